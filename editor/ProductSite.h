@@ -6,4 +6,8 @@ namespace vestrel {
 // About box, and opened in the browser when either is clicked.
 inline constexpr char ProductSiteAddress[] = "https://vestrel.example.org/";
 
+// The program's own title: the application's name for the desktop and the
+// title of its message boxes.
+inline constexpr char ApplicationTitle[] = "\"Vestrel\" v1.0";
+
 }  // namespace vestrel

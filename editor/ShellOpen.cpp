@@ -14,12 +14,15 @@ std::function<bool(const QUrl&)>& Opener() {
 
 bool ShellOpen(const QString& address, QWidget* /*owner*/) {
   const QUrl url(address, QUrl::StrictMode);
-  if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+  if (!url.isValid() ||
+      (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
     return false;
   if (Opener()) return Opener()(url);
   return QDesktopServices::openUrl(url);
 }
 
-void SetShellOpenForTesting(std::function<bool(const QUrl&)> opener) { Opener() = std::move(opener); }
+void SetShellOpenForTesting(std::function<bool(const QUrl&)> opener) {
+  Opener() = std::move(opener);
+}
 
 }  // namespace vestrel

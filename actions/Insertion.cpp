@@ -1,0 +1,40 @@
+#include "actions/Insertion.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace vestrel {
+
+int CaretLine(const QPlainTextEdit& editor) {
+  const QTextCursor cursor = editor.textCursor();
+  return editor.document()->findBlock(cursor.selectionEnd()).blockNumber();
+}
+
+void InsertAtCaretLine(QPlainTextEdit& editor, const QString& text) {
+  QTextCursor cursor(editor.document()->findBlock(editor.textCursor().selectionEnd()));
+  cursor.insertText(text);
+  cursor.insertBlock();
+  editor.setTextCursor(cursor);
+}
+
+void AppendLine(QPlainTextEdit& editor, const QString& text) {
+  QTextCursor cursor(editor.document());
+  cursor.movePosition(QTextCursor::End);
+  if (cursor.block().length() == 1) {  // the last line is empty
+    cursor.insertText(text);
+    cursor.insertBlock();
+  } else {
+    cursor.insertBlock();
+    cursor.insertText(text);
+  }
+  editor.setTextCursor(cursor);
+}
+
+UndoGroup::UndoGroup(QPlainTextEdit& editor) : cursor_(editor.document()) {
+  cursor_.beginEditBlock();
+}
+
+UndoGroup::~UndoGroup() { cursor_.endEditBlock(); }
+
+}  // namespace vestrel

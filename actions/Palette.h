@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <span>
+#include <vector>
+
+namespace vestrel {
+
+// A caption label above a group's frame.
+struct Caption {
+  QString text;
+  QPoint pos;
+};
+
+// One icon on a palette page. Several icons may share one action.
+struct IconPlace {
+  QString name;    // the icon's own name, e.g. "Image66"
+  QPoint pos;      // top left inside the page
+  QString action;  // id of the action it runs
+  QSize size = QSize(24, 24);
+};
+
+// A framed group of icons with its caption.
+struct Group {
+  std::vector<Caption> captions;
+  QRect frame;
+  std::vector<IconPlace> icons;
+};
+
+// One page of the palette.
+struct Tab {
+  QString caption;
+  QString background;       // picture stretched over the page above the logo
+  QString background_name;  // its component name, e.g. "Background1"
+  QString logo;             // picture in the strip along the page's bottom
+  QString logo_name;        // its component name, e.g. "Image23"
+  std::vector<Group> groups;
+};
+
+// The pages of the palette, in their order on the notebook.
+std::span<const Tab> PaletteTabs();
+
+// Geometry shared by every page.
+inline constexpr int kPageWidth = 292;
+inline constexpr int kLogoHeight = 164;
+
+}  // namespace vestrel

@@ -1,0 +1,23 @@
+#include "actions/RunAction.h"
+
+#include "actions/Action.h"
+#include "actions/Insertion.h"
+#include "actions/TForm5.h"
+
+namespace vestrel {
+
+void RunAction(const Action& action, TForm5& dialog, QPlainTextEdit& editor) {
+  if (action.dialog) {
+    dialog.Open(action);
+    return;
+  }
+  UndoGroup undo(editor);
+  for (const QString& line : action.lines) {
+    if (action.insert == Insert::Append)
+      AppendLine(editor, line);
+    else
+      InsertAtCaretLine(editor, line);
+  }
+}
+
+}  // namespace vestrel

@@ -1,0 +1,14 @@
+#pragma once
+
+class QPlainTextEdit;
+
+namespace vestrel {
+
+struct Action;
+class TForm5;
+
+// A palette click: a direct action inserts its lines into the editor at once
+// (as one undo step); a dialog action opens the parameter dialog.
+void RunAction(const Action& action, TForm5& dialog, QPlainTextEdit& editor);
+
+}  // namespace vestrel

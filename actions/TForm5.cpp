@@ -1,0 +1,284 @@
+#include "actions/TForm5.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include "actions/Insertion.h"
+#include "actions/SvgArt.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+namespace {
+
+constexpr std::array<int, 6> kRowTop = {10, 40, 70, 100, 130, 160};
+
+QFont PixelFont(const QString& family, int pixels) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  return font;
+}
+
+QFont DefaultPickerFont() {
+  QFont font(u"MS Sans Serif"_s);
+  font.setPointSize(8);  // 11 pixels at 96 dots per inch
+  return font;
+}
+
+}  // namespace
+
+const QString TForm5::kFontSample = u"AaBbCc АаБбВв"_s;
+
+TForm5::TForm5(QPlainTextEdit* target, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      target_(target),
+      last_colour_(Qt::black),
+      last_font_(DefaultPickerFont()) {
+  setObjectName(u"Form5"_s);
+  setWindowTitle(QString());
+  setFont(PixelFont(u"MS Sans Serif"_s, 11));
+  setFixedSize(385, 242);
+  setModal(true);
+
+  const QFont label_font = PixelFont(u"Arial"_s, 16);
+  const QIcon colour_icon = SvgIcon(u":/icons/pick_colour.svg"_s);
+  const QIcon font_icon = SvgIcon(u":/icons/pick_font.svg"_s);
+  for (int i = 0; i < 6; ++i) {
+    const int n = i + 1;
+    const int top = kRowTop[i];
+
+    auto* label = new QLabel(this);
+    label->setObjectName(u"Label%1"_s.arg(n));
+    label->setGeometry(0, top, 181, 21);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFont(label_font);
+    labels_[i] = label;
+
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(u"Edit%1"_s.arg(n));
+    edit->setGeometry(185, top, 145, 21);
+    edits_[i] = edit;
+    label->setBuddy(edit);
+
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(u"ComboBox%1"_s.arg(n));
+    combo->setGeometry(185, top, 145, 21);
+    combo->setEditable(false);
+    combos_[i] = combo;
+
+    const int button_left = n == 1 ? 335 : 336;
+    auto* colour = new QToolButton(this);
+    colour->setObjectName(u"SpeedButton%1"_s.arg(n));
+    colour->setGeometry(button_left, top, 23, 21);
+    colour->setToolTip(u"Выбрать цвет..."_s);
+    colour->setAccessibleName(u"Выбрать цвет"_s);
+    colour->setIcon(colour_icon);
+    colour->setFocusPolicy(Qt::TabFocus);
+    connect(colour, &QToolButton::clicked, this, [this, n] { ColourButtonClick(n); });
+    speed_buttons_[i] = colour;
+
+    auto* font = new QToolButton(this);
+    font->setObjectName(u"SpeedButton%1"_s.arg(n + 6));
+    font->setGeometry(button_left, top, 23, 21);
+    font->setToolTip(u"Выбрать шрифт..."_s);
+    font->setAccessibleName(u"Выбрать шрифт"_s);
+    font->setIcon(font_icon);
+    font->setFocusPolicy(Qt::TabFocus);
+    connect(font, &QToolButton::clicked, this, [this, n] { FontButtonClick(n); });
+    speed_buttons_[i + 6] = font;
+  }
+
+  not_ = new QCheckBox(u"НЕ"_s, this);
+  not_->setObjectName(u"Not2Btn"_s);
+  not_->setGeometry(5, 190, 97, 17);
+  relative_ = new QCheckBox(u"ОТНОСИТЕЛЬНО"_s, this);
+  relative_->setObjectName(u"Relative2Btn"_s);
+  relative_->setGeometry(105, 189, 116, 17);
+
+  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"OK"_s, this);
+  ok_->setObjectName(u"BitBtn1"_s);
+  ok_->setGeometry(5, 215, 75, 25);
+  ok_->setToolTip(u"Ок"_s);
+  ok_->setDefault(true);
+  ok_->setAutoDefault(true);
+  connect(ok_, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
+
+  cancel_ =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"Cancel"_s, this);
+  cancel_->setObjectName(u"BitBtn2"_s);
+  cancel_->setGeometry(85, 215, 75, 25);
+  cancel_->setToolTip(u"Отмена"_s);
+  cancel_->setAutoDefault(false);
+  connect(cancel_, &QPushButton::clicked, this, &TForm5::reject);
+
+  // Lists first, then the checkboxes, then the edits, then the buttons.
+  QList<QWidget*> order;
+  for (QComboBox* combo : combos_) order << combo;
+  order << not_ << relative_;
+  for (QLineEdit* edit : edits_) order << edit;
+  order << ok_ << cancel_;
+  for (QToolButton* button : speed_buttons_) order << button;
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  tab_order_ = order;
+
+  // The dialog is white and empty before any action opens it.
+  for (int n = 1; n <= 6; ++n) SetEditColour(n, Qt::white);
+  ClearControls();
+}
+
+void TForm5::SetPickers(Pickers pickers) { pickers_ = std::move(pickers); }
+
+void TForm5::ClearControls() {
+  for (int i = 0; i < 6; ++i) {
+    edits_[i]->setReadOnly(false);
+    edits_[i]->clear();
+    labels_[i]->clear();
+    combos_[i]->clear();
+  }
+  relative_->setChecked(false);
+  not_->setChecked(false);
+  relative_->hide();
+  not_->hide();
+  for (int i = 0; i < 6; ++i) {
+    edits_[i]->hide();
+    labels_[i]->hide();
+    combos_[i]->hide();
+  }
+  for (QToolButton* button : speed_buttons_) button->hide();
+}
+
+void TForm5::ResetActionDialog() {
+  for (int n = 1; n <= 6; ++n) SetEditColour(n, Qt::white);
+  ClearControls();
+  for (QString& text : scratch_text_) text.clear();
+  scratch_number_.fill(0);
+}
+
+void TForm5::SetEditColour(int n, const QColor& colour) {
+  edit_colours_.at(n - 1) = colour;
+  QLineEdit* edit = Edit(n);
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Base, colour);
+  // Keep the text readable on any background.
+  palette.setColor(QPalette::Text, colour.lightness() < 128 ? Qt::white : Qt::black);
+  edit->setPalette(palette);
+}
+
+void TForm5::Configure(const Action& action) {
+  for (const Row& row : action.rows) {
+    const int n = row.number;
+    if (!row.caption.isEmpty()) {
+      Label(n)->setText(row.caption);
+      Label(n)->show();
+    }
+    switch (row.kind) {
+      case Row::Kind::Edit:
+        Edit(n)->setText(row.text);
+        Edit(n)->show();
+        break;
+      case Row::Kind::List:
+        ComboBox(n)->addItems(row.items);
+        ComboBox(n)->setCurrentIndex(row.items.isEmpty() ? -1 : row.selected);
+        ComboBox(n)->show();
+        break;
+      case Row::Kind::Colour:
+        if (row.colour_start == ColourStart::Fixed) SetEditColour(n, row.colour);
+        if (row.colour_start == ColourStart::LastPicked) SetEditColour(n, last_colour_);
+        Edit(n)->setReadOnly(true);
+        Edit(n)->show();
+        SpeedButton(n)->show();
+        break;
+      case Row::Kind::Font:
+        Edit(n)->setText(kFontSample);
+        Edit(n)->setReadOnly(true);
+        Edit(n)->show();
+        SpeedButton(n + 6)->show();
+        break;
+    }
+  }
+  not_->setVisible(action.checks == Checks::Not || action.checks == Checks::Both);
+  relative_->setVisible(action.checks == Checks::Relative || action.checks == Checks::Both);
+  pending_ = &action;
+}
+
+void TForm5::Open(const Action& action) {
+  Configure(action);
+  // Start in the first control the keyboard reaches, its text selected.
+  for (QWidget* widget : tab_order_) {
+    if (widget->isVisibleTo(this)) {
+      widget->setFocus(Qt::TabFocusReason);
+      break;
+    }
+  }
+  exec();
+}
+
+Fields TForm5::Snapshot() const {
+  Fields fields;
+  for (int i = 0; i < 6; ++i) {
+    fields.rows[i].text = edits_[i]->text();
+    fields.rows[i].index = combos_[i]->currentIndex();
+    fields.rows[i].colour = edit_colours_[i];
+    fields.rows[i].font = edits_[i]->font();
+  }
+  fields.not_checked = not_->isChecked();
+  fields.relative_checked = relative_->isChecked();
+  return fields;
+}
+
+void TForm5::BitBtn1Click() {
+  if (pending_) {
+    const Lines lines = pending_->generate(Snapshot());
+    {
+      UndoGroup undo(*target_);
+      for (const QString& line : lines) InsertAtCaretLine(*target_, line);
+    }
+    pending_ = nullptr;
+    ResetActionDialog();
+  }
+  accept();
+}
+
+void TForm5::reject() {
+  pending_ = nullptr;
+  ResetActionDialog();
+  QDialog::reject();
+}
+
+void TForm5::ColourButtonClick(int n) {
+  const std::optional<QColor> chosen =
+      pickers_.colour ? pickers_.colour(last_colour_, this) : [&]() -> std::optional<QColor> {
+    const QColor colour = QColorDialog::getColor(last_colour_, this);
+    if (!colour.isValid()) return std::nullopt;
+    return colour;
+  }();
+  if (!chosen) return;
+  last_colour_ = *chosen;
+  SetEditColour(n, *chosen);
+}
+
+void TForm5::FontButtonClick(int n) {
+  const std::optional<QFont> chosen =
+      pickers_.font ? pickers_.font(last_font_, this) : [&]() -> std::optional<QFont> {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, last_font_, this);
+    if (!ok) return std::nullopt;
+    return font;
+  }();
+  if (chosen) {
+    last_font_ = *chosen;
+    Edit(n)->setFont(*chosen);
+  }
+  Edit(n)->setText(kFontSample);
+}
+
+}  // namespace vestrel

@@ -1,0 +1,105 @@
+#include "actions/TabbedNotebook.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QVBoxLayout>
+
+namespace vestrel {
+namespace {
+
+// One caption of the notebook, drawn as the style draws tabs.
+class TabButton : public QAbstractButton {
+ public:
+  TabButton(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
+    setText(caption);
+    setCheckable(true);
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+
+  QSize sizeHint() const override {
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.horizontalAdvance(text()) + 12, metrics.height() + 8};
+  }
+  QSize minimumSizeHint() const override { return {8, sizeHint().height()}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionTab option;
+    option.initFrom(this);
+    option.text = text();
+    option.shape = QTabBar::RoundedNorth;
+    option.position = QStyleOptionTab::Middle;
+    if (isChecked()) option.state |= QStyle::State_Selected;
+    if (hasFocus()) option.state |= QStyle::State_HasFocus;
+    painter.drawControl(QStyle::CE_TabBarTab, option);
+  }
+};
+
+}  // namespace
+
+TabbedNotebook::TabbedNotebook(int tabs_per_row, QWidget* parent)
+    : QWidget(parent), tabs_per_row_(tabs_per_row) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  tabs_ = new QGridLayout;
+  tabs_->setSpacing(0);
+  layout->addLayout(tabs_);
+  pages_ = new QStackedWidget(this);
+  pages_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  layout->addWidget(pages_, 1);
+  buttons_ = new QButtonGroup(this);
+  buttons_->setExclusive(true);
+  connect(buttons_, &QButtonGroup::idClicked, this, &TabbedNotebook::setCurrentIndex);
+}
+
+int TabbedNotebook::AddPage(QWidget* page, const QString& caption) {
+  const int index = pages_->addWidget(page);
+  auto* button = new TabButton(caption, this);
+  button->setAccessibleName(caption);
+  buttons_->addButton(button, index);
+  tabs_->addWidget(button, index / tabs_per_row_, index % tabs_per_row_);
+  if (index == 0) setCurrentIndex(0);
+  return index;
+}
+
+int TabbedNotebook::count() const { return pages_->count(); }
+int TabbedNotebook::currentIndex() const { return pages_->currentIndex(); }
+QWidget* TabbedNotebook::widget(int index) const { return pages_->widget(index); }
+QString TabbedNotebook::tabText(int index) const {
+  QAbstractButton* button = buttons_->button(index);
+  return button ? button->text() : QString();
+}
+
+void TabbedNotebook::setCurrentIndex(int index) {
+  if (index < 0 || index >= count()) return;
+  buttons_->button(index)->setChecked(true);
+  if (pages_->currentIndex() == index) return;
+  pages_->setCurrentIndex(index);
+  Q_EMIT currentChanged(index);
+}
+
+void TabbedNotebook::keyPressEvent(QKeyEvent* event) {
+  // Ctrl+Tab and Ctrl+Shift+Tab turn the pages, as in any tabbed window.
+  if (event->modifiers() & Qt::ControlModifier) {
+    if (event->key() == Qt::Key_Tab) {
+      setCurrentIndex((currentIndex() + 1) % count());
+      return;
+    }
+    if (event->key() == Qt::Key_Backtab) {
+      setCurrentIndex((currentIndex() + count() - 1) % count());
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace vestrel

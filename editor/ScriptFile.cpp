@@ -1,0 +1,136 @@
+#include "editor/ScriptFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "editor/RtfReader.h"
+#include "editor/TextCodec.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+namespace {
+
+QString OpenFailure(const QString& path, const QString& reason) {
+  return u"Не удалось открыть файл \"%1\".\n\n%2"_s.arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString SaveFailure(const QString& path, const QString& reason) {
+  return u"Не удалось сохранить файл \"%1\".\n\n%2"_s.arg(QDir::toNativeSeparators(path), reason);
+}
+
+QTextCharFormat ToCharFormat(const RtfCharFormat& rtf) {
+  QTextCharFormat format;
+  if (!rtf.font_family.isEmpty()) format.setFontFamilies({rtf.font_family});
+  if (rtf.point_size > 0) format.setFontPointSize(rtf.point_size);
+  if (rtf.bold) format.setFontWeight(QFont::Bold);
+  if (rtf.italic) format.setFontItalic(true);
+  if (rtf.underline) format.setFontUnderline(true);
+  if (rtf.foreground) format.setForeground(*rtf.foreground);
+  if (rtf.background) format.setBackground(*rtf.background);
+  return format;
+}
+
+void ShowRtf(const RtfDocument& rtf, QPlainTextEdit& editor) {
+  QTextDocument* document = editor.document();
+  // Loading is not an undoable step: it starts a fresh history.
+  document->setUndoRedoEnabled(false);
+  editor.clear();
+  QTextCursor cursor(document);
+  cursor.beginEditBlock();
+  bool first = true;
+  for (const RtfParagraph& paragraph : rtf.paragraphs) {
+    if (!first) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    first = false;
+    for (const RtfRun& run : paragraph.runs) cursor.insertText(run.text, ToCharFormat(run.format));
+  }
+  cursor.endEditBlock();
+  document->setUndoRedoEnabled(true);
+  editor.moveCursor(QTextCursor::Start);
+}
+
+}  // namespace
+
+bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error) {
+  const QFileInfo info(path);
+  if (info.isDir()) {
+    *error = OpenFailure(path, u"Это папка, а не файл."_s);
+    return false;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    *error = OpenFailure(path, file.errorString());
+    return false;
+  }
+  if (file.size() > kMaxScriptBytes) {
+    *error = OpenFailure(path, u"Файл слишком велик: %1 МБ. Vestrel открывает файлы до %2 МБ."_s
+                                   .arg((file.size() + (1 << 20) - 1) >> 20)
+                                   .arg(kMaxScriptBytes >> 20));
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    *error = OpenFailure(path, file.errorString());
+    return false;
+  }
+  if (LooksLikeRtf(bytes)) {
+    if (const std::optional<RtfDocument> rtf = ReadRtf(bytes)) {
+      ShowRtf(*rtf, editor);
+      return true;
+    }
+  }
+  editor.setPlainText(DecodeCp1251(bytes));
+  return true;
+}
+
+std::optional<QByteArray> EncodeScript(const QTextDocument& document, QString* error) {
+  int lines = document.blockCount();
+  if (document.lastBlock().length() == 1) --lines;  // an empty last line is not written
+  QByteArray bytes;
+  bytes.reserve(document.characterCount() + lines);
+  QTextBlock block = document.firstBlock();
+  for (int line = 0; line < lines; ++line, block = block.next()) {
+    const QString text = block.text();
+    EncodeFailure failure;
+    const std::optional<QByteArray> encoded = EncodeCp1251(text, &failure);
+    if (!encoded) {
+      const QString shown = QString::fromUcs4(&failure.character, 1);
+      const QString character =
+          QChar::isPrint(failure.character) ? u"«%1» "_s.arg(shown) : QString();
+      const QString code = QString::number(uint(failure.character), 16)
+                               .toUpper()
+                               .rightJustified(4, QLatin1Char('0'));
+      *error =
+          u"Символ %1(U+%2) в строке %3 нельзя записать в кодировке Windows-1251. "
+          "Замените или удалите его и сохраните снова."_s.arg(character, code)
+              .arg(line + 1);
+      return std::nullopt;
+    }
+    bytes += *encoded;
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+bool WriteScript(const QString& path, const QTextDocument& document, QString* error) {
+  QString reason;
+  const std::optional<QByteArray> bytes = EncodeScript(document, &reason);
+  if (!bytes) {
+    *error = SaveFailure(path, reason + u"\nФайл не записан."_s);
+    return false;
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+    *error = SaveFailure(path, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vestrel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class QPlainTextEdit;
+class QTextDocument;
+
+namespace vestrel {
+
+// Files larger than this are refused rather than loaded: scripts are small,
+// and an editor holding hundreds of megabytes would be unusable.
+inline constexpr qint64 kMaxScriptBytes = 64 * 1024 * 1024;
+
+// Replaces the editor's text with the file at `path`: an RTF document is shown
+// with its formatting, anything else is read as code-page-1251 text with CR LF,
+// LF or CR line ends. On failure the editor keeps its text, and `error` says
+// what went wrong, naming the file.
+bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error);
+
+// The script as it is written to disk: every line in code page 1251 followed
+// by CR LF; an empty last line is not written. Fails, with `error` naming the
+// character and its line, when a character has no place in code page 1251.
+std::optional<QByteArray> EncodeScript(const QTextDocument& document, QString* error);
+
+// Writes the script to `path` through a temporary file, so a failed write
+// leaves an existing file whole. `error` names the file on failure.
+bool WriteScript(const QString& path, const QTextDocument& document, QString* error);
+
+}  // namespace vestrel

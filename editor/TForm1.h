@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QColor>
+#include <QMainWindow>
+#include <functional>
+
+class QDialog;
+class QFileDialog;
+class QLabel;
+class QPlainTextEdit;
+
+namespace vestrel {
+
+class TForm5;
+class TFrame7;
+class TabbedNotebook;
+
+// TForm1: the main window: the script editor with its hint list, the action
+// palette, the menus and the status bar. Started with a script path, it loads
+// that script and writes the editor's text back there when it closes.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Loads `script_path` when it is not empty; a failure is reported and the
+  // window opens empty. The caller shows the window.
+  explicit TForm1(const QString& script_path = QString(), QWidget* parent = nullptr);
+  ~TForm1() override;  // writes the command-line script back once more
+
+  TFrame7* WorkArea() const { return work_area_; }
+  QPlainTextEdit* RichEdit1() const;
+  TabbedNotebook* TabbedNotebook1() const { return notebook_; }
+  QLabel* StatusText() const { return status_; }
+
+  bool OpenedFromCommandLine() const { return opened_from_command_line_; }
+  const QString& CommandLinePath() const { return script_path_; }
+
+  // Creates the parameter dialog if it does not exist yet (at start-up it is
+  // created after the main window) and returns it.
+  TForm5* Form5();
+
+  // The box "О программе..." opens; without one a plain box is shown.
+  void SetAboutBox(QDialog* about) { about_ = about; }
+
+  // The file commands without their dialogs. Failures are shown in the
+  // standard error box; the return value says whether the command succeeded.
+  bool OpenScript(const QString& path);
+  bool SaveScript(const QString& path);
+  bool WriteBack();  // writes the editor's text to the command-line path
+
+  // How the open and save dialogs are run; tests answer them without a screen.
+  using FileDialogRunner = std::function<bool(QFileDialog& dialog)>;
+  void SetFileDialogRunner(FileDialogRunner runner) { run_file_dialog_ = std::move(runner); }
+  QFileDialog* OpenDialog1();
+  QFileDialog* SaveDialog1();
+
+  // Menu commands.
+  void N2Click();         // Новый
+  void N3Click();         // Открыть...
+  void N4Click();         // Сохранить...
+  void N6Click();         // Выход
+  void N15Click();        // Отменить
+  void N18Click();        // Вырезать
+  void N19Click();        // Копировать
+  void N20Click();        // Вставить
+  void N11Click();        // Шрифт
+  void N12Click();        // Цвет зада
+  void WordWrap1Click();  // Перенос по словам
+  void N8Click();         // О программе...
+  void Frame7LogoClick();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  void CreateMenus();
+  void CreatePalette();
+  void UpdateStatus();
+  void UpdateMinimumSize();
+  void RunPaletteAction(const QString& action_id);
+  QFileDialog* MakeFileDialog(const QString& name, const QString& title);
+
+  QString script_path_;
+  bool opened_from_command_line_ = false;
+  bool written_on_exit_ = false;
+
+  TFrame7* work_area_ = nullptr;
+  TabbedNotebook* notebook_ = nullptr;
+  QLabel* status_ = nullptr;
+  QAction* word_wrap_ = nullptr;
+  TForm5* form5_ = nullptr;
+  QDialog* about_ = nullptr;
+  QFileDialog* open_dialog_ = nullptr;
+  QFileDialog* save_dialog_ = nullptr;
+  FileDialogRunner run_file_dialog_;
+  QColor back_colour_ = Qt::white;  // what "Цвет зада" offers next
+};
+
+}  // namespace vestrel

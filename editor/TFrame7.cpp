@@ -1,0 +1,60 @@
+#include "editor/TFrame7.h"
+
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+namespace {
+
+// Hint items stand 13 pixels apart, like the classic list box.
+class HintItemDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 13);
+  }
+};
+
+}  // namespace
+
+TFrame7::TFrame7(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  editor_ = new QPlainTextEdit(this);
+  editor_->setObjectName(u"RichEdit1"_s);
+  QFont font(u"MS Sans Serif"_s);
+  font.setPixelSize(16);
+  editor_->setFont(font);
+  editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  editor_->setTabChangesFocus(false);
+  editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // The selection stays as visible when the focus moves to the palette.
+  QPalette palette = editor_->palette();
+  for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+    palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+  editor_->setPalette(palette);
+  layout->addWidget(editor_, 1);
+
+  hints_ = new QListView(this);
+  hints_->setObjectName(u"ListBox2"_s);
+  hints_->setFixedHeight(169);
+  hints_->setUniformItemSizes(true);
+  hints_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QPalette list_palette = hints_->palette();
+  list_palette.setColor(QPalette::Base, QColor(192, 192, 192));  // silver
+  hints_->setPalette(list_palette);
+  QFont list_font = hints_->font();
+  list_font.setPixelSize(11);
+  hints_->setFont(list_font);
+  hints_->setItemDelegate(new HintItemDelegate(hints_));
+  layout->addWidget(hints_);
+}
+
+}  // namespace vestrel
