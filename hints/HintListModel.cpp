@@ -55,7 +55,9 @@ QVariant HintListModel::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags HintListModel::flags(const QModelIndex& index) const {
-  return QAbstractListModel::flags(index) | Qt::ItemNeverHasChildren;
+  const Qt::ItemFlags flags = QAbstractListModel::flags(index);
+  // The root must keep its plain flags: only real rows are leaves.
+  return index.isValid() ? flags | Qt::ItemNeverHasChildren : flags;
 }
 
 void HintListModel::ShowHintsForWord(QStringView word) {
