@@ -1,0 +1,135 @@
+#include "hints/HintWords.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "hints/FunctionDictionary.h"
+
+namespace vestrel {
+namespace {
+
+// Only this much of a typed word takes part in the comparison.
+constexpr qsizetype kMaxComparedChars = 255;
+
+bool IsMarker(char c) { return c == '*' || c == '#'; }
+
+// Compares the ASCII entry with the UTF-16 word in place, so a refill makes no
+// string copies.
+bool EntryStartsWith(std::string_view entry, QStringView prefix) {
+  if (static_cast<std::size_t>(prefix.size()) > entry.size()) return false;
+  for (qsizetype i = 0; i < prefix.size(); ++i) {
+    if (prefix[i].unicode() != static_cast<unsigned char>(entry[static_cast<std::size_t>(i)])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "x1,x2,x3,..." as "x1, x2, x3 и далее любое число аргументов".
+QString DescribeParameters(std::string_view list) {
+  QString text;
+  bool open_ended = false;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    std::size_t comma = list.find(',', start);
+    if (comma == std::string_view::npos) comma = list.size();
+    const std::string_view name = list.substr(start, comma - start);
+    if (name == "...") {
+      open_ended = true;
+    } else {
+      if (!text.isEmpty()) text += QStringLiteral(", ");
+      // One entry leaves its first parameter unnamed; say so rather than
+      // show a stray comma.
+      text += name.empty() ? QStringLiteral("(без имени)") : Latin1(name);
+    }
+    start = comma + 1;
+  }
+  if (!open_ended) return text;
+  if (text.isEmpty()) return QStringLiteral("любое число аргументов");
+  return text + QStringLiteral(" и далее любое число аргументов");
+}
+
+}  // namespace
+
+bool IsHintWordChar(QChar c) {
+  const char16_t u = c.unicode();
+  // The digit 0 counts like the others, or names such as argument10 or
+  // vk_numpad0 could never be looked up.
+  return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+         u == u'_' || u == u'(' || u == u')' || u == u';';
+}
+
+QString WordAtCaret(QStringView line, int column) {
+  const qsizetype length = line.size();
+  if (length == 0) return {};
+  const qsizetype caret = std::clamp<qsizetype>(column, 0, length);
+  // Positions count from 1; position 0 and position length + 1 lie outside the
+  // line and count as non-word characters.
+  const auto is_word_at = [line, length](qsizetype pos) {
+    return pos >= 1 && pos <= length && IsHintWordChar(line[pos - 1]);
+  };
+  qsizetype left = caret;  // the character just left of the caret
+  while (is_word_at(left) && left > 1) --left;
+  qsizetype right = caret + 1;  // the character just right of the caret
+  while (is_word_at(right) && right < length) ++right;
+  const qsizetype start = is_word_at(left) ? left : left + 1;
+  const qsizetype end = is_word_at(right) ? right : right - 1;
+  if (end < start) return {};
+  return line.sliced(start - 1, end - start + 1).toString();
+}
+
+void FillFunctionHints(QStringView word, std::vector<std::string_view>& out) {
+  out.clear();
+  if (word.isEmpty()) return;
+  // The table follows the word's first character even when that is the "("
+  // the word is cut at; such a word finds nothing.
+  const std::span<const std::string_view> table = FunctionDictionary(word.front().unicode());
+  if (table.empty()) return;
+  if (const qsizetype paren = word.indexOf(u'('); paren >= 0) word.truncate(paren);
+  word.truncate(std::min(word.size(), kMaxComparedChars));
+  for (const std::string_view entry : table) {
+    if (EntryStartsWith(entry, word)) out.push_back(entry);
+  }
+}
+
+QString HintInsertText(QStringView entry) {
+  if (!entry.isEmpty() && (entry.back() == u'*' || entry.back() == u'#')) entry.chop(1);
+  if (const qsizetype paren = entry.indexOf(u'('); paren >= 0) entry.truncate(paren);
+  return entry.toString();
+}
+
+QString HintToolTip(std::string_view entry) {
+  const char marker = !entry.empty() && IsMarker(entry.back()) ? entry.back() : '\0';
+  if (marker != '\0') entry.remove_suffix(1);
+
+  if (const std::size_t paren = entry.find('('); paren != std::string_view::npos) {
+    const QString name = Latin1(entry.substr(0, paren));
+    std::string_view list = entry.substr(paren + 1);
+    if (!list.empty() && list.back() == ')') list.remove_suffix(1);
+    if (list.empty()) return QStringLiteral("Функция %1, без параметров").arg(name);
+    return QStringLiteral("Функция %1, параметры: %2").arg(name, DescribeParameters(list));
+  }
+
+  if (const std::size_t bracket = entry.find('['); bracket != std::string_view::npos) {
+    const QString name = Latin1(entry.substr(0, bracket));
+    std::string_view range = entry.substr(bracket + 1);
+    if (!range.empty() && range.back() == ']') range.remove_suffix(1);
+    // A few ranges are written 0...7; both spellings mean the same indices.
+    QString indices = Latin1(range);
+    indices.replace(QStringLiteral("..."), QStringLiteral(".."));
+    QString text = QStringLiteral("Массив %1, индексы %2").arg(name, indices);
+    if (marker == '*') text += QStringLiteral(", только для чтения");
+    return text;
+  }
+
+  const QString name = Latin1(entry);
+  if (marker == '#') return QStringLiteral("Константа %1").arg(name);
+  if (marker == '*') return QStringLiteral("Переменная %1, только для чтения").arg(name);
+  return QStringLiteral("Переменная %1").arg(name);
+}
+
+}  // namespace vestrel

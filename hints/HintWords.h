@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+#include <string_view>
+#include <vector>
+
+namespace vestrel {
+
+// Characters that make up the word the hint list looks up: letters, digits,
+// "_", and also "(", ")" and ";" so that a call such as abs(x); under the caret
+// is taken whole and then cut at its "(".
+bool IsHintWordChar(QChar c);
+
+// The unbroken run of word characters touching the caret, which stands after
+// `column` characters of `line` (counted from 0); empty when the caret sits
+// between two other characters. Only that run is read.
+QString WordAtCaret(QStringView line, int column);
+
+// Replaces `out` with the dictionary entries that begin with `word`, in
+// dictionary order. The table is chosen by the word's first character; the
+// word is then cut before its first "(" and at most its first 255 characters
+// are compared, case-sensitively.
+void FillFunctionHints(QStringView word, std::vector<std::string_view>& out);
+
+// The text a chosen hint puts into the script: a function's bare name, or a
+// variable, constant or array (with its range) without its "*" or "#" marker.
+QString HintInsertText(QStringView entry);
+
+// A short Russian description of a dictionary entry, for its tooltip and for
+// screen readers.
+QString HintToolTip(std::string_view entry);
+
+}  // namespace vestrel

@@ -1,0 +1,125 @@
+// The built-in GML dictionary: its shape, the form of every entry, and the
+// look-up by character.
+
+#include <QStringList>
+#include <QTest>
+#include <cstdint>
+#include <string_view>
+
+#include "hints/FunctionDictionary.h"
+
+namespace vestrel {
+namespace {
+
+struct ExpectedTable {
+  char letter;
+  int count;
+  int capacity;
+};
+
+constexpr ExpectedTable kExpectedTables[] = {
+    {'a', 25, 20}, {'b', 54, 70}, {'c', 87, 50}, {'d', 303, 97}, {'e', 121, 120}, {'f', 62, 51},
+    {'g', 16, 32}, {'h', 14, 53}, {'i', 42, 63}, {'j', 14, 33},  {'k', 17, 29},   {'l', 9, 21},
+    {'m', 93, 60}, {'n', 1, 6},   {'o', 24, 44}, {'p', 166, 76}, {'r', 48, 110},  {'s', 153, 144},
+    {'t', 53, 53}, {'v', 89, 50}, {'w', 43, 43}, {'x', 3, 9},    {'y', 3, 9},
+};
+
+// A table as strings, so that a failing comparison prints both lists.
+QStringList Entries(char letter) {
+  QStringList entries;
+  for (const std::string_view entry : FunctionDictionary(static_cast<char16_t>(letter))) {
+    entries << QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
+  }
+  return entries;
+}
+
+// FNV-1a over every entry and a newline after it, table by table: changes
+// whenever any entry is altered, lost, added or moved.
+std::uint64_t Fingerprint() {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  const auto add = [&hash](unsigned char byte) {
+    hash ^= byte;
+    hash *= 0x100000001b3u;
+  };
+  for (const DictionaryTable& table : DictionaryTables()) {
+    for (const std::string_view entry : table.entries) {
+      for (const char c : entry) add(static_cast<unsigned char>(c));
+      add('\n');
+    }
+  }
+  return hash;
+}
+
+}  // namespace
+
+class DictionaryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void tablesHaveTheirLettersCountsAndCapacities() {
+    const auto tables = DictionaryTables();
+    QCOMPARE(tables.size(), std::size(kExpectedTables));
+    int total = 0;
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+      const ExpectedTable& expected = kExpectedTables[i];
+      QCOMPARE(tables[i].letter, expected.letter);
+      QCOMPARE(static_cast<int>(tables[i].entries.size()), expected.count);
+      QCOMPARE(tables[i].capacity, expected.capacity);
+      total += expected.count;
+    }
+    QCOMPARE(total, 1440);
+  }
+
+  void everyEntryIsWellFormed() {
+    for (const DictionaryTable& table : DictionaryTables()) {
+      for (const std::string_view entry : table.entries) {
+        const QByteArray where = QByteArray(entry.data(), static_cast<qsizetype>(entry.size()));
+        QVERIFY2(!entry.empty(), "an empty entry");
+        QVERIFY2(entry.front() == table.letter, where);
+        QVERIFY2(static_cast<int>(entry.size()) <= table.capacity, where);
+        for (std::size_t i = 0; i < entry.size(); ++i) {
+          const char c = entry[i];
+          // Printable ASCII without blanks or quote marks.
+          QVERIFY2(c > ' ' && c < 127 && c != '"' && c != '\'', where);
+          // A marker may only close the entry.
+          QVERIFY2((c != '*' && c != '#') || i + 1 == entry.size(), where);
+        }
+      }
+    }
+  }
+
+  void wholeListIsIntact() {
+    QCOMPARE(Fingerprint(), std::uint64_t{0xfed4cfbdf428e6afu});
+
+    QCOMPARE(Entries('n'), QStringList({"noone#"}));
+    QCOMPARE(Entries('x'), QStringList({"x", "xprevious", "xstart"}));
+    QCOMPARE(Entries('y'), QStringList({"y", "yprevious", "ystart"}));
+    // Entries exactly as wide as their table are stored whole.
+    QCOMPARE(Entries('n')[0].size(), 6);
+    QCOMPARE(Entries('x')[1].size(), 9);
+    QCOMPARE(Entries('y')[1].size(), 9);
+
+    const QStringList d = Entries('d');
+    QCOMPARE(d.front(), "degtorad(x)");
+    QCOMPARE(d.back(), "d3d_model_floor(ind,x1,y1,z1,x2,y2,z2,hrepeat,vrepeat)");
+    QVERIFY(Entries('h').contains("highscore_show_ext(,back,border,col1,col2,name,size)"));
+  }
+
+  void lookUpIndexesByLowerCaseLetter() {
+    for (const DictionaryTable& table : DictionaryTables()) {
+      const auto found = FunctionDictionary(static_cast<char16_t>(table.letter));
+      QCOMPARE(found.data(), table.entries.data());
+      QCOMPARE(found.size(), table.entries.size());
+    }
+    // U+0161 shares its low byte with 'a'.
+    for (const char16_t ch : {u'q', u'u', u'z', u'A', u'D', u'Z', u'0', u'9', u'_', u'(', u'`',
+                              u'{', u'\0', u'\u0161', u'\u0430', u'\u044f', u'\uff41'}) {
+      QVERIFY2(FunctionDictionary(ch).empty(), qPrintable(QString(QChar(ch))));
+    }
+  }
+};
+
+}  // namespace vestrel
+
+QTEST_GUILESS_MAIN(vestrel::DictionaryTest)
+#include "test_dictionary.moc"
