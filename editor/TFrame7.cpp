@@ -3,7 +3,13 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
+#include <QKeyEvent>
+#include <QTextBlock>
 #include <QVBoxLayout>
+
+#include "actions/Insertion.h"
+#include "hints/HintListModel.h"
+#include "hints/HintWords.h"
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +61,47 @@ TFrame7::TFrame7(QWidget* parent) : QWidget(parent) {
   hints_->setFont(list_font);
   hints_->setItemDelegate(new HintItemDelegate(hints_));
   layout->addWidget(hints_);
+
+  model_ = new HintListModel(this);
+  hints_->setModel(model_);
+  hints_->installEventFilter(this);
+  connect(hints_, &QListView::doubleClicked, this, &TFrame7::WorkAreaListBox2DblClick);
+  connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, &TFrame7::ShowHintsForCaretWord);
+  connect(editor_, &QPlainTextEdit::selectionChanged, this, &TFrame7::ShowHintsForCaretWord);
+  connect(editor_, &QPlainTextEdit::textChanged, this, &TFrame7::ShowHintsForCaretWord);
+}
+
+void TFrame7::ShowHintsForCaretWord() {
+  // The caret's place is the end of the selection, whichever way it was made.
+  const int end = editor_->textCursor().selectionEnd();
+  const QTextBlock block = editor_->document()->findBlock(end);
+  FillFunctionHints(WordAtCaret(block.text(), end - block.position()));
+}
+
+void TFrame7::FillFunctionHints(QStringView word) { model_->ShowHintsForWord(word); }
+
+void TFrame7::WorkAreaListBox2DblClick() {
+  const QModelIndexList selected = hints_->selectionModel()->selectedIndexes();
+  if (selected.isEmpty()) return;
+  const std::string_view entry = model_->EntryAt(selected.constFirst().row());
+  const QString name = HintInsertText(QString::fromLatin1(entry.data(), qsizetype(entry.size())));
+  {
+    UndoGroup undo(*editor_);
+    InsertAtCaretLine(*editor_, name);
+  }
+  editor_->setFocus();
+}
+
+bool TFrame7::eventFilter(QObject* watched, QEvent* event) {
+  // Enter on a hint does what a double click does, so the keyboard suffices.
+  if (watched == hints_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      WorkAreaListBox2DblClick();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace vestrel

@@ -7,6 +7,8 @@ class QPlainTextEdit;
 
 namespace vestrel {
 
+class HintListModel;
+
 // TFrame7: the editor frame, the script editor above the hint list.
 class TFrame7 : public QWidget {
   Q_OBJECT
@@ -16,10 +18,23 @@ class TFrame7 : public QWidget {
 
   QPlainTextEdit* RichEdit1() const { return editor_; }
   QListView* ListBox2() const { return hints_; }
+  HintListModel* Hints() const { return model_; }
+
+  // Refills the hint list for the word at the caret. Runs on every caret,
+  // selection and text change.
+  void ShowHintsForCaretWord();
+  // Shows the dictionary entries that begin with `word`.
+  void FillFunctionHints(QStringView word);
+  // Inserts the selected hint's name as a new line above the caret's line.
+  void WorkAreaListBox2DblClick();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QPlainTextEdit* editor_;
   QListView* hints_;
+  HintListModel* model_;
 };
 
 }  // namespace vestrel
