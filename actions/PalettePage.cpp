@@ -1,6 +1,5 @@
 #include "actions/PalettePage.h"
 
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -15,6 +14,24 @@ namespace vestrel {
 namespace {
 
 constexpr int kIconSide = 24;
+
+// A lowered bevelled box around a group: only its edges are drawn, so the
+// page's picture shows through.
+class Bevel : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QRect outer = rect().adjusted(0, 0, -1, -1);
+    const QRect inner = outer.adjusted(1, 1, 0, 0);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(outer.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(inner);
+  }
+};
 
 }  // namespace
 
@@ -89,8 +106,7 @@ PalettePage::PalettePage(const Tab& tab, const QString& site_address, QWidget* p
   QFont caption_font(u"MS Sans Serif"_s);
   caption_font.setPixelSize(13);
   for (const Group& group : tab.groups) {
-    auto* frame = new QFrame(this);
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto* frame = new Bevel(this);
     frame->setGeometry(group.frame);
     for (const Caption& caption : group.captions) {
       auto* label = new QLabel(caption.text, this);
