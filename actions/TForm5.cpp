@@ -212,14 +212,19 @@ void TForm5::Configure(const Action& action) {
 
 void TForm5::Open(const Action& action) {
   Configure(action);
-  // Start in the first control the keyboard reaches, its text selected.
-  for (QWidget* widget : tab_order_) {
-    if (widget->isVisibleTo(this)) {
-      widget->setFocus(Qt::TabFocusReason);
-      break;
-    }
-  }
   exec();
+}
+
+void TForm5::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Start in the first control the keyboard reaches, its text selected, so
+  // that typing replaces an initial value.
+  for (QWidget* widget : tab_order_) {
+    if (!widget->isVisibleTo(this)) continue;
+    widget->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+    break;
+  }
 }
 
 Fields TForm5::Snapshot() const {

@@ -71,6 +71,9 @@ class TForm5 : public QDialog {
   void BitBtn1Click();     // OK: the code generator
   void reject() override;  // Cancel, Esc, or any close without OK
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void ClearControls();
   void SetEditColour(int n, const QColor& colour);

@@ -1,0 +1,298 @@
+// The script group's actions through the real parameter dialog, the dialog's
+// own behaviour, and how the palette pages wire icons to actions.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "actions/Action.h"
+#include "actions/Palette.h"
+#include "actions/RunAction.h"
+#include "actions/ScriptActions.h"
+#include "actions/TForm5.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+namespace {
+
+// What a test types into the dialog: the texts of rows 1..n (a null string
+// leaves a row's initial text), the list item of row 1, the checkboxes.
+struct Input {
+  QStringList edits;
+  int list_index = -2;  // -2 leaves the list as the action set it
+  bool not_checked = false;
+  bool relative_checked = false;
+};
+
+}  // namespace
+}  // namespace vestrel
+
+Q_DECLARE_METATYPE(vestrel::Input)
+
+namespace vestrel {
+namespace {
+
+// The editor starts with two lines and the caret inside the second one.
+constexpr char kStart[] = "first\nsecond";
+
+QString RunInDialog(const QString& id, const Input& input) {
+  QPlainTextEdit editor(QString::fromUtf8(kStart));
+  QTextCursor cursor = editor.textCursor();
+  cursor.setPosition(9);  // "sec|ond"
+  editor.setTextCursor(cursor);
+  TForm5 dialog(&editor);
+  const Action* action = FindAction(id);
+  if (!action) return u"no action "_s + id;
+  if (!action->dialog) {
+    RunAction(*action, dialog, editor);
+    return editor.toPlainText();
+  }
+  dialog.Configure(*action);
+  for (int n = 1; n <= input.edits.size(); ++n) {
+    if (!input.edits[n - 1].isNull()) dialog.Edit(n)->setText(input.edits[n - 1]);
+  }
+  if (input.list_index != -2) dialog.ComboBox(1)->setCurrentIndex(input.list_index);
+  dialog.Not2Btn()->setChecked(input.not_checked);
+  dialog.Relative2Btn()->setChecked(input.relative_checked);
+  dialog.BitBtn1Click();
+  if (dialog.PendingAction()) return u"still pending"_s;
+  return editor.toPlainText();
+}
+
+QString Above(const QStringList& lines) { return u"first\n"_s + lines.join(u'\n') + u"\nsecond"_s; }
+QString Appended(const QString& line) { return QString::fromUtf8(kStart) + u'\n' + line; }
+
+// A dialog action made up for the tests: colour, font and list rows whose
+// values come out as one line.
+Action Probe(std::vector<Row> rows) {
+  return Dialog(u"Probe"_s, QString(), QString(), std::move(rows), Checks::None,
+                [](const Fields& f) -> Lines {
+                  return {u"%1|%2|%3|%4|%5"_s.arg(f.K(1), f.K(2), f.F(3)).arg(f.P(3)).arg(f.I(4))};
+                });
+}
+
+}  // namespace
+
+class ActionsTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void scriptGroup_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<QString>("expected");
+
+    const QString body = u"//код на выполнение"_s;
+    QTest::newRow("new script") << u"Image1"_s << Input{{u"scr_move"_s}}
+                                << Above({u"#define scr_move"_s});
+    QTest::newRow("new script without a name") << u"Image1"_s << Input{{u""_s}}
+                                               << Above({u"#define "_s});
+    QTest::newRow("if") << u"Image25"_s << Input{{u"a>b"_s}}
+                        << Above({u"if(a>b){"_s, body, u"}"_s});
+    QTest::newRow("if not") << u"Image25"_s << Input{{u"x"_s}, -2, true}
+                            << Above({u"if(not x){"_s, body, u"}"_s});
+    QTest::newRow("begin block") << u"Image26"_s << Input{} << Appended(u"{"_s);
+    QTest::newRow("end block") << u"Image27"_s << Input{} << Appended(u"}"_s);
+    QTest::newRow("else") << u"Image28"_s << Input{} << Appended(u"}else{"_s);
+    QTest::newRow("set variable") << u"Image29"_s << Input{{u"a"_s, u"1"_s}}
+                                  << Above({u"a=1;"_s});
+    QTest::newRow("set variable relative")
+        << u"Image29"_s << Input{{u"a"_s, u"1"_s}, -2, false, true} << Above({u"a+=1;"_s});
+    QTest::newRow("set variable, text as typed")
+        << u"Image29"_s << Input{{u" s "_s, u"\"да\""_s}} << Above({u" s =\"да\";"_s});
+    QTest::newRow("draw value at the initial place")
+        << u"Image30"_s << Input{{u"score"_s}} << Above({u"draw_text(0,0,string(score));"_s});
+    QTest::newRow("draw value relative")
+        << u"Image30"_s << Input{{u"hp"_s, u"10"_s, u"-4"_s}, -2, false, true}
+        << Above({u"draw_text(x+10,y+-4,string(hp));"_s});
+    QTest::newRow("test variable =")
+        << u"Image31"_s << Input{{QString(), u"hp"_s, u"0"_s}}
+        << Above({u"if(hp=0){"_s, body, u"}"_s});
+    QTest::newRow("test variable >") << u"Image31"_s << Input{{QString(), u"hp"_s, u"0"_s}, 1}
+                                     << Above({u"if(hp>0){"_s, body, u"}"_s});
+    QTest::newRow("test variable not <")
+        << u"Image31"_s << Input{{QString(), u"hp"_s, u"0"_s}, 2, true}
+        << Above({u"if(not hp<0){"_s, body, u"}"_s});
+    QTest::newRow("repeat") << u"Image32"_s << Input{{u"5"_s}}
+                            << Above({u"repeat(5){"_s, u"//код для повторения"_s, u"}"_s});
+    QTest::newRow("exit") << u"Image33"_s << Input{} << Appended(u"exit;"_s);
+  }
+
+  void scriptGroup() {
+    QFETCH(QString, id);
+    QFETCH(Input, input);
+    QFETCH(QString, expected);
+    QCOMPARE(RunInDialog(id, input), expected);
+  }
+
+  void dialogShowsWhatTheActionNeeds() {
+    QPlainTextEdit editor;
+    TForm5 dialog(&editor);
+    dialog.Configure(*FindAction(u"Image31"_s));
+    QVERIFY(dialog.ComboBox(1)->isVisibleTo(&dialog));
+    QVERIFY(!dialog.Label(1)->isVisibleTo(&dialog));
+    QCOMPARE(dialog.ComboBox(1)->currentText(), u"="_s);
+    QCOMPARE(dialog.ComboBox(1)->count(), 3);
+    QVERIFY(!dialog.Edit(1)->isVisibleTo(&dialog));
+    QCOMPARE(dialog.Label(2)->text(), u"Выражение:"_s);
+    QCOMPARE(dialog.Label(3)->text(), u"Значение:"_s);
+    QVERIFY(dialog.Not2Btn()->isVisibleTo(&dialog));
+    QVERIFY(!dialog.Relative2Btn()->isVisibleTo(&dialog));
+    QVERIFY(!dialog.Edit(4)->isVisibleTo(&dialog));
+
+    // The keyboard goes list, checkboxes, edits, buttons, skipping hidden ones.
+    QList<QWidget*> chain;
+    for (QWidget* w = dialog.ComboBox(1); chain.size() < 6; w = w->nextInFocusChain()) {
+      if (w->isVisibleTo(&dialog) && (w->focusPolicy() & Qt::TabFocus)) chain << w;
+    }
+    QCOMPARE(chain, (QList<QWidget*>{dialog.ComboBox(1), dialog.Not2Btn(), dialog.Edit(2),
+                                     dialog.Edit(3), dialog.BitBtn1(), dialog.BitBtn2()}));
+  }
+
+  void cancelLeavesNothingPending() {
+    QPlainTextEdit editor;
+    TForm5 dialog(&editor);
+    dialog.Configure(*FindAction(u"Image25"_s));
+    dialog.Edit(1)->setText(u"x"_s);
+    dialog.reject();
+    QVERIFY(!dialog.PendingAction());
+    QVERIFY(!dialog.Edit(1)->isVisibleTo(&dialog));
+    QVERIFY(dialog.Edit(1)->text().isEmpty());
+    QVERIFY(editor.toPlainText().isEmpty());
+
+    dialog.Configure(*FindAction(u"Image32"_s));
+    dialog.Edit(1)->setText(u"3"_s);
+    dialog.BitBtn1Click();
+    QCOMPARE(editor.toPlainText(), u"repeat(3){\n//код для повторения\n}\n"_s);
+  }
+
+  void enterIsOkAndEscapeIsCancel() {
+    QPlainTextEdit editor;
+    TForm5 dialog(&editor);
+    QTimer::singleShot(0, &dialog, [&] {
+      QTest::keyClicks(dialog.focusWidget(), u"hp"_s);
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    });
+    dialog.Open(*FindAction(u"Image1"_s));
+    QCOMPARE(editor.toPlainText(), u"#define hp\n"_s);
+
+    QTimer::singleShot(0, &dialog, [&] {
+      QTest::keyClicks(dialog.focusWidget(), u"q"_s);
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
+    });
+    dialog.Open(*FindAction(u"Image1"_s));
+    QCOMPARE(editor.toPlainText(), u"#define hp\n"_s);
+    QVERIFY(!dialog.PendingAction());
+  }
+
+  void firstFieldHasTheFocusWithItsTextSelected() {
+    QPlainTextEdit editor;
+    TForm5 dialog(&editor);
+    QTimer::singleShot(0, &dialog, [&] {
+      QTest::keyClicks(dialog.focusWidget(), u"90"_s);  // replaces the initial "0"
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+      QTest::keyClicks(dialog.focusWidget(), u"4"_s);
+      dialog.BitBtn1()->click();
+    });
+    const Action action = Dialog(u"Pair"_s, QString(), QString(),
+                                 {Edit(u"Направление:"_s, u"0"_s), Edit(u"Скорость:"_s, u"0"_s)},
+                                 Checks::Relative, [](const Fields& f) -> Lines {
+                                   return {u"direction="_s + f.E(1) + u";"_s,
+                                           u"speed="_s + f.E(2) + u";"_s};
+                                 });
+    dialog.Open(action);
+    QCOMPARE(editor.toPlainText(), u"direction=90;\nspeed=4;\n"_s);
+  }
+
+  void coloursFontsAndLists() {
+    QPlainTextEdit editor;
+    TForm5 dialog(&editor);
+    std::optional<QColor> next_colour;
+    std::optional<QFont> next_font;
+    QColor offered_colour;
+    dialog.SetPickers({[&](const QColor& initial, QWidget*) {
+                         offered_colour = initial;
+                         return next_colour;
+                       },
+                       [&](const QFont&, QWidget*) { return next_font; }});
+    const Action probe = Probe({Colour(u"Цвет 1"_s), LastColour(u"Цвет 2"_s), Font(u"Шрифт"_s),
+                                List(u"Пусто"_s, {})});
+    auto run = [&](auto&& interact) {
+      dialog.Configure(probe);
+      interact();
+      editor.clear();
+      dialog.BitBtn1Click();
+      return editor.toPlainText().trimmed();
+    };
+
+    const QString default_font = dialog.Edit(3)->font().family();
+    // Untouched rows: white, the dialog's own font, and no list item.
+    QCOMPARE(run([] {}), u"c_white|c_black|%1|8|-1"_s.arg(default_font));
+
+    // Colours come from the picker, which starts black and then offers the last choice.
+    next_colour = QColor(255, 0, 0);
+    QCOMPARE(run([&] {
+               dialog.SpeedButton(1)->click();
+               QCOMPARE(offered_colour, QColor(Qt::black));
+             }),
+             u"c_red|c_black|%1|8|-1"_s.arg(default_font));
+    next_colour = QColor(64, 128, 255);
+    QCOMPARE(run([&] {
+               dialog.SpeedButton(2)->click();
+               QCOMPARE(offered_colour, QColor(255, 0, 0));
+             }),
+             u"c_white|$00ff8040|%1|8|-1"_s.arg(default_font));
+    // A cancelled picker changes nothing; the last-colour row still offers the last pick.
+    next_colour.reset();
+    QCOMPARE(run([&] { dialog.SpeedButton(1)->click(); }),
+             u"c_white|$00ff8040|%1|8|-1"_s.arg(default_font));
+
+    // A chosen font stays on its edit through later openings.
+    QFont courier(u"Courier New"_s);
+    courier.setPointSize(14);
+    next_font = courier;
+    QCOMPARE(run([&] { dialog.SpeedButton(9)->click(); }), u"c_white|$00ff8040|Courier New|14|-1"_s);
+    next_font.reset();
+    QCOMPARE(run([&] {
+               dialog.Edit(3)->clear();
+               dialog.SpeedButton(9)->click();  // cancelled
+               QCOMPARE(dialog.Edit(3)->text(), TForm5::kFontSample);
+             }),
+             u"c_white|$00ff8040|Courier New|14|-1"_s);
+  }
+
+  void everyScriptIconRunsItsSharedAction() {
+    const QSet<QString> script_ids = [] {
+      QSet<QString> ids;
+      for (const Action& action : ScriptActions()) ids.insert(action.id);
+      return ids;
+    }();
+    QSet<QString> icon_names;
+    for (const Tab& tab : PaletteTabs()) {
+      QSet<QString> on_tab;
+      for (const Group& group : tab.groups) {
+        for (const IconPlace& icon : group.icons) {
+          QVERIFY2(FindAction(icon.action), qPrintable(icon.name));
+          QVERIFY2(!icon_names.contains(icon.name), qPrintable(icon.name));
+          icon_names.insert(icon.name);
+          if (script_ids.contains(icon.action)) on_tab.insert(icon.action);
+        }
+      }
+      QCOMPARE(on_tab, tab.caption == u"Рисование"_s ? QSet<QString>() : script_ids);
+    }
+    for (const Action& action : AllActions()) QVERIFY(!action.description.isEmpty());
+  }
+};
+
+}  // namespace vestrel
+
+QTEST_MAIN(vestrel::ActionsTest)
+#include "test_actions.moc"
