@@ -55,15 +55,14 @@ std::optional<RtfToken> RtfLexer::ReadEscape() {
   if (IsLetter(c)) return ReadControlWord();
   ++pos_;
   if (c == '\'') {
-    int value = 0;
-    int digits = 0;
-    while (digits < 2 && HexValue(Peek()) >= 0) {
-      value = value * 16 + HexValue(Peek());
-      ++pos_;
-      ++digits;
-    }
-    if (digits == 0) return std::nullopt;
-    return RtfToken{.kind = RtfToken::Kind::kHexByte, .byte = std::uint8_t(value)};
+    // A truncated \'h is dropped with its one digit rather than guessed at.
+    const int high = HexValue(Peek());
+    if (high < 0) return std::nullopt;
+    ++pos_;
+    const int low = HexValue(Peek());
+    if (low < 0) return std::nullopt;
+    ++pos_;
+    return RtfToken{.kind = RtfToken::Kind::kHexByte, .byte = std::uint8_t(high * 16 + low)};
   }
   // The format defines a backslash before a line break as a paragraph mark.
   const char symbol = (c == '\r' || c == '\n') ? '\n' : c;

@@ -37,7 +37,7 @@ class RtfLexer {
 
  private:
   // Reads what follows a backslash; nullopt when it yields no token (a \'
-  // without hex digits).
+  // without two hex digits).
   std::optional<RtfToken> ReadEscape();
   RtfToken ReadControlWord();
   std::optional<int> ReadParameter();
