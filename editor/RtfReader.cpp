@@ -191,7 +191,7 @@ void RtfParser::AddBytes(QByteArrayView bytes) {
 void RtfParser::Flush() {
   if (pending_.isEmpty()) return;
   const QString text = DecodeSingleByte(pending_, CodePage());
-  pending_.clear();
+  pending_.resize(0);  // keeps the buffer, unlike clear()
   Emit(text);
 }
 
