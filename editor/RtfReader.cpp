@@ -13,6 +13,10 @@ namespace {
 
 enum class Destination { kText, kFontTable, kColorTable, kSkipped };
 
+// 1638 points, the largest size word processors offer; a bigger \fsN in a
+// damaged file would only make the editor lay out absurd glyphs.
+constexpr int kMaxHalfPoints = 3276;
+
 // Formatting as the RTF states it, by table index; resolved into an
 // RtfCharFormat only when text is written, because the tables may still
 // change until then.
@@ -301,7 +305,7 @@ void RtfParser::HandleWord(QByteArrayView word, std::optional<int> parameter) {
       }
       break;
     case RtfKeyword::kFontSize:
-      chars.half_points = std::max(0, parameter.value_or(0));
+      chars.half_points = std::clamp(parameter.value_or(0), 0, kMaxHalfPoints);
       break;
     case RtfKeyword::kBold:
       chars.bold = IsOn(parameter);

@@ -172,6 +172,9 @@ class TestRtf : public QObject {
     QTest::newRow("\\plain resets to the default font")
         << "{\\rtf1\\deff1{\\fonttbl{\\f0 Arial;}{\\f1 Tahoma;}}\\f0\\fs30\\b\\i\\ul a\\plain b}"_ba
         << QStringList{u"a{Arial,15pt,b,i,u}b{Tahoma}"_s};
+    QTest::newRow("font size in half points, bounded")
+        << "{\\rtf1\\fs23 a\\fs0 b\\fs99999999999 c\\fs-4 d}"_ba
+        << QStringList{u"a{11.5pt}b{}c{1638pt}d{}"_s};
     QTest::newRow("underline variants") << "{\\rtf1\\uldb a\\ul0 b\\ulwave c\\ulnone d\\ulc1 e}"_ba
                                         << QStringList{u"a{u}b{}c{u}de{}"_s};
     QTest::newRow("colour indices: 0, auto and out of range are none")
