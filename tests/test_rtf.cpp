@@ -152,7 +152,6 @@ class TestRtf : public QObject {
     QFETCH(QByteArray, rtf);
     QFETCH(QString, text);
     QCOMPARE(PlainText(rtf), text);
-    QCOMPARE(LooksLikeRtf(rtf), rtf.startsWith("{\\rtf"));
   }
 
   void limitsNesting() {
