@@ -217,14 +217,20 @@ void TForm5::Open(const Action& action) {
 
 void TForm5::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // Start in the first control the keyboard reaches, its text selected, so
-  // that typing replaces an initial value.
-  for (QWidget* widget : tab_order_) {
-    if (!widget->isVisibleTo(this)) continue;
-    widget->setFocus(Qt::TabFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
-    break;
+  // Start in the first row the user fills in, its text selected so that
+  // typing replaces an initial value; Tab then follows the dialog's order.
+  QWidget* first = nullptr;
+  for (int i = 0; i < 6 && !first; ++i) {
+    if (combos_[i]->isVisibleTo(this))
+      first = combos_[i];
+    else if (edits_[i]->isVisibleTo(this) && !edits_[i]->isReadOnly())
+      first = edits_[i];
   }
+  for (QWidget* widget : tab_order_) {
+    if (!first && widget->isVisibleTo(this)) first = widget;
+  }
+  first->setFocus(Qt::TabFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(first)) edit->selectAll();
 }
 
 Fields TForm5::Snapshot() const {

@@ -198,6 +198,9 @@ class ActionsTest : public QObject {
     TForm5 dialog(&editor);
     QTimer::singleShot(0, &dialog, [&] {
       QTest::keyClicks(dialog.focusWidget(), u"90"_s);  // replaces the initial "0"
+      QCOMPARE(dialog.focusWidget(), dialog.Edit(1));
+      dialog.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&dialog));
       QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
       QTest::keyClicks(dialog.focusWidget(), u"4"_s);
       dialog.BitBtn1()->click();
