@@ -213,7 +213,6 @@ QFileDialog* TForm1::MakeFileDialog(const QString& name, const QString& title) {
   dialog->setObjectName(name);
   dialog->setNameFilters(kFileFilter.split(u";;"_s));
   dialog->setOption(QFileDialog::HideNameFilterDetails);
-  dialog->selectFile(u"*.gml"_s);
   return dialog;
 }
 
@@ -222,6 +221,7 @@ QFileDialog* TForm1::OpenDialog1() {
     open_dialog_ = MakeFileDialog(u"OpenDialog1"_s, u"Открыть..."_s);
     open_dialog_->setAcceptMode(QFileDialog::AcceptOpen);
     open_dialog_->setFileMode(QFileDialog::ExistingFile);
+    open_dialog_->selectFile(u"*.gml"_s);
   }
   return open_dialog_;
 }
@@ -232,8 +232,22 @@ QFileDialog* TForm1::SaveDialog1() {
     save_dialog_->setAcceptMode(QFileDialog::AcceptSave);
     save_dialog_->setFileMode(QFileDialog::AnyFile);
     save_dialog_->setOption(QFileDialog::DontConfirmOverwrite);
+    save_dialog_->selectFile(u"*.gml"_s);
   }
   return save_dialog_;
+}
+
+void TForm1::ClearSaveName() {
+  // A file dialog cannot be told to forget a typed name, so a fresh one takes
+  // over the folder, the filter and the options, with an empty name box.
+  QFileDialog* used = save_dialog_;
+  save_dialog_ = MakeFileDialog(used->objectName(), used->windowTitle());
+  save_dialog_->setAcceptMode(used->acceptMode());
+  save_dialog_->setFileMode(used->fileMode());
+  save_dialog_->setOptions(used->options());
+  save_dialog_->setDirectory(used->directory());
+  save_dialog_->selectNameFilter(used->selectedNameFilter());
+  used->deleteLater();
 }
 
 void TForm1::N2Click() {
@@ -253,7 +267,7 @@ void TForm1::N3Click() {
 void TForm1::N4Click() {
   QFileDialog* dialog = SaveDialog1();
   if (!run_file_dialog_(*dialog) || dialog->selectedFiles().isEmpty()) return;
-  if (SaveScript(dialog->selectedFiles().constFirst())) dialog->selectFile(QString());
+  if (SaveScript(dialog->selectedFiles().constFirst())) ClearSaveName();
 }
 
 void TForm1::N6Click() {

@@ -81,6 +81,7 @@ class TForm1 : public QMainWindow {
   void UpdateMinimumSize();
   void RunPaletteAction(const QString& action_id);
   QFileDialog* MakeFileDialog(const QString& name, const QString& title);
+  void ClearSaveName();
 
   QString script_path_;
   bool opened_from_command_line_ = false;

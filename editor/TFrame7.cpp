@@ -1,9 +1,9 @@
 #include "editor/TFrame7.h"
 
+#include <QKeyEvent>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
-#include <QKeyEvent>
 #include <QTextBlock>
 #include <QVBoxLayout>
 

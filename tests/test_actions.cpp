@@ -93,8 +93,8 @@ class ActionsTest : public QObject {
     const QString body = u"//код на выполнение"_s;
     QTest::newRow("new script") << u"Image1"_s << Input{{u"scr_move"_s}}
                                 << Above({u"#define scr_move"_s});
-    QTest::newRow("new script without a name") << u"Image1"_s << Input{{u""_s}}
-                                               << Above({u"#define "_s});
+    QTest::newRow("new script without a name")
+        << u"Image1"_s << Input{{u""_s}} << Above({u"#define "_s});
     QTest::newRow("if") << u"Image25"_s << Input{{u"a>b"_s}}
                         << Above({u"if(a>b){"_s, body, u"}"_s});
     QTest::newRow("if not") << u"Image25"_s << Input{{u"x"_s}, -2, true}
@@ -102,8 +102,7 @@ class ActionsTest : public QObject {
     QTest::newRow("begin block") << u"Image26"_s << Input{} << Appended(u"{"_s);
     QTest::newRow("end block") << u"Image27"_s << Input{} << Appended(u"}"_s);
     QTest::newRow("else") << u"Image28"_s << Input{} << Appended(u"}else{"_s);
-    QTest::newRow("set variable") << u"Image29"_s << Input{{u"a"_s, u"1"_s}}
-                                  << Above({u"a=1;"_s});
+    QTest::newRow("set variable") << u"Image29"_s << Input{{u"a"_s, u"1"_s}} << Above({u"a=1;"_s});
     QTest::newRow("set variable relative")
         << u"Image29"_s << Input{{u"a"_s, u"1"_s}, -2, false, true} << Above({u"a+=1;"_s});
     QTest::newRow("set variable, text as typed")
@@ -113,9 +112,8 @@ class ActionsTest : public QObject {
     QTest::newRow("draw value relative")
         << u"Image30"_s << Input{{u"hp"_s, u"10"_s, u"-4"_s}, -2, false, true}
         << Above({u"draw_text(x+10,y+-4,string(hp));"_s});
-    QTest::newRow("test variable =")
-        << u"Image31"_s << Input{{QString(), u"hp"_s, u"0"_s}}
-        << Above({u"if(hp=0){"_s, body, u"}"_s});
+    QTest::newRow("test variable =") << u"Image31"_s << Input{{QString(), u"hp"_s, u"0"_s}}
+                                     << Above({u"if(hp=0){"_s, body, u"}"_s});
     QTest::newRow("test variable >") << u"Image31"_s << Input{{QString(), u"hp"_s, u"0"_s}, 1}
                                      << Above({u"if(hp>0){"_s, body, u"}"_s});
     QTest::newRow("test variable not <")
@@ -205,12 +203,12 @@ class ActionsTest : public QObject {
       QTest::keyClicks(dialog.focusWidget(), u"4"_s);
       dialog.BitBtn1()->click();
     });
-    const Action action = Dialog(u"Pair"_s, QString(), QString(),
-                                 {Edit(u"Направление:"_s, u"0"_s), Edit(u"Скорость:"_s, u"0"_s)},
-                                 Checks::Relative, [](const Fields& f) -> Lines {
-                                   return {u"direction="_s + f.E(1) + u";"_s,
-                                           u"speed="_s + f.E(2) + u";"_s};
-                                 });
+    const Action action =
+        Dialog(u"Pair"_s, QString(), QString(),
+               {Edit(u"Направление:"_s, u"0"_s), Edit(u"Скорость:"_s, u"0"_s)}, Checks::Relative,
+               [](const Fields& f) -> Lines {
+                 return {u"direction="_s + f.E(1) + u";"_s, u"speed="_s + f.E(2) + u";"_s};
+               });
     dialog.Open(action);
     QCOMPARE(editor.toPlainText(), u"direction=90;\nspeed=4;\n"_s);
   }
@@ -226,8 +224,8 @@ class ActionsTest : public QObject {
                          return next_colour;
                        },
                        [&](const QFont&, QWidget*) { return next_font; }});
-    const Action probe = Probe({Colour(u"Цвет 1"_s), LastColour(u"Цвет 2"_s), Font(u"Шрифт"_s),
-                                List(u"Пусто"_s, {})});
+    const Action probe = Probe(
+        {Colour(u"Цвет 1"_s), LastColour(u"Цвет 2"_s), Font(u"Шрифт"_s), List(u"Пусто"_s, {})});
     auto run = [&](auto&& interact) {
       dialog.Configure(probe);
       interact();
@@ -262,7 +260,8 @@ class ActionsTest : public QObject {
     QFont courier(u"Courier New"_s);
     courier.setPointSize(14);
     next_font = courier;
-    QCOMPARE(run([&] { dialog.SpeedButton(9)->click(); }), u"c_white|$00ff8040|Courier New|14|-1"_s);
+    QCOMPARE(run([&] { dialog.SpeedButton(9)->click(); }),
+             u"c_white|$00ff8040|Courier New|14|-1"_s);
     next_font.reset();
     QCOMPARE(run([&] {
                dialog.Edit(3)->clear();

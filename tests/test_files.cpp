@@ -97,7 +97,8 @@ class FilesTest : public QObject {
     QVERIFY(format_of(u"подчёркнутый"_s).fontUnderline());
     QCOMPARE(format_of(u"красный"_s).foreground().color(), QColor(255, 0, 0));
     QCOMPARE(format_of(u"фон"_s).background().color(), QColor(255, 255, 0));
-    QCOMPARE(format_of(u"draw_text"_s).fontFamilies().toStringList(), QStringList{u"Courier New"_s});
+    QCOMPARE(format_of(u"draw_text"_s).fontFamilies().toStringList(),
+             QStringList{u"Courier New"_s});
     QCOMPARE(format_of(u"draw_text"_s).fontPointSize(), 14.0);
 
     // The last line came from a Western font: its é has no place in code page 1251.
@@ -185,9 +186,9 @@ class FilesTest : public QObject {
     QPlainTextEdit editor(u"line one\nline two with 中 inside\n"_s);
     QString error;
     QVERIFY(!WriteScript(path, *editor.document(), &error));
-    QVERIFY2(error.contains(u"«中»"_s) && error.contains(u"U+4E2D"_s) &&
-                 error.contains(u"строке 2"_s),
-             qPrintable(error));
+    QVERIFY2(
+        error.contains(u"«中»"_s) && error.contains(u"U+4E2D"_s) && error.contains(u"строке 2"_s),
+        qPrintable(error));
     QCOMPARE(ReadAll(path), QByteArray("old text\r\n"));
 
     // A surrogate pair is one character, named by its code point.
@@ -196,7 +197,7 @@ class FilesTest : public QObject {
     QVERIFY2(error.contains(u"U+1F600"_s), qPrintable(error));
 
     editor.setPlainText(u"fine"_s);
-    QVERIFY(!WriteScript(dir_.path(), *editor.document(), &error));  // a folder
+    QVERIFY(!WriteScript(dir_.path(), *editor.document(), &error));              // a folder
     QVERIFY(!WriteScript(path + u"/inside.gml"_s, *editor.document(), &error));  // under a file
     QVERIFY(error.contains(u"inside.gml"_s));
     QCOMPARE(ReadAll(path), QByteArray("old text\r\n"));

@@ -61,17 +61,17 @@ class InsertionTest : public QObject {
         << u"a\n"_s << QPoint(0, 1) << QPoint(0, 1) << false << QStringList{u"A"_s, u"B"_s}
         << u"a\nA\nB\n"_s << QPoint(0, 3);
     QTest::newRow("append after a last line with text")
-        << u"a\nb"_s << QPoint(0, 0) << QPoint(0, 0) << true << QStringList{u"{"_s}
-        << u"a\nb\n{"_s << QPoint(1, 2);
+        << u"a\nb"_s << QPoint(0, 0) << QPoint(0, 0) << true << QStringList{u"{"_s} << u"a\nb\n{"_s
+        << QPoint(1, 2);
     QTest::newRow("append before the final empty line")
         << u"a\nb\n"_s << QPoint(0, 0) << QPoint(0, 0) << true << QStringList{u"{"_s, u"}"_s}
         << u"a\nb\n{\n}\n"_s << QPoint(0, 4);
     QTest::newRow("append keeps earlier empty lines where they are")
         << u"a\n\n"_s << QPoint(0, 0) << QPoint(0, 0) << true << QStringList{u"x"_s}
         << u"a\n\nx\n"_s << QPoint(0, 3);
-    QTest::newRow("append to an empty editor") << QString() << QPoint(0, 0) << QPoint(0, 0) << true
-                                               << QStringList{u"exit;"_s} << u"exit;\n"_s
-                                               << QPoint(0, 1);
+    QTest::newRow("append to an empty editor")
+        << QString() << QPoint(0, 0) << QPoint(0, 0) << true << QStringList{u"exit;"_s}
+        << u"exit;\n"_s << QPoint(0, 1);
   }
 
   void insertsLines() {

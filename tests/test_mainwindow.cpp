@@ -1,0 +1,299 @@
+// The main window: menus, status bar, palette clicks through the dialog, the
+// logo link, and the command-line script's load and write-back.
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include "actions/PalettePage.h"
+#include "actions/TForm5.h"
+#include "actions/TabbedNotebook.h"
+#include "editor/ErrorBox.h"
+#include "editor/ProductSite.h"
+#include "editor/ShellOpen.h"
+#include "editor/TForm1.h"
+#include "editor/TFrame7.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+PaletteIcon* Icon(TForm1& form, const QString& name) {
+  return form.TabbedNotebook1()->findChild<PaletteIcon*>(name);
+}
+
+void PlaceCaret(QPlainTextEdit& editor, int line, int column) {
+  QTextCursor cursor(editor.document()->findBlockByNumber(line));
+  cursor.setPosition(cursor.position() + column);
+  editor.setTextCursor(cursor);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() {
+    errors_.clear();
+    SetErrorSinkForTesting([this](const QString& message) { errors_ << message; });
+  }
+  void cleanup() { SetErrorSinkForTesting({}); }
+
+  void menusHaveTheirCaptions() {
+    TForm1 form;
+    QStringList captions;
+    for (QAction* menu : form.menuBar()->actions()) {
+      captions << menu->objectName() + u"="_s + menu->text();
+      for (QAction* item : menu->menu()->actions())
+        captions << item->objectName() + u"="_s + (item->isSeparator() ? u"-"_s : item->text());
+    }
+    QCOMPARE(
+        captions,
+        (QStringList{u"N1=Файл"_s, u"N2=Новый"_s, u"N3=Открыть..."_s, u"N4=Сохранить..."_s,
+                     u"N5=-"_s, u"N6=Выход"_s, u"N14=Правка"_s, u"N15=Отменить"_s, u"N17=-"_s,
+                     u"N18=Вырезать"_s, u"N19=Копировать"_s, u"N20=Вставить"_s,
+                     u"N10=Установки ввода"_s, u"N11=Шрифт"_s, u"N12=Цвет зада"_s,
+                     u"WordWrap1=&Перенос по словам"_s, u"N7=Помощь"_s, u"N8=О программе..."_s}));
+    QStringList pages;
+    for (int i = 0; i < form.TabbedNotebook1()->count(); ++i)
+      pages << form.TabbedNotebook1()->tabText(i);
+    QCOMPARE(pages, (QStringList{u"Движение"_s, u"Главные"_s, u"Контроллеры"_s, u"Очки"_s,
+                                 u"Экстра"_s, u"Рисование"_s}));
+    QCOMPARE(form.TabbedNotebook1()->currentIndex(), 0);
+  }
+
+  void statusBarFollowsTheCaret() {
+    TForm1 form;
+    QPlainTextEdit& editor = *form.RichEdit1();
+    QCOMPARE(form.StatusText()->text(), u"1:1"_s);
+    editor.setPlainText(u"one\ntwo\nthree four\n"_s);
+    PlaceCaret(editor, 2, 0);
+    QCOMPARE(form.StatusText()->text(), u"3:1"_s);
+    for (int i = 0; i < 4; ++i) editor.moveCursor(QTextCursor::Right);
+    QCOMPARE(form.StatusText()->text(), u"3:5"_s);
+    // A selection made backwards still reports its end.
+    editor.moveCursor(QTextCursor::Start, QTextCursor::KeepAnchor);
+    QCOMPARE(form.StatusText()->text(), u"3:5"_s);
+  }
+
+  void windowKeepsItsMinimumSize() {
+    TForm1 form;
+    form.show();
+    form.resize(100, 100);
+    QVERIFY(form.width() >= form.minimumWidth() && form.minimumWidth() > 500);
+    QVERIFY(form.height() >= form.minimumHeight() && form.minimumHeight() > 500);
+  }
+
+  void wordWrapTogglesWithItsCheckMark() {
+    TForm1 form;
+    QAction* item = form.findChild<QAction*>(u"WordWrap1"_s);
+    QVERIFY(!item->isChecked());
+    item->trigger();
+    QVERIFY(item->isChecked());
+    QCOMPARE(form.RichEdit1()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    item->trigger();
+    QVERIFY(!item->isChecked());
+    QCOMPARE(form.RichEdit1()->lineWrapMode(), QPlainTextEdit::NoWrap);
+  }
+
+  void logoOpensTheSite() {
+    QList<QUrl> opened;
+    SetShellOpenForTesting([&](const QUrl& url) {
+      opened << url;
+      return true;
+    });
+    TForm1 form;
+    auto* page = qobject_cast<PalettePage*>(form.TabbedNotebook1()->widget(2));
+    QCOMPARE(page->Logo()->toolTip(), QString::fromLatin1(ProductSiteAddress));
+    page->resize(292, 598);
+    QTest::mouseClick(page->Logo(), Qt::LeftButton);
+    SetShellOpenForTesting({});
+    QCOMPARE(opened, QList<QUrl>{QUrl(QString::fromLatin1(ProductSiteAddress))});
+  }
+
+  void paletteClickThroughTheDialog() {
+    TForm1 form;
+    QPlainTextEdit& editor = *form.RichEdit1();
+    editor.setPlainText(u"a\nb\nc"_s);
+    PlaceCaret(editor, 1, 1);
+
+    // OK: the icon on the Control tab runs the shared condition action.
+    QTimer::singleShot(0, &form, [&] {
+      TForm5* dialog = form.Form5();
+      dialog->Edit(1)->setText(u"x"_s);
+      dialog->Not2Btn()->setChecked(true);
+      QTest::keyClick(dialog->Edit(1), Qt::Key_Return);
+    });
+    Icon(form, u"Image79"_s)->click();
+    QCOMPARE(editor.toPlainText(), u"a\nif(not x){\n//код на выполнение\n}\nb\nc"_s);
+    QCOMPARE(form.StatusText()->text(), u"5:1"_s);
+    QVERIFY(!form.Form5()->isVisible());
+
+    // Cancel inserts nothing.
+    QTimer::singleShot(0, &form, [&] {
+      form.Form5()->Edit(1)->setText(u"5"_s);
+      QTest::keyClick(form.Form5()->Edit(1), Qt::Key_Escape);
+    });
+    Icon(form, u"Image104"_s)->click();
+    QCOMPARE(editor.toPlainText(), u"a\nif(not x){\n//код на выполнение\n}\nb\nc"_s);
+
+    // A direct action appends at once; one undo takes a whole action back.
+    Icon(form, u"Image130"_s)->click();
+    QCOMPARE(editor.toPlainText(), u"a\nif(not x){\n//код на выполнение\n}\nb\nc\nexit;"_s);
+    editor.undo();
+    editor.undo();
+    QCOMPARE(editor.toPlainText(), u"a\nb\nc"_s);
+  }
+
+  void hintDoubleClickInsertsTheName() {
+    TForm1 form;
+    QPlainTextEdit& editor = *form.RichEdit1();
+    editor.setPlainText(u"x = ab"_s);
+    editor.moveCursor(QTextCursor::End);
+    QListView* list = form.WorkArea()->ListBox2();
+    QCOMPARE(list->model()->rowCount(), 1);
+    QCOMPARE(list->model()->index(0, 0).data().toString(), u"abs(x)"_s);
+    form.WorkArea()->WorkAreaListBox2DblClick();  // nothing selected: nothing happens
+    QCOMPARE(editor.toPlainText(), u"x = ab"_s);
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(editor.toPlainText(), u"abs\nx = ab"_s);
+  }
+
+  void openAndSaveThroughTheirDialogs() {
+    QTemporaryDir dir;
+    const QString script = dir.filePath(u"a.gml"_s);
+    WriteAll(script, "show_message(\"\xcf\xf0\xe8\xe2\xe5\xf2\");\r\n");
+    TForm1 form;
+    QString answer;
+    QStringList names_seen;
+    form.SetFileDialogRunner([&](QFileDialog& dialog) {
+      auto* name = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s);
+      names_seen << (name ? name->text() : u"?"_s);
+      if (answer.isEmpty()) return false;
+      dialog.selectFile(answer);
+      return true;
+    });
+    form.OpenDialog1()->setOption(QFileDialog::DontUseNativeDialog);
+    form.SaveDialog1()->setOption(QFileDialog::DontUseNativeDialog);
+    QCOMPARE(form.OpenDialog1()->windowTitle(), u"Открыть..."_s);
+    QCOMPARE(form.SaveDialog1()->windowTitle(), u"Сохранить как..."_s);
+    QCOMPARE(form.OpenDialog1()->nameFilters().size(), 4);
+
+    form.RichEdit1()->setPlainText(u"before"_s);
+    form.N3Click();  // cancelled
+    QCOMPARE(form.RichEdit1()->toPlainText(), u"before"_s);
+    answer = dir.filePath(u"missing.gml"_s);
+    form.N3Click();
+    QCOMPARE(errors_.size(), 1);
+    QCOMPARE(form.RichEdit1()->toPlainText(), u"before"_s);
+    answer = script;
+    form.N3Click();
+    QCOMPARE(form.RichEdit1()->toPlainText(), u"show_message(\"Привет\");\n"_s);
+
+    // A failed save keeps the name; a good one clears it for the next save.
+    answer = dir.path();
+    form.N4Click();
+    QCOMPARE(errors_.size(), 2);
+    answer = dir.filePath(u"b.gml"_s);
+    form.N4Click();
+    form.N4Click();
+    QCOMPARE(ReadAll(answer), ReadAll(script));
+    QCOMPARE(names_seen.at(0), u"*.gml"_s);                                            // first open
+    QCOMPARE(names_seen.at(names_seen.size() - 3), u"*.gml"_s);                        // first save
+    QCOMPARE(names_seen.at(names_seen.size() - 2), QFileInfo(dir.path()).fileName());  // kept
+    QCOMPARE(names_seen.last(), QString());  // cleared after the good save
+  }
+
+  void commandLineScriptIsWrittenBack() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"script.gml"_s);
+    WriteAll(path, "a\r\nb\xA0\x98\r\n");
+    {
+      TForm1 form(path);
+      QVERIFY(form.OpenedFromCommandLine());
+      form.show();
+      form.RichEdit1()->moveCursor(QTextCursor::End);
+      form.RichEdit1()->insertPlainText(u"c"_s);
+      QVERIFY(form.close());
+      QCOMPARE(ReadAll(path), QByteArray("a\r\nb\xA0\x98\r\nc\r\n"));
+      QFile::remove(path);
+    }  // destroying the window writes the script once more
+    QCOMPARE(ReadAll(path), QByteArray("a\r\nb\xA0\x98\r\nc\r\n"));
+
+    {
+      TForm1 form(path);
+      form.N2Click();  // Новый
+    }
+    QCOMPARE(ReadAll(path), QByteArray());
+    QVERIFY(errors_.isEmpty());
+  }
+
+  void failedWriteBackKeepsTheWindowOpen() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"script.gml"_s);
+    WriteAll(path, "old\r\n");
+    auto form = std::make_unique<TForm1>(path);
+    form->show();
+    form->RichEdit1()->setPlainText(u"new 中"_s);
+    QVERIFY(!form->close());
+    QVERIFY(form->isVisible());
+    form->N6Click();  // Выход
+    QVERIFY(form->isVisible());
+    QCOMPARE(errors_.size(), 2);
+    QCOMPARE(form->RichEdit1()->toPlainText(), u"new 中"_s);
+    QCOMPARE(ReadAll(path), QByteArray("old\r\n"));
+
+    // Once the text can be written, Выход writes it, and only once.
+    form->RichEdit1()->setPlainText(u"new"_s);
+    form->N6Click();
+    QCOMPARE(ReadAll(path), QByteArray("new\r\n"));
+    QFile::remove(path);
+    form.reset();
+    QVERIFY(!QFile::exists(path));
+  }
+
+  void missingCommandLineScriptIsNeverWritten() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"missing.gml"_s);
+    {
+      TForm1 form(path);
+      QVERIFY(!form.OpenedFromCommandLine());
+      QCOMPARE(errors_.size(), 1);
+      QVERIFY(errors_.first().contains(QDir::toNativeSeparators(path)));
+      form.RichEdit1()->setPlainText(u"typed"_s);
+      QVERIFY(form.close());
+    }
+    QVERIFY(!QFile::exists(path));
+  }
+
+ private:
+  QStringList errors_;
+};
+
+}  // namespace vestrel
+
+QTEST_MAIN(vestrel::MainWindowTest)
+#include "test_mainwindow.moc"
