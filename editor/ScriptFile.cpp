@@ -37,6 +37,38 @@ QTextCharFormat ToCharFormat(const RtfCharFormat& rtf) {
   return format;
 }
 
+// The number (from 1) of the first line longer than the editor can handle, or 0.
+qsizetype FirstOverlongLine(QStringView text) {
+  qsizetype line = 1;
+  qsizetype length = 0;
+  QChar previous;
+  for (const QChar c : text) {
+    if (c == u'\r' || c == u'\n') {
+      if (c == u'\r' || previous != u'\r') ++line;  // CR LF ends one line
+      length = 0;
+    } else if (++length > kMaxLineLength) {
+      return line;
+    }
+    previous = c;
+  }
+  return 0;
+}
+
+qsizetype FirstOverlongParagraph(const RtfDocument& rtf) {
+  for (size_t i = 0; i < rtf.paragraphs.size(); ++i) {
+    qsizetype length = 0;
+    for (const RtfRun& run : rtf.paragraphs[i].runs) length += run.text.size();
+    if (length > kMaxLineLength) return qsizetype(i) + 1;
+  }
+  return 0;
+}
+
+QString OverlongLine(qsizetype line) {
+  return u"Строка %1 длиннее %2 символов: это не похоже на скрипт, и редактор не сможет "
+         "с ней работать."_s.arg(line)
+             .arg(kMaxLineLength);
+}
+
 void ShowRtf(const RtfDocument& rtf, QPlainTextEdit& editor) {
   QTextDocument* document = editor.document();
   // Loading is not an undoable step: it starts a fresh history.
@@ -81,11 +113,20 @@ bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error) {
   }
   if (LooksLikeRtf(bytes)) {
     if (const std::optional<RtfDocument> rtf = ReadRtf(bytes)) {
+      if (const qsizetype line = FirstOverlongParagraph(*rtf)) {
+        *error = OpenFailure(path, OverlongLine(line));
+        return false;
+      }
       ShowRtf(*rtf, editor);
       return true;
     }
   }
-  editor.setPlainText(DecodeCp1251(bytes));
+  const QString text = DecodeCp1251(bytes);
+  if (const qsizetype line = FirstOverlongLine(text)) {
+    *error = OpenFailure(path, OverlongLine(line));
+    return false;
+  }
+  editor.setPlainText(text);
   return true;
 }
 

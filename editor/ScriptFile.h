@@ -13,6 +13,11 @@ namespace vestrel {
 // and an editor holding hundreds of megabytes would be unusable.
 inline constexpr qint64 kMaxScriptBytes = 64 * 1024 * 1024;
 
+// Lines longer than this are refused too: the editor lays a line out as a
+// whole, so one endless line (a binary file without line breaks) would make
+// every keystroke take seconds. No script comes near it.
+inline constexpr qsizetype kMaxLineLength = 250'000;
+
 // Replaces the editor's text with the file at `path`: an RTF document is shown
 // with its formatting, anything else is read as code-page-1251 text with CR LF,
 // LF or CR line ends. On failure the editor keeps its text, and `error` says

@@ -156,6 +156,8 @@ class FilesTest : public QObject {
     QTest::newRow("folder") << u"folder.gml"_s << u"папка"_s;
     QTest::newRow("200 MB") << u"huge.gml"_s << u"слишком велик"_s;
     QTest::newRow("unreadable") << u"locked.gml"_s << QString();
+    QTest::newRow("endless line") << u"endless.bin"_s << u"Строка 3 длиннее"_s;
+    QTest::newRow("endless rtf paragraph") << u"endless.rtf"_s << u"Строка 2 длиннее"_s;
   }
   void failedOpenKeepsTheText() {
     QFETCH(QString, name);
@@ -167,6 +169,10 @@ class FilesTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       QVERIFY(file.resize(200LL * 1024 * 1024));  // sparse, so cheap to make
     }
+    if (name == u"endless.bin"_s)
+      WriteAll(path, "a\r\n\r" + QByteArray(kMaxLineLength + 1, 'x') + "\r\n");
+    if (name == u"endless.rtf"_s)
+      WriteAll(path, "{\\rtf1 a\\par " + QByteArray(kMaxLineLength + 1, 'x') + "}");
     if (name == u"locked.gml"_s) {
       WriteAll(path, "secret");
       QFile::setPermissions(path, QFileDevice::WriteOwner);
