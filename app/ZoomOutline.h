@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+#include <chrono>
+
+class QVariantAnimation;
+
+namespace vestrel {
+
+// ZoomOutline: a window outline with a caption strip that flies between two
+// screen rectangles, the way a desktop shows a window opening out of a corner
+// or closing into it. It never takes the mouse or the focus.
+class ZoomOutline : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr std::chrono::milliseconds kFlight{250};
+
+  // Starts the flight and returns at once; the outline deletes itself when it
+  // lands or when the application quits. Returns nullptr where the window
+  // system does not let a program place its windows (Wayland).
+  static ZoomOutline* Fly(const QRect& from, const QRect& to,
+                          std::chrono::milliseconds duration = kFlight);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  ZoomOutline(const QRect& from, const QRect& to, std::chrono::milliseconds duration);
+  void Place(const QRect& rect);
+
+  QVariantAnimation* flight_ = nullptr;
+};
+
+}  // namespace vestrel
