@@ -102,7 +102,8 @@ QRect TZastavka::CornerDot() const {
 
 void TZastavka::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous()) ZoomOutline::Fly(CornerDot(), frameGeometry());
+  if (!event->spontaneous() && ZoomOutline::Supported())
+    ZoomOutline::Fly(CornerDot(), frameGeometry());
 }
 
 void TZastavka::hideEvent(QHideEvent* event) {
@@ -110,7 +111,7 @@ void TZastavka::hideEvent(QHideEvent* event) {
   if (event->spontaneous()) return;
   // Once the splash is gone the bar must stop ticking: an idle program uses no CPU.
   timer2_->stop();
-  ZoomOutline::Fly(frameGeometry(), CornerDot());
+  if (ZoomOutline::Supported()) ZoomOutline::Fly(frameGeometry(), CornerDot());
 }
 
 }  // namespace vestrel

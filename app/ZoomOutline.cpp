@@ -33,9 +33,13 @@ QRegion OutlineShape(const QSize& size) {
 
 }  // namespace
 
+bool ZoomOutline::Supported() {
+  const QString platform = QGuiApplication::platformName();
+  return platform == u"xcb"_s || platform == u"windows"_s || platform == u"cocoa"_s;
+}
+
 ZoomOutline* ZoomOutline::Fly(const QRect& from, const QRect& to,
                               std::chrono::milliseconds duration) {
-  if (QGuiApplication::platformName().startsWith(u"wayland"_s)) return nullptr;
   auto* outline = new ZoomOutline(from, to, duration);
   outline->show();
   outline->flight_->start();

@@ -17,9 +17,13 @@ class ZoomOutline : public QWidget {
  public:
   static constexpr std::chrono::milliseconds kFlight{250};
 
+  // Whether the window system lets a program place a window anywhere on the
+  // screen and cut it to shape; elsewhere (Wayland, say) a flight would show a
+  // misplaced or solid block instead of an outline.
+  static bool Supported();
+
   // Starts the flight and returns at once; the outline deletes itself when it
-  // lands or when the application quits. Returns nullptr where the window
-  // system does not let a program place its windows (Wayland).
+  // lands or when the application quits.
   static ZoomOutline* Fly(const QRect& from, const QRect& to,
                           std::chrono::milliseconds duration = kFlight);
 
