@@ -35,6 +35,8 @@ class CommandLineTest : public QObject {
         << QStringList{u"--no-splash"_s, u"a.gml"_s} << Request::kRun << false << u"a.gml"_s;
     QTest::newRow("--no-splash after the script")
         << QStringList{u"a.gml"_s, u"--no-splash"_s} << Request::kRun << false << u"a.gml"_s;
+    QTest::newRow("-- alone, as the desktop entry starts it")
+        << QStringList{u"--"_s} << Request::kRun << true << QString();
     QTest::newRow("-- before a name with a dash")
         << QStringList{u"--"_s, u"-x.gml"_s} << Request::kRun << true << u"-x.gml"_s;
     QTest::newRow("-- before a name like an option")
