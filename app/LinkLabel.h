@@ -4,9 +4,10 @@
 
 namespace vestrel {
 
-// LinkLabel: a label that acts as a web link: underlined while the mouse is
-// over it, opened by a click, or by Enter or Space once Tab has brought the
-// keyboard to it.
+// LinkLabel: a label that works as a web link, by mouse and by keyboard.
+//
+// Underlined while the mouse is over it; a click opens it, and so do Enter and
+// Space once Tab has brought the keyboard to it.
 class LinkLabel : public QLabel {
   Q_OBJECT
 

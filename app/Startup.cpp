@@ -17,10 +17,12 @@ namespace {
 // program's name and icon through it.
 constexpr char kDesktopFileName[] = "org.example.vestrel";
 
-// The program's identity for the desktop. The title that the user reads,
-// "Vestrel" v1.0, is not Qt's application display name: X11 and Windows would
-// append that to every window title. The name stays a plain word because it
-// also names the windows' class (X11) and is what --version prints.
+// The program's identity. Its title, "Vestrel" v1.0, is not made Qt's
+// application display name, which X11 and Windows would append to every window
+// title; the splash screen carries it as the window that task switchers list
+// while the program starts, and message boxes carry it. The application name
+// stays a plain word: it is the windows' class on X11, which the desktop entry
+// refers to, and what --version prints.
 void SetApplicationIdentity() {
   QCoreApplication::setApplicationName(u"Vestrel"_s);
   QCoreApplication::setApplicationVersion(QStringLiteral(VESTREL_VERSION));

@@ -6,8 +6,7 @@
 
 namespace vestrel {
 
-// SvgPicture: a picture drawn from an SVG resource at the widget's own size
-// and pixel ratio, so it stays crisp wherever it is shown.
+// SvgPicture: a picture drawn from an SVG resource, crisp at any size and pixel ratio.
 class SvgPicture : public QWidget {
   Q_OBJECT
 

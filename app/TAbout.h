@@ -9,8 +9,7 @@ namespace vestrel {
 
 class LinkLabel;
 
-// TAbout: the About box: the program's picture, credits and the link to the
-// product site.
+// TAbout: the About box with the program's picture, credits and site link.
 class TAbout : public QDialog {
   Q_OBJECT
 

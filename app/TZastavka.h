@@ -11,8 +11,7 @@ class QTimer;
 
 namespace vestrel {
 
-// TZastavka: the splash screen that greets the user for a few seconds while
-// the program starts, with a picture, a stage text and a progress bar.
+// TZastavka: the splash screen shown for a few seconds while the program starts.
 class TZastavka : public QWidget {
   Q_OBJECT
 

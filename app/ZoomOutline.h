@@ -8,9 +8,11 @@ class QVariantAnimation;
 
 namespace vestrel {
 
-// ZoomOutline: a window outline with a caption strip that flies between two
-// screen rectangles, the way a desktop shows a window opening out of a corner
-// or closing into it. It never takes the mouse or the focus.
+// ZoomOutline: a window outline that flies between two rectangles of the screen.
+//
+// It is the way a desktop shows a window opening out of a corner or closing
+// into it: a frame with a caption strip, which never takes the mouse or the
+// focus.
 class ZoomOutline : public QWidget {
   Q_OBJECT
 
