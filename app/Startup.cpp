@@ -2,17 +2,67 @@
 
 #include <QApplication>
 
+#include "actions/SvgArt.h"
+#include "app/CommandLine.h"
+#include "app/StartupSequence.h"
+#include "app/UserMessage.h"
 #include "editor/TForm1.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vestrel {
+namespace {
+
+// The desktop entry the installed program comes with; desktops find the
+// program's name and icon through it.
+constexpr char kDesktopFileName[] = "org.example.vestrel";
+
+// The program's identity. Its title, "Vestrel" v1.0, is not made Qt's
+// application display name, which X11 and Windows would append to every window
+// title; the splash screen carries it as the window that task switchers list
+// while the program starts, and message boxes carry it. The application name
+// stays a plain word: it is the windows' class on X11, which the desktop entry
+// refers to, and what --version prints.
+void SetApplicationIdentity() {
+  QCoreApplication::setApplicationName(u"Vestrel"_s);
+  QCoreApplication::setApplicationVersion(QStringLiteral(VESTREL_VERSION));
+}
+
+QStringList RawArguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+}  // namespace
 
 int RunApplication(int argc, char** argv) {
+  SetApplicationIdentity();
+
+  // Help and the version need no screen, so they are answered before Qt
+  // looks for one: they work on a machine without a display.
+  const CommandLine early = ParseCommandLine(RawArguments(argc, argv));
+  if (early.request == CommandLine::Request::kHelp ||
+      early.request == CommandLine::Request::kVersion) {
+    const QCoreApplication app(argc, argv);  // names the program in the usage line
+    TellUser(ParseCommandLine(QCoreApplication::arguments()).message, false);
+    return 0;
+  }
+
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Vestrel"));
-  const QStringList args = QApplication::arguments();
-  TForm1 form(args.size() > 1 ? args.at(1) : QString());
-  form.show();
-  form.Form5();
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+  QApplication::setWindowIcon(SvgIcon(u":/pictures/vestrel.svg"_s));
+
+  // Now without Qt's own options, which QApplication has taken out.
+  const CommandLine command_line = ParseCommandLine(QCoreApplication::arguments());
+  if (command_line.request != CommandLine::Request::kRun) {
+    const bool failed = command_line.request == CommandLine::Request::kError;
+    TellUser(command_line.message, failed);
+    return failed ? 1 : 0;
+  }
+
+  const std::unique_ptr<TForm1> form = OpenWindows(
+      StartupPlan{.script_path = command_line.script_path, .splash = command_line.splash});
   return app.exec();
 }
 

@@ -1,0 +1,46 @@
+#include "app/StartupSequence.h"
+
+#include <QEventLoop>
+
+#include "actions/TForm5.h"
+#include "app/TAbout.h"
+#include "app/TZastavka.h"
+#include "editor/TForm1.h"
+
+namespace vestrel {
+
+std::unique_ptr<TForm1> OpenWindows(const StartupPlan& plan, const StartupTrace& trace) {
+  auto step = [&trace](StartupStep done, QWidget* window) {
+    if (trace) trace(done, window);
+  };
+
+  std::unique_ptr<TZastavka> splash;
+  if (plan.splash) {
+    splash = std::make_unique<TZastavka>(plan.splash_hold);
+    splash->show();
+    step(StartupStep::kSplashShown, splash.get());
+    // Events keep flowing so that the splash paints and its bar moves; the
+    // loop waits without spinning until the hold time is over.
+    QEventLoop hold;
+    QObject::connect(splash.get(), &TZastavka::Finished, &hold, &QEventLoop::quit);
+    hold.exec();
+  }
+
+  auto form = std::make_unique<TForm1>(plan.script_path);
+  form->show();
+  step(StartupStep::kMainWindowShown, form.get());
+
+  if (splash) {
+    step(StartupStep::kSplashClosing, splash.get());
+    splash->hide();
+    splash.reset();
+  }
+
+  auto* about = new TAbout(form.get());
+  form->SetAboutBox(about);
+  step(StartupStep::kAboutCreated, about);
+  step(StartupStep::kForm5Created, form->Form5());
+  return form;
+}
+
+}  // namespace vestrel

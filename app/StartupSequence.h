@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "app/TZastavka.h"
+
+class QWidget;
+
+namespace vestrel {
+
+class TForm1;
+
+// How the windows come up.
+struct StartupPlan {
+  QString script_path;  // loaded by the main window; empty for none
+  bool splash = true;
+  std::chrono::milliseconds splash_hold = TZastavka::kHold;
+};
+
+// The moments of start-up, in the order they happen.
+enum class StartupStep {
+  kSplashShown,      // the window is the splash screen
+  kMainWindowShown,  // the main window, its script loaded
+  kSplashClosing,    // the splash, about to be hidden and destroyed
+  kAboutCreated,     // the About box
+  kForm5Created,     // the parameter dialog
+};
+
+// Lets an observer follow start-up; `window` is the one the step concerns.
+using StartupTrace = std::function<void(StartupStep step, QWidget* window)>;
+
+// Brings the program's windows up in their fixed order and returns the main
+// window, which owns the About box and the parameter dialog. The splash
+// screen, if any, is held for its time with events being processed, and is
+// gone again when this returns. The caller runs the event loop.
+std::unique_ptr<TForm1> OpenWindows(const StartupPlan& plan, const StartupTrace& trace = {});
+
+}  // namespace vestrel

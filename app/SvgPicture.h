@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+#include <QWidget>
+
+namespace vestrel {
+
+// SvgPicture: a picture drawn from an SVG resource, crisp at any size and pixel ratio.
+class SvgPicture : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Fit {
+    kStretch,     // fills the widget
+    kKeepAspect,  // as large as fits, centred, proportions kept
+  };
+
+  SvgPicture(const QString& path, Fit fit, QWidget* parent = nullptr);
+
+  const QString& Path() const { return path_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString path_;
+  Fit fit_;
+  QSizeF natural_size_;  // the picture's own proportions
+};
+
+}  // namespace vestrel

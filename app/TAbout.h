@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vestrel {
+
+class LinkLabel;
+
+// TAbout: the About box with the program's picture, credits and site link.
+class TAbout : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Where the box opens on the screen, whatever its owner.
+  static constexpr QPoint kPlace{347, 349};
+
+  explicit TAbout(QWidget* parent = nullptr);
+
+  LinkLabel* Label2() const { return label2_; }
+  QPlainTextEdit* Memo1() const { return memo1_; }
+  QPushButton* BitBtn1() const { return bit_btn1_; }
+
+  // The nine lines of the credits.
+  static QStringList Credits();
+
+  void Label2Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  LinkLabel* label2_ = nullptr;
+  QPlainTextEdit* memo1_ = nullptr;
+  QPushButton* bit_btn1_ = nullptr;
+};
+
+}  // namespace vestrel

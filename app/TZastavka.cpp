@@ -1,0 +1,117 @@
+#include "app/TZastavka.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+#include "app/SvgPicture.h"
+#include "app/ZoomOutline.h"
+#include "editor/ProductSite.h"
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace vestrel {
+namespace {
+
+constexpr QSize kClientSize(315, 269);
+
+QFont LabelFont() {
+  const QString family = u"Comic Sans MS"_s;
+  QFont font(family);
+  // Where Comic Sans is missing, font matching tends to pick a calligraphic
+  // face in its place; the plain default font reads better.
+  if (QFontInfo(font).family() != family) font = QFont();
+  font.setPixelSize(11);
+  return font;
+}
+
+QLabel* MakeLabel(const QString& name, const QString& text, const QPoint& place, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(LabelFont());
+  label->move(place);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace
+
+TZastavka::TZastavka(std::chrono::milliseconds hold)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+  setObjectName(u"Zastavka"_s);
+  // No title bar shows it, but task switchers list the window under it.
+  setWindowTitle(QString::fromUtf8(ApplicationTitle));
+  setFixedSize(kClientSize);
+  setCursor(Qt::BusyCursor);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect placed(QPoint(0, 0), kClientSize);
+    placed.moveCenter(screen->geometry().center());
+    move(placed.topLeft());
+  }
+
+  auto* image1 = new SvgPicture(u":/pictures/splash.svg"_s, SvgPicture::Fit::kStretch, this);
+  image1->setObjectName(u"Image1"_s);
+  image1->setGeometry(0, 0, 316, 271);
+
+  MakeLabel(u"Label1"_s, u"Идёт загрузка...."_s, QPoint(5, 235), this);
+  MakeLabel(u"Label2"_s, u"Автор программы: команда Vestrel"_s, QPoint(85, 5), this);
+  label3_ = MakeLabel(u"Label3"_s, QString(), QPoint(110, 235), this);
+  label3_->setFixedSize(141, 15);
+
+  progress_bar1_ = new QProgressBar(this);
+  progress_bar1_->setObjectName(u"ProgressBar1"_s);
+  progress_bar1_->setGeometry(0, 250, 316, 19);
+  progress_bar1_->setRange(0, 100);
+  progress_bar1_->setValue(0);
+  progress_bar1_->setTextVisible(false);
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName(u"Timer1"_s);
+  timer1_->setSingleShot(true);
+  timer1_->setInterval(hold);
+  connect(timer1_, &QTimer::timeout, this, &TZastavka::Timer1Timer);
+  timer1_->start();
+
+  // The bar is meant to move as fast as the system's timers allow; a coarse
+  // timer would make it crawl.
+  timer2_ = new QTimer(this);
+  timer2_->setObjectName(u"Timer2"_s);
+  timer2_->setTimerType(Qt::PreciseTimer);
+  timer2_->setInterval(1ms);
+  connect(timer2_, &QTimer::timeout, this, &TZastavka::Timer2Timer);
+  timer2_->start();
+}
+
+void TZastavka::Timer1Timer() { emit Finished(); }
+
+void TZastavka::Timer2Timer() {
+  progress_ = NextSplashProgress(progress_);
+  progress_bar1_->setValue(progress_.position);
+  label3_->setText(progress_.stage);
+}
+
+QRect TZastavka::CornerDot() const {
+  const QScreen* shown_on = screen();
+  return QRect(shown_on ? shown_on->geometry().topLeft() : QPoint(0, 0), QSize(0, 0));
+}
+
+void TZastavka::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous() && ZoomOutline::Supported())
+    ZoomOutline::Fly(CornerDot(), frameGeometry());
+}
+
+void TZastavka::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (event->spontaneous()) return;
+  // Once the splash is gone the bar must stop ticking: an idle program uses no CPU.
+  timer2_->stop();
+  if (ZoomOutline::Supported()) ZoomOutline::Fly(frameGeometry(), CornerDot());
+}
+
+}  // namespace vestrel

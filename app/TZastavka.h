@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+#include <chrono>
+
+#include "app/SplashProgress.h"
+
+class QLabel;
+class QProgressBar;
+class QTimer;
+
+namespace vestrel {
+
+// TZastavka: the splash screen shown for a few seconds while the program starts.
+class TZastavka : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr std::chrono::milliseconds kHold{4000};
+
+  // The splash stays up for `hold`, counted from its creation.
+  explicit TZastavka(std::chrono::milliseconds hold = kHold);
+
+  QLabel* Label3() const { return label3_; }
+  QProgressBar* ProgressBar1() const { return progress_bar1_; }
+  QTimer* Timer1() const { return timer1_; }
+  QTimer* Timer2() const { return timer2_; }
+
+ signals:
+  // The hold time is over.
+  void Finished();
+
+ protected:
+  void showEvent(QShowEvent* event) override;  // FormShow: the opening flight
+  void hideEvent(QHideEvent* event) override;  // FormHide: the closing flight
+
+ private:
+  void Timer1Timer();
+  void Timer2Timer();
+  QRect CornerDot() const;
+
+  QLabel* label3_ = nullptr;
+  QProgressBar* progress_bar1_ = nullptr;
+  QTimer* timer1_ = nullptr;
+  QTimer* timer2_ = nullptr;
+  SplashProgress progress_;
+};
+
+}  // namespace vestrel

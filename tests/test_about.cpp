@@ -1,0 +1,122 @@
+// The About box: its form and credits, the site link under the mouse and the
+// keyboard, and the ways it closes.
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+#include "app/LinkLabel.h"
+#include "app/TAbout.h"
+#include "editor/ProductSite.h"
+#include "editor/ShellOpen.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+
+class AboutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    opened_.clear();
+    SetShellOpenForTesting([this](const QUrl& url) {
+      opened_ << url.toString();
+      return true;
+    });
+  }
+  void cleanup() { SetShellOpenForTesting({}); }
+
+  void hasItsForm() {
+    TAbout about;
+    QCOMPARE(about.objectName(), u"About"_s);
+    QCOMPARE(about.windowTitle(), u"О программе..."_s);
+    QCOMPARE(about.size(), QSize(501, 251));
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+    const Qt::WindowFlags flags = about.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+
+    const QString site = QString::fromLatin1(ProductSiteAddress);
+    QCOMPARE(about.Label2()->text(), site);
+    QCOMPARE(about.Label2()->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(about.Label2()->font().bold());
+    QVERIFY(!about.Label2()->font().underline());
+
+    const QStringList credits = about.Memo1()->toPlainText().split(u'\n');
+    QCOMPARE(credits.size(), 9);
+    QCOMPARE(credits.mid(0, 3), QStringList({u"Vestrel"_s, u"v1.0"_s, u"Автор программы:"_s}));
+    QCOMPARE(credits.at(4), u"URL:  "_s + site);
+    QVERIFY(credits.at(5).startsWith(u"E-mail:"_s));
+    QCOMPARE(credits.mid(6, 2), QStringList({QString(), u"Спасибо за помощь:"_s}));
+    QVERIFY(about.Memo1()->isReadOnly());
+    QVERIFY(!about.Memo1()->isEnabled());
+
+    QCOMPARE(about.BitBtn1()->text(), u"OK"_s);
+    QVERIFY(!about.BitBtn1()->icon().isNull());
+  }
+
+  void opensAtItsPlaceEveryTime() {
+    TAbout about;
+    about.show();
+    QCOMPARE(about.pos(), TAbout::kPlace);
+    about.move(20, 20);
+    about.accept();
+    about.show();
+    QCOMPARE(about.pos(), TAbout::kPlace);
+  }
+
+  void linkFollowsTheMouseAndOpensTheSite() {
+    TAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    LinkLabel* link = about.Label2();
+
+    QTest::mouseMove(link);
+    QTRY_VERIFY(link->font().underline());
+    QVERIFY(link->font().bold());
+    QTest::mouseMove(&about, QPoint(5, 240));
+    QTRY_VERIFY(!link->font().underline());
+    QVERIFY(link->font().bold());
+
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(opened_, QStringList({QString::fromLatin1(ProductSiteAddress)}));
+    QVERIFY(about.isVisible());
+  }
+
+  void keyboardReachesTheLinkAndClosesTheBox() {
+    TAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QCOMPARE(QApplication::focusWidget(), about.BitBtn1());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), about.Label2());
+    QTest::keyClick(about.Label2(), Qt::Key_Return);
+    QTest::keyClick(about.Label2(), Qt::Key_Space);
+    QCOMPARE(opened_.size(), 2);
+    QVERIFY(about.isVisible());
+
+    QTest::keyClick(about.Label2(), Qt::Key_Escape);
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Rejected));
+
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    about.BitBtn1()->setFocus();
+    QTest::keyClick(about.BitBtn1(), Qt::Key_Return);
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Accepted));
+  }
+
+ private:
+  QStringList opened_;
+};
+
+}  // namespace vestrel
+
+QTEST_MAIN(vestrel::AboutTest)
+#include "test_about.moc"

@@ -1,0 +1,113 @@
+// The command line: what each form of arguments asks for, and the program
+// answering --help, --version and a wrong option as a real process.
+
+#include <QProcess>
+#include <QTest>
+
+#include "app/CommandLine.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+namespace {
+
+using Request = CommandLine::Request;
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void readsTheArguments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<bool>("splash");
+    QTest::addColumn<QString>("script");
+
+    QTest::newRow("no arguments") << QStringList() << Request::kRun << true << QString();
+    QTest::newRow("a script") << QStringList{u"a.gml"_s} << Request::kRun << true << u"a.gml"_s;
+    QTest::newRow("empty first argument")
+        << QStringList{QString()} << Request::kRun << true << QString();
+    QTest::newRow("only the first script counts")
+        << QStringList{u"a.gml"_s, u"b.gml"_s} << Request::kRun << true << u"a.gml"_s;
+    QTest::newRow("--no-splash and a script")
+        << QStringList{u"--no-splash"_s, u"a.gml"_s} << Request::kRun << false << u"a.gml"_s;
+    QTest::newRow("--no-splash after the script")
+        << QStringList{u"a.gml"_s, u"--no-splash"_s} << Request::kRun << false << u"a.gml"_s;
+    QTest::newRow("-- alone, as the desktop entry starts it")
+        << QStringList{u"--"_s} << Request::kRun << true << QString();
+    QTest::newRow("-- before a name with a dash")
+        << QStringList{u"--"_s, u"-x.gml"_s} << Request::kRun << true << u"-x.gml"_s;
+    QTest::newRow("-- before a name like an option")
+        << QStringList{u"--"_s, u"--no-splash"_s} << Request::kRun << true << u"--no-splash"_s;
+    QTest::newRow("unknown option")
+        << QStringList{u"--bogus"_s, u"a.gml"_s} << Request::kError << true << u"a.gml"_s;
+    QTest::newRow("a dash name without --")
+        << QStringList{u"-x.gml"_s} << Request::kError << true << QString();
+    // Qt's options are words after one dash; read letter by letter, -reverse
+    // would hold a -v.
+    QTest::newRow("-reverse is no -v")
+        << QStringList{u"-reverse"_s} << Request::kError << true << QString();
+    QTest::newRow("--help") << QStringList{u"--help"_s} << Request::kHelp << true << QString();
+    QTest::newRow("-h") << QStringList{u"-h"_s} << Request::kHelp << true << QString();
+    QTest::newRow("help among Qt's options")
+        << QStringList{u"-platform"_s, u"offscreen"_s, u"--help"_s} << Request::kHelp << true
+        << u"offscreen"_s;
+    QTest::newRow("--version") << QStringList{u"--version"_s} << Request::kVersion << true
+                               << QString();
+    QTest::newRow("--help after -- is a name")
+        << QStringList{u"--"_s, u"--help"_s} << Request::kRun << true << u"--help"_s;
+  }
+  void readsTheArguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(Request, request);
+    QFETCH(bool, splash);
+    QFETCH(QString, script);
+    const CommandLine command_line = ParseCommandLine(QStringList{u"vestrel"_s} + arguments);
+    QCOMPARE(command_line.request, request);
+    QCOMPARE(command_line.splash, splash);
+    QCOMPARE(command_line.script_path, script);
+  }
+
+  // Run as a process on a machine with no display at all: help and the
+  // version must come out on standard output all the same.
+  void answersWithoutADisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("--version") << QStringList{u"--version"_s} << u"Vestrel 1.0.1\n"_s;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << u"--no-splash"_s;
+    QTest::newRow("-h among Qt's options")
+        << QStringList{u"-platform"_s, u"xcb"_s, u"-h"_s} << u"--no-splash"_s;
+  }
+  void answersWithoutADisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    QProcess vestrel;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+      environment.remove(name);
+    vestrel.setProcessEnvironment(environment);
+    vestrel.start(QStringLiteral(VESTREL_EXECUTABLE), arguments);
+    QVERIFY(vestrel.waitForFinished());
+    QCOMPARE(vestrel.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(vestrel.exitCode(), 0);
+    QVERIFY(QString::fromLocal8Bit(vestrel.readAllStandardOutput()).contains(expected));
+  }
+
+  void wrongOptionFailsWithQtOptionsAccepted() {
+    QProcess vestrel;
+    vestrel.start(QStringLiteral(VESTREL_EXECUTABLE),
+                  {u"-platform"_s, u"offscreen"_s, u"--bogus"_s});
+    QVERIFY(vestrel.waitForFinished());
+    QCOMPARE(vestrel.exitCode(), 1);
+    const QString errors = QString::fromLocal8Bit(vestrel.readAllStandardError());
+    QVERIFY2(errors.contains(u"'bogus'"_s), qPrintable(errors));
+    QVERIFY2(!errors.contains(u"platform"_s), qPrintable(errors));
+  }
+};
+
+}  // namespace vestrel
+
+QTEST_MAIN(vestrel::CommandLineTest)
+#include "test_command_line.moc"

@@ -1,0 +1,118 @@
+// Vestrel as Game Maker runs it: a real process started with a script path,
+// edited with the keyboard, left through "Файл" > "Выход", and the script
+// written back. Needs Xvfb and xdotool; skipped where they are missing.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+}  // namespace
+
+class ProcessTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() {
+    xvfb_path_ = QStandardPaths::findExecutable(u"Xvfb"_s);
+    xdotool_path_ = QStandardPaths::findExecutable(u"xdotool"_s);
+    if (xvfb_path_.isEmpty() || xdotool_path_.isEmpty()) QSKIP("needs Xvfb and xdotool");
+    xvfb_.start(xvfb_path_, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1280x900x24"_s,
+                             u"-nolisten"_s, u"tcp"_s});
+    QVERIFY(xvfb_.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(xvfb_.canReadLine(), 10000);
+    display_ = u":"_s + QString::fromLatin1(xvfb_.readLine().trimmed());
+  }
+
+  void cleanupTestCase() {
+    if (xvfb_.state() == QProcess::NotRunning) return;
+    xvfb_.terminate();
+    xvfb_.waitForFinished(5000);
+  }
+
+  void editedScriptIsWrittenBack() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"script.gml"_s);
+    QByteArray original;
+    for (int b = 0; b < 256; ++b) {
+      if (b != '\r' && b != '\n') original += char(b);
+      if (b % 32 == 31) original += "\r\n";
+    }
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(original);
+    }
+
+    QProcess vestrel;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"DISPLAY"_s, display_);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    vestrel.setProcessEnvironment(environment);
+    vestrel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    vestrel.start(QStringLiteral(VESTREL_EXECUTABLE), {u"--no-splash"_s, path});
+    QVERIFY(vestrel.waitForStarted());
+
+    const QString window =
+        XdoTool({u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--pid"_s,
+                 QString::number(vestrel.processId()), u"--name"_s, u"Vestrel"_s})
+            .split(u'\n', Qt::SkipEmptyParts)
+            .value(0);
+    QVERIFY(!window.isEmpty());
+    XdoTool({u"windowfocus"_s, u"--sync"_s, window});
+    XdoTool({u"type"_s, u"--delay"_s, u"20"_s, u"// kept"_s});
+    XdoTool({u"key"_s, u"Return"_s});
+
+    // "Файл" is the first menu at the window's top left; its last item is "Выход".
+    const QStringList geometry = XdoTool({u"getwindowgeometry"_s, u"--shell"_s, window})
+                                     .split(u'\n', Qt::SkipEmptyParts);
+    int x = 0;
+    int y = 0;
+    for (const QString& line : geometry) {
+      if (line.startsWith(u"X="_s)) x = line.mid(2).toInt();
+      if (line.startsWith(u"Y="_s)) y = line.mid(2).toInt();
+    }
+    XdoTool({u"mousemove"_s, QString::number(x + 20), QString::number(y + 8), u"click"_s, u"1"_s});
+    QTest::qWait(300);
+    XdoTool({u"key"_s, u"Up"_s});
+    XdoTool({u"key"_s, u"Return"_s});
+
+    QVERIFY(vestrel.waitForFinished(10000));
+    QCOMPARE(vestrel.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(vestrel.exitCode(), 0);
+    QCOMPARE(ReadAll(path), QByteArray("// kept\r\n") + original);
+  }
+
+ private:
+  QString XdoTool(const QStringList& arguments) {
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"DISPLAY"_s, display_);
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(xdotool_path_, arguments);
+    if (!xdotool.waitForFinished(10000)) xdotool.kill();
+    return QString::fromLocal8Bit(xdotool.readAllStandardOutput());
+  }
+
+  QString xvfb_path_;
+  QString xdotool_path_;
+  QProcess xvfb_;
+  QString display_;
+};
+
+}  // namespace vestrel
+
+QTEST_GUILESS_MAIN(vestrel::ProcessTest)
+#include "test_process.moc"

@@ -1,0 +1,132 @@
+// Start-up: the order in which the windows come up, with and without the
+// splash screen, and the About box reached from the main window's menu.
+
+#include <QApplication>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <vector>
+
+#include "actions/TForm5.h"
+#include "app/StartupSequence.h"
+#include "app/TAbout.h"
+#include "app/TZastavka.h"
+#include "editor/TForm1.h"
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace vestrel {
+namespace {
+
+using Steps = std::vector<StartupStep>;
+
+// Follows start-up, noting each step and what was on screen at that moment.
+struct Recorder {
+  Steps steps;
+  QWidget* main_window = nullptr;
+  QWidget* about = nullptr;
+  QWidget* form5 = nullptr;
+  bool main_window_shown_with_splash = false;
+  QString text_when_shown;
+
+  StartupTrace Trace() {
+    return [this](StartupStep step, QWidget* window) {
+      steps.push_back(step);
+      switch (step) {
+        case StartupStep::kSplashShown:
+          break;
+        case StartupStep::kMainWindowShown:
+          main_window = window;
+          text_when_shown = static_cast<TForm1*>(window)->RichEdit1()->toPlainText();
+          break;
+        case StartupStep::kSplashClosing:
+          main_window_shown_with_splash = window->isVisible() && main_window->isVisible();
+          break;
+        case StartupStep::kAboutCreated:
+          about = window;
+          break;
+        case StartupStep::kForm5Created:
+          form5 = window;
+          break;
+      }
+    };
+  }
+};
+
+int SplashesAlive() {
+  int count = 0;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (qobject_cast<TZastavka*>(window)) ++count;
+  return count;
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void windowsComeUpInOrder() {
+    QTemporaryDir dir;
+    const QString script = dir.filePath(u"start.gml"_s);
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x = 1;");
+    file.close();
+
+    Recorder recorder;
+    const auto form =
+        OpenWindows({.script_path = script, .splash = true, .splash_hold = 30ms}, recorder.Trace());
+
+    QCOMPARE(recorder.steps, Steps({StartupStep::kSplashShown, StartupStep::kMainWindowShown,
+                                    StartupStep::kSplashClosing, StartupStep::kAboutCreated,
+                                    StartupStep::kForm5Created}));
+    QVERIFY(recorder.main_window_shown_with_splash);
+    QCOMPARE(recorder.text_when_shown, u"x = 1;"_s);
+    QCOMPARE(recorder.main_window, form.get());
+    QVERIFY(form->isVisible());
+    QCOMPARE(SplashesAlive(), 0);
+    // The dialogs live as long as the main window, and hidden until asked for.
+    QCOMPARE(recorder.about->parent(), form.get());
+    QVERIFY(qobject_cast<TAbout*>(recorder.about));
+    QVERIFY(!recorder.about->isVisible());
+    QCOMPARE(recorder.form5, form->Form5());
+  }
+
+  void noSplashGoesStraightToTheMainWindow() {
+    Recorder recorder;
+    StartupPlan plan;
+    plan.splash = false;
+    const auto form = OpenWindows(plan, recorder.Trace());
+    QCOMPARE(recorder.steps, Steps({StartupStep::kMainWindowShown, StartupStep::kAboutCreated,
+                                    StartupStep::kForm5Created}));
+    QVERIFY(form->isVisible());
+    QCOMPARE(SplashesAlive(), 0);
+  }
+
+  void aboutOpensFromTheMenuAgainAndAgain() {
+    StartupPlan plan;
+    plan.splash = false;
+    const auto form = OpenWindows(plan);
+    auto* about = form->findChild<TAbout*>(u"About"_s);
+    QVERIFY(about);
+    for (int opening = 0; opening < 2; ++opening) {
+      QWidget* shown = nullptr;
+      QTimer::singleShot(0, [&] {
+        shown = QApplication::activeModalWidget();
+        if (shown) shown->close();
+      });
+      form->N8Click();
+      QCOMPARE(shown, about);
+      QVERIFY(!about->isVisible());
+    }
+  }
+};
+
+}  // namespace vestrel
+
+QTEST_MAIN(vestrel::StartupTest)
+#include "test_startup.moc"
