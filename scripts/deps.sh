@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what building Vestrel needs on Debian or Ubuntu, if it is missing.
+# Installs what building and testing Vestrel need (Xvfb and xdotool drive the
+# end-to-end test of a real window) on Debian or Ubuntu, if it is missing.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core)
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core xvfb xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
