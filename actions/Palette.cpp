@@ -13,6 +13,17 @@
 
 namespace vestrel {
 
+Tab MakeTab(const QString& caption, const QString& stem, const QString& background_name,
+            const QString& logo_name) {
+  Tab tab;
+  tab.caption = caption;
+  tab.background = QStringLiteral(":/pictures/background_%1.svg").arg(stem);
+  tab.background_name = background_name;
+  tab.logo = QStringLiteral(":/pictures/logo_%1.svg").arg(stem);
+  tab.logo_name = logo_name;
+  return tab;
+}
+
 std::span<const Tab> PaletteTabs() {
   static const std::vector<Tab> tabs = {MoveTab(),  MainTab(),  ControlTab(),
                                         ScoreTab(), ExtraTab(), DrawTab()};

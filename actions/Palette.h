@@ -40,6 +40,12 @@ struct Tab {
   std::vector<Group> groups;
 };
 
+// A page without groups yet: its caption, the pictures named after `stem`
+// (":/pictures/background_<stem>.svg", ":/pictures/logo_<stem>.svg") and the
+// component names of those two pictures.
+Tab MakeTab(const QString& caption, const QString& stem, const QString& background_name,
+            const QString& logo_name);
+
 // The pages of the palette, in their order on the notebook.
 std::span<const Tab> PaletteTabs();
 

@@ -6,6 +6,7 @@
 #include <QStyleOptionFocusRect>
 
 #include "actions/Action.h"
+#include "actions/PixelFont.h"
 #include "actions/SvgArt.h"
 
 using namespace Qt::StringLiterals;
@@ -103,8 +104,7 @@ PalettePage::PalettePage(const Tab& tab, const QString& site_address, QWidget* p
   setObjectName(tab.background_name);
   setMinimumWidth(kPageWidth);
 
-  QFont caption_font(u"MS Sans Serif"_s);
-  caption_font.setPixelSize(13);
+  const QFont caption_font = PixelFont(13);
   for (const Group& group : tab.groups) {
     auto* frame = new Bevel(this);
     frame->setGeometry(group.frame);

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "actions/Insertion.h"
+#include "actions/PixelFont.h"
 #include "actions/SvgArt.h"
 
 using namespace Qt::StringLiterals;
@@ -22,14 +23,8 @@ namespace {
 
 constexpr std::array<int, 6> kRowTop = {10, 40, 70, 100, 130, 160};
 
-QFont PixelFont(const QString& family, int pixels) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  return font;
-}
-
 QFont DefaultPickerFont() {
-  QFont font(u"MS Sans Serif"_s);
+  QFont font(QString::fromLatin1(kClassicFamily));
   font.setPointSize(8);  // 11 pixels at 96 dots per inch
   return font;
 }
@@ -45,11 +40,11 @@ TForm5::TForm5(QPlainTextEdit* target, QWidget* parent)
       last_font_(DefaultPickerFont()) {
   setObjectName(u"Form5"_s);
   setWindowTitle(QString());
-  setFont(PixelFont(u"MS Sans Serif"_s, 11));
+  setFont(PixelFont(11));
   setFixedSize(385, 242);
   setModal(true);
 
-  const QFont label_font = PixelFont(u"Arial"_s, 16);
+  const QFont label_font = PixelFont(16, u"Arial"_s);
   const QIcon colour_icon = SvgIcon(u":/icons/pick_colour.svg"_s);
   const QIcon font_icon = SvgIcon(u":/icons/pick_font.svg"_s);
   for (int i = 0; i < 6; ++i) {

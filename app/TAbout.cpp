@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "actions/PixelFont.h"
 #include "app/LinkLabel.h"
 #include "app/SvgPicture.h"
 #include "editor/ProductSite.h"
@@ -20,10 +21,9 @@ namespace {
 
 constexpr QSize kClientSize(501, 251);
 
-QFont PixelFont(int pixels, bool bold) {
-  QFont font(u"MS Sans Serif"_s);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
+QFont BoldFont() {
+  QFont font = PixelFont(13);
+  font.setBold(true);
   return font;
 }
 
@@ -50,7 +50,7 @@ TAbout::TAbout(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(u"About"_s);
   setWindowTitle(u"О программе..."_s);
-  setFont(PixelFont(12, false));
+  setFont(PixelFont(12));
   setFixedSize(kClientSize);
 
   auto* bevel1 = new QFrame(this);
@@ -64,13 +64,13 @@ TAbout::TAbout(QWidget* parent)
 
   auto* label1 = new QLabel(u"Новые версии программы вы всегда найдёте на сайте:"_s, this);
   label1->setObjectName(u"Label1"_s);
-  label1->setFont(PixelFont(13, true));
+  label1->setFont(BoldFont());
   label1->move(45, 175);
   label1->adjustSize();
 
   label2_ = new LinkLabel(SiteAddress(), this);
   label2_->setObjectName(u"Label2"_s);
-  label2_->setFont(PixelFont(13, true));
+  label2_->setFont(BoldFont());
   QPalette link_colours = label2_->palette();
   link_colours.setColor(QPalette::WindowText, Qt::blue);
   label2_->setPalette(link_colours);
@@ -86,7 +86,7 @@ TAbout::TAbout(QWidget* parent)
   memo1_ = new QPlainTextEdit(this);
   memo1_->setObjectName(u"Memo1"_s);
   memo1_->setGeometry(200, 5, 295, 166);
-  memo1_->setFont(PixelFont(13, true));
+  memo1_->setFont(BoldFont());
   memo1_->setPlainText(Credits().join(u'\n'));
   memo1_->setReadOnly(true);
   memo1_->setEnabled(false);

@@ -16,6 +16,7 @@
 
 #include "actions/Action.h"
 #include "actions/PalettePage.h"
+#include "actions/PixelFont.h"
 #include "actions/RunAction.h"
 #include "actions/SvgArt.h"
 #include "actions/TForm5.h"
@@ -44,19 +45,13 @@ const QString kFileFilter =
     u"Game Maker Language file (gml) (*.gml);;RTF файлы (*.rtf);;TXT файлы (*.txt);;"
     "Все файлы (*.*) (*.*)"_s;
 
-QFont PixelFont(const QString& family, int pixels) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  return font;
-}
-
 }  // namespace
 
 TForm1::TForm1(const QString& script_path, QWidget* parent) : QMainWindow(parent) {
   setObjectName(u"Form1"_s);
   setWindowTitle(u"\"Vestrel\" v 1.0.1  —  команда Vestrel, vestrel@example.org"_s);
   setWindowIcon(SvgIcon(u":/pictures/vestrel.svg"_s));
-  setFont(PixelFont(u"MS Sans Serif"_s, 11));
+  setFont(PixelFont(11));
   run_file_dialog_ = [](QFileDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
 
   auto* central = new QWidget(this);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "actions/Insertion.h"
+#include "actions/PixelFont.h"
 #include "hints/HintListModel.h"
 #include "hints/HintWords.h"
 
@@ -34,9 +35,7 @@ TFrame7::TFrame7(QWidget* parent) : QWidget(parent) {
 
   editor_ = new QPlainTextEdit(this);
   editor_->setObjectName(u"RichEdit1"_s);
-  QFont font(u"MS Sans Serif"_s);
-  font.setPixelSize(16);
-  editor_->setFont(font);
+  editor_->setFont(PixelFont(16));
   editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
   editor_->setTabChangesFocus(false);
   editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

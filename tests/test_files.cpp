@@ -9,22 +9,12 @@
 #include <QTextBlock>
 
 #include "editor/ScriptFile.h"
+#include "tests/FileHelpers.h"
 
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Every byte that can stand inside a line, spread over a few CR LF lines.
 QByteArray EveryByte() {

@@ -22,22 +22,12 @@
 #include "editor/ShellOpen.h"
 #include "editor/TForm1.h"
 #include "editor/TFrame7.h"
+#include "tests/FileHelpers.h"
 
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 PaletteIcon* Icon(TForm1& form, const QString& name) {
   return form.TabbedNotebook1()->findChild<PaletteIcon*>(name);

@@ -9,17 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/FileHelpers.h"
+
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
-namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-}  // namespace
 
 class ProcessTest : public QObject {
   Q_OBJECT
@@ -50,11 +44,7 @@ class ProcessTest : public QObject {
       if (b != '\r' && b != '\n') original += char(b);
       if (b % 32 == 31) original += "\r\n";
     }
-    {
-      QFile file(path);
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write(original);
-    }
+    WriteAll(path, original);
 
     QProcess vestrel;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -76,8 +66,8 @@ class ProcessTest : public QObject {
     XdoTool({u"key"_s, u"Return"_s});
 
     // "Файл" is the first menu at the window's top left; its last item is "Выход".
-    const QStringList geometry = XdoTool({u"getwindowgeometry"_s, u"--shell"_s, window})
-                                     .split(u'\n', Qt::SkipEmptyParts);
+    const QStringList geometry =
+        XdoTool({u"getwindowgeometry"_s, u"--shell"_s, window}).split(u'\n', Qt::SkipEmptyParts);
     int x = 0;
     int y = 0;
     for (const QString& line : geometry) {
@@ -116,3 +106,4 @@ class ProcessTest : public QObject {
 
 QTEST_GUILESS_MAIN(vestrel::ProcessTest)
 #include "test_process.moc"
+#include "tests/FileHelpers.h"

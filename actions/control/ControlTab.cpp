@@ -5,12 +5,7 @@ using namespace Qt::StringLiterals;
 namespace vestrel {
 
 Tab ControlTab() {
-  Tab tab;
-  tab.caption = u"Контроллеры"_s;
-  tab.background = u":/pictures/background_control.svg"_s;
-  tab.background_name = u"Background4"_s;
-  tab.logo = u":/pictures/logo_control.svg"_s;
-  tab.logo_name = u"Image154"_s;
+  Tab tab = MakeTab(u"Контроллеры"_s, u"control"_s, u"Background4"_s, u"Image154"_s);
   // The shared script actions stand in four groups of this page.
   tab.groups = {
       {{{u"Вопросы"_s, {0, 0}}}, QRect(0, 16, 105, 105), {{u"Image79"_s, {8, 88}, u"Image25"_s}}},

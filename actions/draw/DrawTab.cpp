@@ -5,12 +5,7 @@ using namespace Qt::StringLiterals;
 namespace vestrel {
 
 Tab DrawTab() {
-  Tab tab;
-  tab.caption = u"Рисование"_s;
-  tab.background = u":/pictures/background_draw.svg"_s;
-  tab.background_name = u"Background5"_s;
-  tab.logo = u":/pictures/logo_draw.svg"_s;
-  tab.logo_name = u"Image156"_s;
+  Tab tab = MakeTab(u"Рисование"_s, u"draw"_s, u"Background5"_s, u"Image156"_s);
   return tab;
 }
 

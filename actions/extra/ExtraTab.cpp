@@ -7,12 +7,7 @@ using namespace Qt::StringLiterals;
 namespace vestrel {
 
 Tab ExtraTab() {
-  Tab tab;
-  tab.caption = u"Экстра"_s;
-  tab.background = u":/pictures/background_extra.svg"_s;
-  tab.background_name = u"Background6"_s;
-  tab.logo = u":/pictures/logo_extra.svg"_s;
-  tab.logo_name = u"Image155"_s;
+  Tab tab = MakeTab(u"Экстра"_s, u"extra"_s, u"Background6"_s, u"Image155"_s);
   tab.groups = {
       ScriptGroup({224, 0}, {224, 16},
                   {u"Image113"_s, u"Image116"_s, u"Image125"_s, u"Image128"_s, u"Image129"_s,

@@ -7,12 +7,7 @@ using namespace Qt::StringLiterals;
 namespace vestrel {
 
 Tab MainTab() {
-  Tab tab;
-  tab.caption = u"Главные"_s;
-  tab.background = u":/pictures/background_main.svg"_s;
-  tab.background_name = u"Background2"_s;
-  tab.logo = u":/pictures/logo_main.svg"_s;
-  tab.logo_name = u"Image58"_s;
+  Tab tab = MakeTab(u"Главные"_s, u"main"_s, u"Background2"_s, u"Image58"_s);
   tab.groups = {
       ScriptGroup({224, 0}, {227, 16},
                   {u"Image66"_s, u"Image69"_s, u"Image70"_s, u"Image73"_s, u"Image74"_s,

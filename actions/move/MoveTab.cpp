@@ -7,12 +7,7 @@ using namespace Qt::StringLiterals;
 namespace vestrel {
 
 Tab MoveTab() {
-  Tab tab;
-  tab.caption = u"Движение"_s;
-  tab.background = u":/pictures/background_move.svg"_s;
-  tab.background_name = u"Background1"_s;
-  tab.logo = u":/pictures/logo_move.svg"_s;
-  tab.logo_name = u"Image23"_s;
+  Tab tab = MakeTab(u"Движение"_s, u"move"_s, u"Background1"_s, u"Image23"_s);
   tab.groups = {
       ScriptGroup({224, 0}, {224, 16},
                   {u"Image1"_s, u"Image25"_s, u"Image26"_s, u"Image27"_s, u"Image28"_s,
