@@ -40,7 +40,7 @@ fi
 build=$root/build-fuzz
 cmake -S . -B "$build" -DVESTREL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++
-cmake --build "$build" --parallel --target "${targets[@]/#/fuzz_}"
+cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 failed=()
 for target in "${targets[@]}"; do
