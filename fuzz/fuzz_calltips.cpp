@@ -47,6 +47,8 @@ void CheckMarkup(std::string_view entry, int argument) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider provider(data, size);
   const int argument = provider.ConsumeIntegral<std::int16_t>();
+  const GameMakerVersion version =
+      provider.ConsumeBool() ? GameMakerVersion::Gm81 : GameMakerVersion::Gm7;
   const std::string rest = provider.ConsumeRemainingBytesAsString();
   const QString text = QString::fromUtf8(rest.data(), qsizetype(rest.size()));
 
@@ -66,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(at_open && at_open->name == call->name && at_open->argument == 0 &&
              at_open->open_paren == call->open_paren);
 
-  if (const std::optional<std::string_view> entry = FindFunctionEntry(call->name)) {
+  if (const std::optional<std::string_view> entry = FindFunctionEntry(call->name, version)) {
     const QString latin = QString::fromLatin1(entry->data(), qsizetype(entry->size()));
     FUZZ_CHECK(latin.startsWith(call->name + u'('));
     CheckMarkup(*entry, call->argument);

@@ -34,9 +34,9 @@ bool StartsWith(std::string_view entry, QStringView prefix) {
                     [](QChar a, char b) { return a.unicode() == static_cast<unsigned char>(b); });
 }
 
-void CheckHints(QStringView word) {
+void CheckHints(QStringView word, GameMakerVersion version) {
   std::vector<std::string_view> hints = {"stale"};
-  FillFunctionHints(word, hints);
+  FillFunctionHints(word, hints, version);
   if (word.isEmpty()) {
     FUZZ_CHECK(hints.empty());
     return;
@@ -47,7 +47,7 @@ void CheckHints(QStringView word) {
   if (const qsizetype paren = prefix.indexOf(u'('); paren >= 0) prefix = prefix.first(paren);
   prefix = prefix.first(std::min<qsizetype>(255, prefix.size()));
   std::vector<std::string_view> expected;
-  for (const std::string_view entry : FunctionDictionary(word.front().unicode())) {
+  for (const std::string_view entry : FunctionDictionary(word.front().unicode(), version)) {
     if (StartsWith(entry, prefix)) expected.push_back(entry);
   }
   FUZZ_CHECK(hints == expected);
@@ -65,13 +65,15 @@ void CheckHints(QStringView word) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider provider(data, size);
   const int column = provider.ConsumeIntegral<std::int16_t>();
+  const GameMakerVersion version =
+      provider.ConsumeBool() ? GameMakerVersion::Gm81 : GameMakerVersion::Gm7;
   const std::string rest = provider.ConsumeRemainingBytesAsString();
   const QString line = QString::fromUtf8(rest.data(), qsizetype(rest.size()));
 
   const QString word = WordAtCaret(line, column);
   FUZZ_CHECK(word == RunAround(line, column));
-  CheckHints(word);
-  CheckHints(line);  // the look-up takes any text, not only a word
+  CheckHints(word, version);
+  CheckHints(line, version);  // the look-up takes any text, not only a word
 
   // Inserting never adds to what was chosen, whatever its form.
   FUZZ_CHECK(line.startsWith(HintInsertText(line)));

@@ -1,0 +1,1 @@
+if (x > 0) { draw_text(x, y, "a // b"); } /* open

@@ -1,0 +1,1 @@
+end of comment */ str = 'it''s'; // done
