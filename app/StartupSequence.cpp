@@ -4,6 +4,7 @@
 
 #include "actions/ParameterDialog.h"
 #include "app/AboutBox.h"
+#include "app/FirstPaint.h"
 #include "app/SplashScreen.h"
 #include "editor/MainWindow.h"
 #include "editor/SettingsKeeper.h"
@@ -12,7 +13,7 @@
 namespace vestrel {
 
 std::unique_ptr<MainWindow> OpenWindows(const StartupPlan& plan, const StartupTrace& trace) {
-  auto step = [&trace](StartupStep done, QWidget* window) {
+  auto step = [trace](StartupStep done, QWidget* window) {
     if (trace) trace(done, window);
   };
 
@@ -38,6 +39,14 @@ std::unique_ptr<MainWindow> OpenWindows(const StartupPlan& plan, const StartupTr
     keeper->KeepLineNumbers(form->LineNumbers1(),
                             [window = form.get()](bool on) { window->SetLineNumbersVisible(on); });
   }
+  // The dialogs wait until the main window is on screen: nobody can ask for
+  // them before, and making them first would keep the window from showing.
+  AfterFirstPaint(form.get(), [step, window = form.get()] {
+    auto* about = new AboutBox(window);
+    window->SetAboutBox(about);
+    step(StartupStep::kAboutCreated, about);
+    step(StartupStep::kForm5Created, window->Form5());
+  });
   form->show();
   step(StartupStep::kMainWindowShown, form.get());
 
@@ -46,11 +55,6 @@ std::unique_ptr<MainWindow> OpenWindows(const StartupPlan& plan, const StartupTr
     splash->hide();
     splash.reset();
   }
-
-  auto* about = new AboutBox(form.get());
-  form->SetAboutBox(about);
-  step(StartupStep::kAboutCreated, about);
-  step(StartupStep::kForm5Created, form->Form5());
   return form;
 }
 
