@@ -2,7 +2,9 @@
 
 #include <QIcon>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -14,5 +16,23 @@ QIcon SvgIcon(const QString& path);
 
 // Draws an SVG resource stretched over `target`.
 void PaintSvg(QPainter& painter, const QString& path, const QRectF& target);
+
+// The size of an SVG resource's view box: the picture's own proportions.
+QSizeF SvgSize(const QString& path);
+
+// Reads `paths` on a worker thread while the caller goes on building its
+// windows, so that they are parsed by the time they are first drawn. Drawing
+// a picture that the worker has not reached yet reads it on the spot; one it
+// is reading waits for it. Every picture is read once for the program's
+// life, preloaded or not. May start before the application object exists;
+// the worker is done when this object goes, which must be before main()
+// returns. One preload per run.
+class SvgPreload {
+ public:
+  explicit SvgPreload(const QStringList& paths);
+  ~SvgPreload();
+  SvgPreload(const SvgPreload&) = delete;
+  SvgPreload& operator=(const SvgPreload&) = delete;
+};
 
 }  // namespace vestrel

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSettings>
 
+#include "actions/Palette.h"
 #include "actions/SvgArt.h"
 #include "app/CommandLine.h"
 #include "app/QtTranslations.h"
@@ -39,6 +40,17 @@ QString UserSettingsFile() {
       .fileName();
 }
 
+const QString kProgramIcon = u":/pictures/vestrel.svg"_s;
+
+// The pictures the windows draw first, in the order they need them: the
+// splash screen's, if it is asked for, then the main window's icon and its
+// first palette page.
+QStringList FirstPictures(bool splash) {
+  QStringList pictures;
+  if (splash) pictures << u":/pictures/splash.svg"_s;
+  return pictures << kProgramIcon << TabPictures(PaletteTabs().front());
+}
+
 QStringList RawArguments(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -60,9 +72,12 @@ int RunApplication(int argc, char** argv) {
     return 0;
   }
 
+  // The pictures of the first window are read on a worker thread meanwhile.
+  const SvgPreload preload(FirstPictures(early.splash));
+
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
-  QApplication::setWindowIcon(SvgIcon(u":/pictures/vestrel.svg"_s));
+  QApplication::setWindowIcon(SvgIcon(kProgramIcon));
 
   // Now without Qt's own options, which QApplication has taken out.
   const CommandLine command_line = ParseCommandLine(QCoreApplication::arguments());

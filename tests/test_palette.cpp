@@ -3,6 +3,8 @@
 
 #include <QFile>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -10,6 +12,7 @@
 #include "actions/Palette.h"
 #include "actions/PalettePage.h"
 #include "actions/ScriptActions.h"
+#include "actions/SvgArt.h"
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +66,33 @@ class PaletteTest : public QObject {
       QVERIFY2(!artwork_of.contains(action.icon),
                qPrintable(action.id + u" shares its picture with "_s + artwork_of[action.icon]));
       artwork_of[action.icon] = action.id;
+    }
+  }
+
+  // The start reads the first page's pictures on a worker thread while the
+  // window is built; drawing them at once, racing the worker, gives what a
+  // renderer of their own gives.
+  void preloadedPicturesDrawLikeFreshOnes() {
+    const Tab& first = PaletteTabs().front();
+    const QStringList pictures = TabPictures(first);
+    QCOMPARE(pictures.front(), first.background);
+    QCOMPARE(pictures.back(), first.logo);
+    for (const Group& group : first.groups)
+      for (const IconPlace& icon : group.icons)
+        QVERIFY(pictures.contains(FindAction(icon.action)->icon));
+    auto draw = [](const std::function<void(QPainter&, const QRectF&)>& paint) {
+      QImage image(48, 40, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
+      QPainter painter(&image);
+      paint(painter, QRectF(0, 0, 48, 40));
+      return image;
+    };
+    const SvgPreload preload(pictures);
+    for (const QString& path : pictures) {
+      const QImage shared = draw([&](QPainter& p, const QRectF& r) { PaintSvg(p, path, r); });
+      const QImage fresh =
+          draw([&](QPainter& p, const QRectF& r) { QSvgRenderer(path).render(&p, r); });
+      QVERIFY2(shared == fresh, qPrintable(path));
     }
   }
 
