@@ -1,6 +1,7 @@
 #include "actions/SvgArt.h"
 
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -17,13 +18,29 @@ namespace {
 
 // One renderer per picture, parsed once and kept for the program's life. A
 // picture is parsed by whoever claims it first: a preloading worker or the
-// thread that draws it.
+// thread that draws it. The worker may also draw an icon ahead at the sizes
+// a window icon is asked for.
 class RendererStore {
  public:
-  ~RendererStore() { Join(); }
+  ~RendererStore() { Stop(); }
 
-  void Join() {
+  // Ends the preload: the worker leaves what it has not begun.
+  void Stop() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
     if (worker_.joinable()) worker_.join();
+  }
+
+  // Painting needs the application object; drawing ahead waits for it.
+  void AllowPainting() {
+    {
+      std::lock_guard lock(mutex_);
+      may_paint_ = true;
+    }
+    changed_.notify_all();
   }
 
   QSvgRenderer& Get(const QString& path) {
@@ -35,32 +52,59 @@ class RendererStore {
       auto renderer = std::make_unique<QSvgRenderer>(path);
       lock.lock();
       entry.renderer = std::move(renderer);
-      parsed_.notify_all();
+      changed_.notify_all();
     } else {
-      parsed_.wait(lock, [&entry] { return entry.renderer != nullptr; });
+      changed_.wait(lock, [&entry] { return entry.renderer != nullptr; });
     }
     return *entry.renderer;
   }
 
-  void Preload(const QStringList& paths) {
+  // The icon drawn ahead at `side` pixels, or a null image.
+  QImage DrawnAhead(const QString& path, int side) {
+    std::lock_guard lock(mutex_);
+    const auto found = ahead_.find({path, side});
+    return found == ahead_.end() ? QImage() : found->second;
+  }
+
+  void Preload(const QStringList& paths, const QString& icon, const QList<int>& icon_sides) {
     std::lock_guard lock(mutex_);
     if (worker_.joinable()) return;  // one preload per run
     QThread* owner = QThread::currentThread();
-    worker_ = std::thread([this, paths, owner] {
+    worker_ = std::thread([this, paths, icon, icon_sides, owner] {
       for (const QString& path : paths) {
         std::unique_lock lock(mutex_);
+        if (stopping_) return;
         Entry& entry = entries_[path];
-        if (entry.claimed) continue;
-        entry.claimed = true;
+        if (!entry.claimed) {
+          entry.claimed = true;
+          lock.unlock();
+          auto renderer = std::make_unique<QSvgRenderer>(path);
+          // It lives on in the thread that draws.
+          renderer->moveToThread(owner);
+          lock.lock();
+          entry.renderer = std::move(renderer);
+          changed_.notify_all();
+        }
+        if (path != icon) continue;
+        changed_.wait(lock, [this] { return may_paint_ || stopping_; });
+        if (stopping_) return;
         lock.unlock();
-        auto renderer = std::make_unique<QSvgRenderer>(path);
-        // It lives on in the thread that draws.
-        renderer->moveToThread(owner);
-        lock.lock();
-        entry.renderer = std::move(renderer);
-        parsed_.notify_all();
+        for (const int side : icon_sides) {
+          QImage image = DrawIcon(Get(path), side);
+          std::lock_guard keep(mutex_);
+          ahead_.emplace(std::pair(path, side), std::move(image));
+        }
       }
     });
+  }
+
+  // Exactly as an icon engine draws into a transparent pixmap.
+  static QImage DrawIcon(QSvgRenderer& renderer, int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(0, 0, side, side));
+    return image;
   }
 
  private:
@@ -70,9 +114,12 @@ class RendererStore {
   };
 
   std::mutex mutex_;
-  std::condition_variable parsed_;
+  std::condition_variable changed_;  // a picture parsed, painting allowed, or stopping
+  bool may_paint_ = false;
+  bool stopping_ = false;
   // Node-based, so an entry stays where it is while others are added.
   std::map<QString, Entry> entries_;
+  std::map<std::pair<QString, int>, QImage> ahead_;
   std::thread worker_;
 };
 
@@ -108,6 +155,14 @@ class SvgIconEngine : public QIconEngine {
                             .arg(scale);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap)) return pixmap;
+    const QImage ahead = mode == QIcon::Normal && scale == 1.0 && size.width() == size.height()
+                             ? Store().DrawnAhead(path_, size.width())
+                             : QImage();
+    if (!ahead.isNull()) {
+      pixmap = QPixmap::fromImage(ahead);
+      QPixmapCache::insert(key, pixmap);
+      return pixmap;
+    }
     pixmap = QPixmap(size * scale);
     pixmap.fill(Qt::transparent);
     {
@@ -138,10 +193,15 @@ void PaintSvg(QPainter& painter, const QString& path, const QRectF& target) {
 
 QSizeF SvgSize(const QString& path) { return Renderer(path).viewBoxF().size(); }
 
-SvgPreload::SvgPreload(const QStringList& paths) { Store().Preload(paths); }
+SvgPreload::SvgPreload(const QStringList& paths, const QString& icon,
+                       const QList<int>& icon_sides) {
+  Store().Preload(paths, icon, icon_sides);
+}
+
+void SvgPreload::ApplicationStarted() { Store().AllowPainting(); }
 
 // Qt's own statics that the worker uses go away after main(), before the
 // store does.
-SvgPreload::~SvgPreload() { Store().Join(); }
+SvgPreload::~SvgPreload() { Store().Stop(); }
 
 }  // namespace vestrel

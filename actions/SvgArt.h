@@ -21,18 +21,25 @@ void PaintSvg(QPainter& painter, const QString& path, const QRectF& target);
 QSizeF SvgSize(const QString& path);
 
 // Reads `paths` on a worker thread while the caller goes on building its
-// windows, so that they are parsed by the time they are first drawn. Drawing
-// a picture that the worker has not reached yet reads it on the spot; one it
-// is reading waits for it. Every picture is read once for the program's
-// life, preloaded or not. May start before the application object exists;
-// the worker is done when this object goes, which must be before main()
+// windows, so that they are parsed by the time they are first drawn. Once
+// the application object exists, it also draws `icon`, one of them, at
+// `icon_sides` pixels as an SvgIcon's pixmaps are drawn: window systems ask a
+// window icon for such pixmaps. Drawing a picture that the worker has not
+// reached yet reads it on the spot; one it is reading waits for it. Every
+// picture is read once for the program's life, preloaded or not. May start
+// before the application object exists; the worker leaves what it has not
+// begun and is done when this object goes, which must be before main()
 // returns. One preload per run.
 class SvgPreload {
  public:
-  explicit SvgPreload(const QStringList& paths);
+  explicit SvgPreload(const QStringList& paths, const QString& icon = {},
+                      const QList<int>& icon_sides = {});
   ~SvgPreload();
   SvgPreload(const SvgPreload&) = delete;
   SvgPreload& operator=(const SvgPreload&) = delete;
+
+  // The application object is there: the worker may paint.
+  void ApplicationStarted();
 };
 
 }  // namespace vestrel

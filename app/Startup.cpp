@@ -42,14 +42,21 @@ QString UserSettingsFile() {
 
 const QString kProgramIcon = u":/pictures/vestrel.svg"_s;
 
-// The pictures the windows draw first, in the order they need them: the
-// splash screen's, if it is asked for, then the main window's icon and its
-// first palette page.
-QStringList FirstPictures(bool splash) {
+// The pictures in the order the windows draw them: the splash screen's, if
+// it is asked for, then the main window's icon and its first palette page,
+// then the other pages, so that a page is ready when it is first turned to.
+QStringList StartPictures(bool splash) {
   QStringList pictures;
   if (splash) pictures << u":/pictures/splash.svg"_s;
-  return pictures << kProgramIcon << TabPictures(PaletteTabs().front());
+  pictures << kProgramIcon;
+  for (const Tab& tab : PaletteTabs()) pictures << TabPictures(tab);
+  pictures.removeDuplicates();
+  return pictures;
 }
+
+// The sizes window systems ask a scalable window icon for: X11 all four,
+// Windows its small and large icon, 16 and 32 at 100 %.
+const QList<int> kWindowIconSides{16, 32, 64, 128};
 
 QStringList RawArguments(int argc, char** argv) {
   QStringList arguments;
@@ -73,9 +80,10 @@ int RunApplication(int argc, char** argv) {
   }
 
   // The pictures of the first window are read on a worker thread meanwhile.
-  const SvgPreload preload(FirstPictures(early.splash));
+  SvgPreload preload(StartPictures(early.splash), kProgramIcon, kWindowIconSides);
 
   QApplication app(argc, argv);
+  preload.ApplicationStarted();
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
   QApplication::setWindowIcon(SvgIcon(kProgramIcon));
 

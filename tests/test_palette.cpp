@@ -69,29 +69,39 @@ class PaletteTest : public QObject {
     }
   }
 
-  // The start reads the first page's pictures on a worker thread while the
-  // window is built; drawing them at once, racing the worker, gives what a
-  // renderer of their own gives.
+  // The start reads the pictures on a worker thread while the window is
+  // built, and draws the window icon's pixmaps there; drawing them at once,
+  // racing the worker, gives what a renderer of their own gives.
   void preloadedPicturesDrawLikeFreshOnes() {
     const Tab& first = PaletteTabs().front();
-    const QStringList pictures = TabPictures(first);
-    QCOMPARE(pictures.front(), first.background);
-    QCOMPARE(pictures.back(), first.logo);
+    const QStringList page = TabPictures(first);
+    QCOMPARE(page.front(), first.background);
+    QCOMPARE(page.back(), first.logo);
     for (const Group& group : first.groups)
       for (const IconPlace& icon : group.icons)
-        QVERIFY(pictures.contains(FindAction(icon.action)->icon));
-    auto draw = [](const std::function<void(QPainter&, const QRectF&)>& paint) {
-      QImage image(48, 40, QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(page.contains(FindAction(icon.action)->icon));
+
+    auto draw = [](const QSize& size, const std::function<void(QPainter&, const QRectF&)>& paint) {
+      QImage image(size, QImage::Format_ARGB32_Premultiplied);
       image.fill(Qt::transparent);
       QPainter painter(&image);
-      paint(painter, QRectF(0, 0, 48, 40));
+      paint(painter, QRectF(QPointF(0, 0), size));
       return image;
     };
-    const SvgPreload preload(pictures);
-    for (const QString& path : pictures) {
-      const QImage shared = draw([&](QPainter& p, const QRectF& r) { PaintSvg(p, path, r); });
-      const QImage fresh =
-          draw([&](QPainter& p, const QRectF& r) { QSvgRenderer(path).render(&p, r); });
+    const QString icon = u":/pictures/vestrel.svg"_s;
+    SvgPreload preload(QStringList{icon} + page, icon, {16, 32});
+    preload.ApplicationStarted();
+    for (const int side : {16, 32}) {
+      const QImage fresh = draw(QSize(side, side), [&](QPainter& p, const QRectF& r) {
+        QSvgRenderer(icon).render(&p, r);
+      });
+      QCOMPARE(SvgIcon(icon).pixmap(side, side).toImage(), fresh);
+    }
+    for (const QString& path : page) {
+      const QImage shared =
+          draw(QSize(48, 40), [&](QPainter& p, const QRectF& r) { PaintSvg(p, path, r); });
+      const QImage fresh = draw(
+          QSize(48, 40), [&](QPainter& p, const QRectF& r) { QSvgRenderer(path).render(&p, r); });
       QVERIFY2(shared == fresh, qPrintable(path));
     }
   }
