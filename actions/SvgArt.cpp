@@ -43,7 +43,15 @@ class RendererStore {
     changed_.notify_all();
   }
 
-  QSvgRenderer& Get(const QString& path) {
+  // A renderer keeps state while it draws: one thread at a time may use it,
+  // holding its picture's lock.
+  struct Entry {
+    bool claimed = false;
+    std::unique_ptr<QSvgRenderer> renderer;  // set once parsed
+    std::mutex in_use;
+  };
+
+  Entry& Get(const QString& path) {
     std::unique_lock lock(mutex_);
     Entry& entry = entries_[path];
     if (!entry.claimed) {
@@ -56,7 +64,7 @@ class RendererStore {
     } else {
       changed_.wait(lock, [&entry] { return entry.renderer != nullptr; });
     }
-    return *entry.renderer;
+    return entry;
   }
 
   // The icon drawn ahead at `side` pixels, or a null image.
@@ -68,7 +76,8 @@ class RendererStore {
 
   void Preload(const QStringList& paths, const QString& icon, const QList<int>& icon_sides) {
     std::lock_guard lock(mutex_);
-    if (worker_.joinable()) return;  // one preload per run
+    if (worker_.joinable()) return;  // one preload at a time
+    stopping_ = false;
     QThread* owner = QThread::currentThread();
     worker_ = std::thread([this, paths, icon, icon_sides, owner] {
       for (const QString& path : paths) {
@@ -99,20 +108,16 @@ class RendererStore {
   }
 
   // Exactly as an icon engine draws into a transparent pixmap.
-  static QImage DrawIcon(QSvgRenderer& renderer, int side) {
+  static QImage DrawIcon(Entry& picture, int side) {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    renderer.render(&painter, QRectF(0, 0, side, side));
+    std::lock_guard lock(picture.in_use);
+    picture.renderer->render(&painter, QRectF(0, 0, side, side));
     return image;
   }
 
  private:
-  struct Entry {
-    bool claimed = false;
-    std::unique_ptr<QSvgRenderer> renderer;  // set once parsed
-  };
-
   std::mutex mutex_;
   std::condition_variable changed_;  // a picture parsed, painting allowed, or stopping
   bool may_paint_ = false;
@@ -128,7 +133,19 @@ RendererStore& Store() {
   return store;
 }
 
-QSvgRenderer& Renderer(const QString& path) { return Store().Get(path); }
+void Render(const QString& path, QPainter* painter, const QRectF& target) {
+  RendererStore::Entry& picture = Store().Get(path);
+  std::lock_guard lock(picture.in_use);
+  picture.renderer->render(painter, target);
+}
+
+// What the picture says about itself, read while nobody draws it.
+template <typename Answer>
+auto Ask(const QString& path, Answer answer) {
+  RendererStore::Entry& picture = Store().Get(path);
+  std::lock_guard lock(picture.in_use);
+  return answer(*picture.renderer);
+}
 
 class SvgIconEngine : public QIconEngine {
  public:
@@ -136,7 +153,7 @@ class SvgIconEngine : public QIconEngine {
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
     if (mode == QIcon::Disabled) painter->setOpacity(painter->opacity() * 0.4);
-    Renderer(path_).render(painter, QRectF(rect));
+    Render(path_, painter, QRectF(rect));
   }
 
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -177,7 +194,9 @@ class SvgIconEngine : public QIconEngine {
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
   QIconEngine* clone() const override { return new SvgIconEngine(path_); }
   QString key() const override { return QStringLiteral("vestrel-svg"); }
-  bool isNull() override { return !Renderer(path_).isValid(); }
+  bool isNull() override {
+    return Ask(path_, [](const QSvgRenderer& renderer) { return !renderer.isValid(); });
+  }
 
  private:
   QString path_;
@@ -188,10 +207,12 @@ class SvgIconEngine : public QIconEngine {
 QIcon SvgIcon(const QString& path) { return QIcon(new SvgIconEngine(path)); }
 
 void PaintSvg(QPainter& painter, const QString& path, const QRectF& target) {
-  Renderer(path).render(&painter, target);
+  Render(path, &painter, target);
 }
 
-QSizeF SvgSize(const QString& path) { return Renderer(path).viewBoxF().size(); }
+QSizeF SvgSize(const QString& path) {
+  return Ask(path, [](const QSvgRenderer& renderer) { return renderer.viewBoxF().size(); });
+}
 
 SvgPreload::SvgPreload(const QStringList& paths, const QString& icon,
                        const QList<int>& icon_sides) {
@@ -199,6 +220,8 @@ SvgPreload::SvgPreload(const QStringList& paths, const QString& icon,
 }
 
 void SvgPreload::ApplicationStarted() { Store().AllowPainting(); }
+
+void SvgPreload::Stop() { Store().Stop(); }
 
 // Qt's own statics that the worker uses go away after main(), before the
 // store does.

@@ -27,9 +27,7 @@ QSizeF SvgSize(const QString& path);
 // window icon for such pixmaps. Drawing a picture that the worker has not
 // reached yet reads it on the spot; one it is reading waits for it. Every
 // picture is read once for the program's life, preloaded or not. May start
-// before the application object exists; the worker leaves what it has not
-// begun and is done when this object goes, which must be before main()
-// returns. One preload per run.
+// before the application object exists. One preload at a time.
 class SvgPreload {
  public:
   explicit SvgPreload(const QStringList& paths, const QString& icon = {},
@@ -40,6 +38,11 @@ class SvgPreload {
 
   // The application object is there: the worker may paint.
   void ApplicationStarted();
+
+  // The worker leaves what it has not begun and is done when this returns.
+  // Once it may paint, this must happen before the application object goes;
+  // in any case before main() returns. The destructor stops it as well.
+  void Stop();
 };
 
 }  // namespace vestrel

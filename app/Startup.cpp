@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QSettings>
 
 #include "actions/Palette.h"
@@ -84,6 +85,8 @@ int RunApplication(int argc, char** argv) {
 
   QApplication app(argc, argv);
   preload.ApplicationStarted();
+  // The worker paints, so it must be done before the application goes.
+  const auto stop_preload = qScopeGuard([&preload] { preload.Stop(); });
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
   QApplication::setWindowIcon(SvgIcon(kProgramIcon));
 

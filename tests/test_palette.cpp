@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -91,6 +92,7 @@ class PaletteTest : public QObject {
     const QString icon = u":/pictures/vestrel.svg"_s;
     SvgPreload preload(QStringList{icon} + page, icon, {16, 32});
     preload.ApplicationStarted();
+    const auto stop = qScopeGuard([&preload] { preload.Stop(); });
     for (const int side : {16, 32}) {
       const QImage fresh = draw(QSize(side, side), [&](QPainter& p, const QRectF& r) {
         QSvgRenderer(icon).render(&p, r);
