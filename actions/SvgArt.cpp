@@ -74,37 +74,66 @@ class RendererStore {
     return found == ahead_.end() ? QImage() : found->second;
   }
 
-  void Preload(const QStringList& paths, const QString& icon, const QList<int>& icon_sides) {
+  // Goes on with the pictures kept for later.
+  void Resume() {
+    {
+      std::lock_guard lock(mutex_);
+      resumed_ = true;
+    }
+    changed_.notify_all();
+  }
+
+  void Preload(const QStringList& now, const QStringList& later, const QString& icon,
+               const QList<int>& icon_sides) {
     std::lock_guard lock(mutex_);
     if (worker_.joinable()) return;  // one preload at a time
     stopping_ = false;
-    QThread* owner = QThread::currentThread();
-    worker_ = std::thread([this, paths, icon, icon_sides, owner] {
-      for (const QString& path : paths) {
-        std::unique_lock lock(mutex_);
-        if (stopping_) return;
-        Entry& entry = entries_[path];
-        if (!entry.claimed) {
-          entry.claimed = true;
-          lock.unlock();
-          auto renderer = std::make_unique<QSvgRenderer>(path);
-          // It lives on in the thread that draws.
-          renderer->moveToThread(owner);
-          lock.lock();
-          entry.renderer = std::move(renderer);
-          changed_.notify_all();
-        }
-        if (path != icon) continue;
-        changed_.wait(lock, [this] { return may_paint_ || stopping_; });
-        if (stopping_) return;
-        lock.unlock();
-        for (const int side : icon_sides) {
-          QImage image = DrawIcon(Get(path), side);
-          std::lock_guard keep(mutex_);
-          ahead_.emplace(std::pair(path, side), std::move(image));
-        }
+    resumed_ = false;
+    worker_ = std::thread([this, now, later, icon, icon_sides, owner = QThread::currentThread()] {
+      for (const QString& path : now) {
+        if (!Read(path, owner)) return;
+        if (path == icon && !DrawAhead(path, icon_sides)) return;
       }
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return resumed_ || stopping_; });
+      }
+      for (const QString& path : later)
+        if (!Read(path, owner)) return;
     });
+  }
+
+ private:
+  // Parses `path` unless someone has; false once the preload is stopping.
+  bool Read(const QString& path, QThread* owner) {
+    std::unique_lock lock(mutex_);
+    if (stopping_) return false;
+    Entry& entry = entries_[path];
+    if (entry.claimed) return true;
+    entry.claimed = true;
+    lock.unlock();
+    auto renderer = std::make_unique<QSvgRenderer>(path);
+    // It lives on in the thread that draws.
+    renderer->moveToThread(owner);
+    lock.lock();
+    entry.renderer = std::move(renderer);
+    changed_.notify_all();
+    return true;
+  }
+
+  // Draws the icon at `sides` once painting is allowed; false once stopping.
+  bool DrawAhead(const QString& path, const QList<int>& sides) {
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return may_paint_ || stopping_; });
+      if (stopping_) return false;
+    }
+    for (const int side : sides) {
+      QImage image = DrawIcon(Get(path), side);
+      std::lock_guard lock(mutex_);
+      ahead_.emplace(std::pair(path, side), std::move(image));
+    }
+    return true;
   }
 
   // Exactly as an icon engine draws into a transparent pixmap.
@@ -117,10 +146,10 @@ class RendererStore {
     return image;
   }
 
- private:
   std::mutex mutex_;
   std::condition_variable changed_;  // a picture parsed, painting allowed, or stopping
   bool may_paint_ = false;
+  bool resumed_ = false;
   bool stopping_ = false;
   // Node-based, so an entry stays where it is while others are added.
   std::map<QString, Entry> entries_;
@@ -214,10 +243,12 @@ QSizeF SvgSize(const QString& path) {
   return Ask(path, [](const QSvgRenderer& renderer) { return renderer.viewBoxF().size(); });
 }
 
-SvgPreload::SvgPreload(const QStringList& paths, const QString& icon,
+SvgPreload::SvgPreload(const QStringList& now, const QStringList& later, const QString& icon,
                        const QList<int>& icon_sides) {
-  Store().Preload(paths, icon, icon_sides);
+  Store().Preload(now, later, icon, icon_sides);
 }
+
+void SvgPreload::Resume() { Store().Resume(); }
 
 void SvgPreload::ApplicationStarted() { Store().AllowPainting(); }
 

@@ -43,15 +43,24 @@ QString UserSettingsFile() {
 
 const QString kProgramIcon = u":/pictures/vestrel.svg"_s;
 
-// The pictures in the order the windows draw them: the splash screen's, if
-// it is asked for, then the main window's icon and its first palette page,
-// then the other pages, so that a page is ready when it is first turned to.
-QStringList StartPictures(bool splash) {
+// The pictures the first window draws: the splash screen's, or the main
+// window's first palette page; the program icon goes on every window.
+QStringList FirstPictures(bool splash) {
   QStringList pictures;
   if (splash) pictures << u":/pictures/splash.svg"_s;
   pictures << kProgramIcon;
-  for (const Tab& tab : PaletteTabs()) pictures << TabPictures(tab);
+  if (!splash) pictures << TabPictures(PaletteTabs().front());
+  return pictures;
+}
+
+// The others, for when the first window is on screen: the first palette page
+// after a splash, then the other pages, so that a page is ready when it is
+// first turned to.
+QStringList LaterPictures(bool splash) {
+  QStringList pictures;
+  for (const Tab& tab : PaletteTabs().subspan(splash ? 0 : 1)) pictures << TabPictures(tab);
   pictures.removeDuplicates();
+  for (const QString& first : FirstPictures(splash)) pictures.removeAll(first);
   return pictures;
 }
 
@@ -80,8 +89,12 @@ int RunApplication(int argc, char** argv) {
     return 0;
   }
 
-  // The pictures of the first window are read on a worker thread meanwhile.
-  SvgPreload preload(StartPictures(early.splash), kProgramIcon, kWindowIconSides);
+  // The pictures of the first window are read on a worker thread meanwhile;
+  // whether that is the splash screen, the command line and the user's
+  // settings tell.
+  const QString settings_file = UserSettingsFile();
+  const bool splash = ShowsSplash(early.splash, settings_file);
+  SvgPreload preload(FirstPictures(splash), LaterPictures(splash), kProgramIcon, kWindowIconSides);
 
   QApplication app(argc, argv);
   preload.ApplicationStarted();
@@ -105,7 +118,8 @@ int RunApplication(int argc, char** argv) {
   const std::unique_ptr<MainWindow> form =
       OpenWindows(StartupPlan{.script_path = command_line.script_path,
                               .splash = command_line.splash,
-                              .settings_file = UserSettingsFile()});
+                              .settings_file = settings_file,
+                              .on_screen = [&preload] { preload.Resume(); }});
   return app.exec();
 }
 

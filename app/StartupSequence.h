@@ -19,7 +19,14 @@ struct StartupPlan {
   bool splash = true;   // the command line's word; the user's settings may turn it off
   std::chrono::milliseconds splash_hold = SplashScreen::kHold;
   QString settings_file = {};  // the INI file that keeps the user's settings; empty: none kept
+  // Called from the event loop once the first window, splash or main, has
+  // been painted; may be empty.
+  std::function<void()> on_screen = {};
 };
+
+// Whether a start shows the splash screen: the command line asks for it and
+// the user's settings in `settings_file`, if any, do not turn it off.
+bool ShowsSplash(bool asked, const QString& settings_file);
 
 // The moments of start-up, in the order they happen.
 enum class StartupStep {

@@ -90,7 +90,7 @@ class PaletteTest : public QObject {
       return image;
     };
     const QString icon = u":/pictures/vestrel.svg"_s;
-    SvgPreload preload(QStringList{icon} + page, icon, {16, 32});
+    SvgPreload preload({icon}, page, icon, {16, 32});
     preload.ApplicationStarted();
     const auto stop = qScopeGuard([&preload] { preload.Stop(); });
     for (const int side : {16, 32}) {
@@ -99,6 +99,7 @@ class PaletteTest : public QObject {
       });
       QCOMPARE(SvgIcon(icon).pixmap(side, side).toImage(), fresh);
     }
+    preload.Resume();
     for (const QString& path : page) {
       const QImage shared =
           draw(QSize(48, 40), [&](QPainter& p, const QRectF& r) { PaintSvg(p, path, r); });

@@ -34,6 +34,11 @@ struct Recorder {
   bool main_window_shown_with_splash = false;
   bool main_window_on_screen_for_about = false;
   QString text_when_shown;
+  std::vector<Steps> on_screen;  // the steps taken when the first window was on screen
+
+  std::function<void()> OnScreen() {
+    return [this] { on_screen.push_back(steps); };
+  }
 
   StartupTrace Trace() {
     return [this](StartupStep step, QWidget* window) {
@@ -87,8 +92,11 @@ class StartupTest : public QObject {
     file.close();
 
     Recorder recorder;
-    const auto form =
-        OpenWindows({.script_path = script, .splash = true, .splash_hold = 30ms}, recorder.Trace());
+    const auto form = OpenWindows({.script_path = script,
+                                   .splash = true,
+                                   .splash_hold = 30ms,
+                                   .on_screen = recorder.OnScreen()},
+                                  recorder.Trace());
 
     // The dialogs follow from the event loop, once the main window is on screen.
     QTRY_COMPARE(recorder.steps, Steps({StartupStep::kSplashShown, StartupStep::kMainWindowShown,
@@ -96,6 +104,8 @@ class StartupTest : public QObject {
                                         StartupStep::kForm5Created}));
     QVERIFY(recorder.main_window_shown_with_splash);
     QVERIFY(recorder.main_window_on_screen_for_about);
+    // The splash was the first window on screen, and said so once.
+    QCOMPARE(recorder.on_screen, std::vector<Steps>{Steps{StartupStep::kSplashShown}});
     QCOMPARE(recorder.text_when_shown, u"x = 1;"_s);
     QCOMPARE(recorder.main_window, form.get());
     QVERIFY(form->isVisible());
@@ -111,9 +121,12 @@ class StartupTest : public QObject {
     Recorder recorder;
     StartupPlan plan;
     plan.splash = false;
+    plan.on_screen = recorder.OnScreen();
     const auto form = OpenWindows(plan, recorder.Trace());
     QTRY_COMPARE(recorder.steps, Steps({StartupStep::kMainWindowShown, StartupStep::kAboutCreated,
                                         StartupStep::kForm5Created}));
+    QCOMPARE(recorder.on_screen.size(), 1u);
+    QCOMPARE(recorder.on_screen.front().front(), StartupStep::kMainWindowShown);
     QVERIFY(form->isVisible());
     QCOMPARE(SplashesAlive(), 0);
   }
