@@ -168,14 +168,6 @@ void Render(const QString& path, QPainter* painter, const QRectF& target) {
   picture.renderer->render(painter, target);
 }
 
-// What the picture says about itself, read while nobody draws it.
-template <typename Answer>
-auto Ask(const QString& path, Answer answer) {
-  RendererStore::Entry& picture = Store().Get(path);
-  std::lock_guard lock(picture.in_use);
-  return answer(*picture.renderer);
-}
-
 class SvgIconEngine : public QIconEngine {
  public:
   explicit SvgIconEngine(QString path) : path_(std::move(path)) {}
@@ -223,9 +215,9 @@ class SvgIconEngine : public QIconEngine {
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
   QIconEngine* clone() const override { return new SvgIconEngine(path_); }
   QString key() const override { return QStringLiteral("vestrel-svg"); }
-  bool isNull() override {
-    return Ask(path_, [](const QSvgRenderer& renderer) { return !renderer.isValid(); });
-  }
+  // Whether the file parsed is settled with the renderer, and stays so while
+  // another thread draws: no need to wait for that drawing.
+  bool isNull() override { return !Store().Get(path_).renderer->isValid(); }
 
  private:
   QString path_;
@@ -240,7 +232,10 @@ void PaintSvg(QPainter& painter, const QString& path, const QRectF& target) {
 }
 
 QSizeF SvgSize(const QString& path) {
-  return Ask(path, [](const QSvgRenderer& renderer) { return renderer.viewBoxF().size(); });
+  // A renderer works its view box out when first asked, drawing included.
+  RendererStore::Entry& picture = Store().Get(path);
+  std::lock_guard lock(picture.in_use);
+  return picture.renderer->viewBoxF().size();
 }
 
 SvgPreload::SvgPreload(const QStringList& now, const QStringList& later, const QString& icon,
