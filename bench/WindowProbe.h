@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace bench {
 
@@ -23,20 +24,35 @@ inline QElapsedTimer& SinceMain() {
   return clock;
 }
 
-// Call once a QCoreApplication exists; `is_target` picks the windows that
-// count.
+// Call once a QCoreApplication exists: `then` runs once, with the window, the
+// first time the event loop is about to wait while a window that `is_target`
+// picks is shown and exposed.
+template <typename Predicate, typename Action>
+void WhenShown(Predicate is_target, Action then) {
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  auto done = std::make_shared<bool>(false);
+  QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+                   [is_target, then, done] {
+                     if (*done) return;
+                     for (QWidget* window : QApplication::topLevelWidgets()) {
+                       if (!is_target(window) || !window->isVisible() || !window->windowHandle() ||
+                           !window->windowHandle()->isExposed())
+                         continue;
+                       *done = true;
+                       then(window);
+                       return;
+                     }
+                   });
+}
+
+// Says "ready <milliseconds since main()>" when such a window is on screen and
+// ends the process.
 template <typename Predicate>
 void ReportWhenShown(Predicate is_target) {
-  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-  QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [is_target] {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (!is_target(window) || !window->isVisible() || !window->windowHandle() ||
-          !window->windowHandle()->isExposed())
-        continue;
-      std::printf("ready %.3f\n", SinceMain().nsecsElapsed() / 1e6);
-      std::fflush(stdout);
-      std::_Exit(0);
-    }
+  WhenShown(is_target, [](QWidget*) {
+    std::printf("ready %.3f\n", SinceMain().nsecsElapsed() / 1e6);
+    std::fflush(stdout);
+    std::_Exit(0);
   });
 }
 
