@@ -59,6 +59,7 @@ void TabbedNotebook::Build(int index) {
   QWidget* page = std::exchange(builders_[index], nullptr)();
   QWidget* place = pages_->widget(index);
   pages_->insertWidget(index, page);
+  if (pages_->currentWidget() == place) pages_->setCurrentWidget(page);
   // Made now, the page's widgets come last in the window's tab order; they
   // move to where its place stood, after the focusable widget before it.
   QWidget* before = place->previousInFocusChain();

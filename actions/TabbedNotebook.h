@@ -41,10 +41,10 @@ class TabbedNotebook : public QWidget {
   int AddTab(QWidget* page, const QString& caption);
   void Build(int index);
   void BuildNextPage();
-  bool drawn_ = false;
 
   int tabs_per_row_;
   std::vector<std::function<QWidget*()>> builders_;  // by index; empty once built
+  bool drawn_ = false;                               // painted at least once
   QWidget* strip_;
   QGridLayout* tabs_;
   QButtonGroup* buttons_;
