@@ -52,19 +52,38 @@ QStringList TabPictures(const Tab& tab) {
   return pictures;
 }
 
-std::span<const Action> AllActions() {
-  static const std::vector<Action> actions = [] {
-    std::vector<Action> all;
-    for (auto part : {ScriptActions(), MoveActions(), MainActions(), ControlActions(),
-                      ScoreActions(), ExtraActions(), DrawActions()})
-      all.insert(all.end(), part.begin(), part.end());
-    return all;
-  }();
-  return actions;
+namespace {
+
+// Every action as Game Maker 7 has it; the other versions start from this.
+std::vector<Action> Gm7Actions() {
+  std::vector<Action> all;
+  for (auto part : {ScriptActions(), MoveActions(), MainActions(), ControlActions(), ScoreActions(),
+                    ExtraActions(), DrawActions()})
+    all.insert(all.end(), part.begin(), part.end());
+  return all;
 }
 
-const Action* FindAction(const QString& id) {
-  const auto actions = AllActions();
+// `all` with a version's `own` declarations in place of those of their ids.
+std::vector<Action> WithOwnActions(std::vector<Action> all, std::span<const Action> own) {
+  for (const Action& action : own) {
+    const auto it = std::find_if(all.begin(), all.end(),
+                                 [&](const Action& common) { return common.id == action.id; });
+    Q_ASSERT(it != all.end());  // a version changes actions, it adds none
+    if (it != all.end()) *it = action;
+  }
+  return all;
+}
+
+}  // namespace
+
+std::span<const Action> AllActions(GameMakerVersion version) {
+  static const std::vector<Action> gm7 = Gm7Actions();
+  static const std::vector<Action> gm81 = WithOwnActions(gm7, MainGm81Actions());
+  return version == GameMakerVersion::Gm81 ? gm81 : gm7;
+}
+
+const Action* FindAction(const QString& id, GameMakerVersion version) {
+  const auto actions = AllActions(version);
   const auto it = std::find_if(actions.begin(), actions.end(),
                                [&](const Action& action) { return action.id == id; });
   return it == actions.end() ? nullptr : &*it;

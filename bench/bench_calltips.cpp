@@ -62,6 +62,10 @@ void BenchPure() {
   std::printf("FindCallContext, one 100,000-char line %8.3f us\n", MicrosPerRound(200, [&](int) {
                 sink = sink + (FindCallContext(long_line) ? 1 : 0);
               }));
+  const QString stray_closers = QString(50000, u'(') + QString(50000, u']');
+  std::printf("FindCallContext, 50,000 stray closers  %8.3f us\n", MicrosPerRound(20, [&](int) {
+                sink = sink + (FindCallContext(stray_closers) ? 1 : 0);
+              }));
   // The last function of the largest table, and a miss that reads all of it.
   std::printf("FindFunctionEntry, last of table d     %8.3f us\n", MicrosPerRound(200000, [&](int) {
                 sink = sink + (FindFunctionEntry(u"d3d_model_floor") ? 1 : 0);

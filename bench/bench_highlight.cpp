@@ -1,10 +1,10 @@
-// GML colours on the 200,000-line benchmark script: opening it until its text
-// is drawn, with colours and without; a keystroke at line 100,000 with its
-// colouring and drawing; typing "/*" there, which turns every line below into
-// a comment; and the reading of the lines nobody has looked at yet, which
-// happens in slices while the program is idle and then stops. Run by hand;
-// prints milliseconds and microseconds. The optional argument is the number
-// of rounds (5).
+// GML colours on the 200,000-line benchmark script: opening it with
+// "Открыть..." until its first text is drawn (it loads behind the live window)
+// and until it is whole, beside a plain synchronous load without colours; a keystroke at line
+// 100,000 with its colouring and drawing; typing "/*" there, which turns every line below into a
+// comment; and the reading of the lines nobody has looked at yet, which happens in slices while the
+// program is idle and then stops. Run by hand; prints milliseconds and microseconds. The optional
+// argument is the number of rounds (5).
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -113,8 +113,8 @@ int main(int argc, char** argv) {
   GmlHighlighter& highlighter = *editor.Highlighter();
 
   std::vector<double> key_us[2][2];  // [colours][whole editor redrawn]
-  std::vector<double> open_plain_ms, open_ms, first_lines, idle_ms, idle_turn_ms, comment_us,
-      recomment_ms, recomment_turn_ms;
+  std::vector<double> open_plain_ms, open_ms, loaded_ms, first_lines, idle_ms, idle_turn_ms,
+      comment_us, recomment_ms, recomment_turn_ms;
   for (int round = 0; round < rounds; ++round) {
     // Without colours: the load and the first drawing alone.
     editor.SetHighlighting(false);
@@ -130,12 +130,20 @@ int main(int argc, char** argv) {
     editor.SetHighlighting(true);
     RunUntilSettled(highlighter);
 
-    // With colours, as "Открыть..." does it, up to the text drawn.
+    // With colours, as "Открыть..." does it: a script this long loads behind
+    // the live window, so the text is drawn as soon as its first lines are
+    // in; then the rest arrives and the idle reading finishes.
+    const QTextDocument* before = editor.document();
     timer.restart();
     if (!form.OpenScript(path)) return 1;
+    // The old text stays until the file is read; then the new one streams in.
+    while (form.Loading() && (editor.document() == before || editor.document()->blockCount() < 100))
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     editor.viewport()->repaint();
     open_ms.push_back(timer.nsecsElapsed() / 1e6);
     first_lines.push_back(highlighter.KnownLines());
+    while (form.Loading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    loaded_ms.push_back(timer.nsecsElapsed() / 1e6);
     const auto [idle, idle_turn] = RunUntilSettled(highlighter);
     idle_ms.push_back(idle);
     idle_turn_ms.push_back(idle_turn);
@@ -181,9 +189,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("open to text drawn, no colours  median %8.1f ms\n", Median(open_plain_ms));
+  std::printf("synchronous open, no colours     median %8.1f ms\n", Median(open_plain_ms));
   std::printf("open to text drawn, colours     median %8.1f ms   (target < 500 ms)\n",
               Median(open_ms));
+  std::printf("  whole script loaded           median %8.1f ms\n", Median(loaded_ms));
   std::printf("  lines read before the drawing median %8.0f\n", Median(first_lines));
   std::printf("  idle reading of the rest      median %8.1f ms, longest turn %.1f ms\n",
               Median(idle_ms), Max(idle_turn_ms));

@@ -61,13 +61,17 @@ void BenchDictionary() {
   std::puts("Refill for the largest table (d, 303 entries, all scanned):");
 
   std::vector<std::string_view> out;
-  out.reserve(303);
+  out.reserve(335);
   Report("FillFunctionHints(\"d\")", NanosPerRound(kRounds, [&](int) {
            vestrel::FillFunctionHints(u"d", out);
            sink = sink + static_cast<long long>(out.size());
          }));
   Report("FillFunctionHints(\"draw_sp\")", NanosPerRound(kRounds, [&](int) {
            vestrel::FillFunctionHints(u"draw_sp", out);
+           sink = sink + static_cast<long long>(out.size());
+         }));
+  Report("FillFunctionHints(\"d\"), Game Maker 8.1 (335 entries)", NanosPerRound(kRounds, [&](int) {
+           vestrel::FillFunctionHints(u"d", out, vestrel::GameMakerVersion::Gm81);
            sink = sink + static_cast<long long>(out.size());
          }));
 

@@ -1,5 +1,6 @@
 // Times reading 10 MB of RTF: one document of mostly escaped Russian text, one
-// of mostly plain ASCII text, both with formatting changes on every line.
+// of mostly plain ASCII text, both with formatting changes on every line, and
+// a damaged one whose font table holds a name of a megabyte.
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -47,5 +48,8 @@ int main() {
   Time("plain script text",
        MakeDocument("\\f1 if (place_free(x + hspeed, y)) { x += hspeed; } else { hspeed = 0; } "
                     "{\\cf2 // step}\\f0\\par\r\n"));
+  QByteArray damaged = "{\\rtf1{\\fonttbl{\\f0 " + QByteArray(1024 * 1024, 'x') + ";}}\\f0 ";
+  while (damaged.size() < kSize) damaged += "\\b a\\b0 b";
+  Time("a 1 MB font name", damaged + "}");
   return 0;
 }

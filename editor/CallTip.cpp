@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "hints/CallSignature.h"
+#include "hints/GameMakerVersion.h"
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +82,8 @@ CallTip::CallTip(QPlainTextEdit* editor) : QObject(editor), editor_(editor) {
   connect(editor, &QPlainTextEdit::textChanged, this, &CallTip::Refresh);
   connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this, &CallTip::Refresh);
   connect(editor->horizontalScrollBar(), &QScrollBar::valueChanged, this, &CallTip::Refresh);
+  // Another version's dictionary may know the call otherwise, or not at all.
+  connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this, &CallTip::Refresh);
 }
 
 QLabel* CallTip::Label() const { return label_; }

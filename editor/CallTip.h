@@ -18,13 +18,13 @@ namespace vestrel {
 std::optional<CallContext> CallContextAt(const QTextBlock& block, int column);
 
 // The call tip of a script editor: while the caret stands in the argument list
-// of a dictionary function, a small label above the caret's line (below it
-// when there is no room above) shows the function's parameters with the
-// current one in bold. The label never takes the focus and lets the mouse
-// through. It follows the caret and hides when the caret leaves the call, when
-// the editor loses the focus or its window is deactivated; Esc hides it until
-// the caret enters another call. While no tip shows, Esc does whatever it did
-// before.
+// of a function of the active version's dictionary, a small label above the
+// caret's line (below it when there is no room above) shows the function's
+// parameters with the current one in bold. The label never takes the focus
+// and lets the mouse through. It follows the caret and the version, and hides
+// when the caret leaves the call, when the editor loses the focus or its
+// window is deactivated; Esc hides it until the caret enters another call.
+// While no tip shows, Esc does whatever it did before.
 //
 // It attaches to the editor through signals and event filters only and lives
 // as the editor's child.

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <algorithm>
 
 #include "editor/GmlHighlighter.h"
 #include "hints/HighlightStyle.h"
@@ -80,6 +81,17 @@ void CodeEditor::SetHighlighting(bool on) {
   FollowBackground();
 }
 
+void CodeEditor::ShowDocument(QTextDocument* document, bool coloured, int expected_lines) {
+  expected_lines_ = expected_lines;
+  setDocument(document);
+  highlighter_->SetDocument(document);
+  highlighter_->SetEnabled(coloured);
+  FollowBackground();
+  UpdateGutterWidth();
+  MarkCaretLine();
+  MarkBrackets();
+}
+
 bool CodeEditor::Highlighting() const { return highlighter_->IsEnabled(); }
 
 void CodeEditor::SetLineNumbersVisible(bool visible) {
@@ -98,12 +110,13 @@ void CodeEditor::SetSelectionLayer(SelectionLayer layer,
 
 int CodeEditor::GutterWidth() const {
   int digits = 1;
-  for (int n = std::max(1, blockCount()); n >= 10; n /= 10) ++digits;
+  for (int n = std::max({1, blockCount(), expected_lines_}); n >= 10; n /= 10) ++digits;
   return 2 * kGutterPadding +
          fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(digits, kMinimumDigits);
 }
 
 void CodeEditor::UpdateGutterWidth() {
+  if (expected_lines_ > 0 && blockCount() >= expected_lines_) expected_lines_ = 0;  // all there
   const int width = line_numbers_visible_ ? GutterWidth() : 0;
   if (viewportMargins().left() != width) setViewportMargins(width, 0, 0, 0);
   const QRect area = contentsRect();

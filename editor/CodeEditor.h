@@ -22,6 +22,13 @@ class CodeEditor : public QPlainTextEdit {
 
   GmlHighlighter* Highlighter() const { return highlighter_; }
 
+  // Shows `document` in place of the current one (which the caller keeps or
+  // deletes), in GML colours when `coloured`; line numbers and marks follow.
+  // `expected_lines`, when known, sizes the line numbers for the whole text
+  // at once: a gutter that widens while a long script streams in would make
+  // the editor lay out every line again at each new digit.
+  void ShowDocument(QTextDocument* document, bool coloured, int expected_lines = 0);
+
   // Colours for scripts shown as plain text; a document read from RTF keeps
   // its own formatting with the colours off.
   void SetHighlighting(bool on);
@@ -57,6 +64,7 @@ class CodeEditor : public QPlainTextEdit {
   void FollowBackground();
 
   GmlHighlighter* highlighter_;
+  int expected_lines_ = 0;  // lines the shown document is going to have
   QWidget* gutter_;
   bool line_numbers_visible_ = true;
   QColor window_text_;  // the text colour the editor started with

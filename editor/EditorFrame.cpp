@@ -11,6 +11,7 @@
 #include "actions/PixelFont.h"
 #include "editor/CallTip.h"
 #include "editor/FindBar.h"
+#include "hints/GameMakerVersion.h"
 #include "hints/HintListModel.h"
 #include "hints/HintWords.h"
 
@@ -73,6 +74,8 @@ EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent) {
           &EditorFrame::ShowHintsForCaretWord);
   connect(editor_, &QPlainTextEdit::selectionChanged, this, &EditorFrame::ShowHintsForCaretWord);
   connect(editor_, &QPlainTextEdit::textChanged, this, &EditorFrame::ShowHintsForCaretWord);
+  connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this,
+          &EditorFrame::ShowHintsForCaretWord);
   new CallTip(editor_);  // the editor owns it
 }
 
@@ -86,6 +89,7 @@ void EditorFrame::ShowHintsForCaretWord() {
 void EditorFrame::FillFunctionHints(QStringView word) { model_->ShowHintsForWord(word); }
 
 void EditorFrame::WorkAreaListBox2DblClick() {
+  if (editor_->isReadOnly()) return;  // e.g. while a script is still loading
   const QModelIndexList selected = hints_->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return;
   const std::string_view entry = model_->EntryAt(selected.constFirst().row());

@@ -26,11 +26,12 @@ class EditorFrame : public QWidget {
   FindBar* Search() const { return search_; }
 
   // Refills the hint list for the word at the caret. Runs on every caret,
-  // selection and text change.
+  // selection and text change, and when the Game Maker version switches.
   void ShowHintsForCaretWord();
   // Shows the dictionary entries that begin with `word`.
   void FillFunctionHints(QStringView word);
-  // Inserts the selected hint's name as a new line above the caret's line.
+  // Inserts the selected hint's name as a new line above the caret's line;
+  // a read-only editor is left alone.
   void WorkAreaListBox2DblClick();
 
  protected:

@@ -178,6 +178,7 @@ void FindBar::Find(bool backward) {
 }
 
 void FindBar::Replace() {
+  if (editor_->isReadOnly()) return;  // e.g. while a script is still loading
   QTextCursor cursor = editor_->textCursor();
   if (SelectionMatches(cursor, find_field_->text(), match_case_->isChecked())) {
     cursor.insertText(replace_field_->text());
@@ -187,6 +188,7 @@ void FindBar::Replace() {
 }
 
 void FindBar::ReplaceAll() {
+  if (editor_->isReadOnly()) return;
   const int count = vestrel::ReplaceAll(*editor_->document(), find_field_->text(),
                                         replace_field_->text(), match_case_->isChecked());
   if (count == 0)

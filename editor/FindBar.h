@@ -35,7 +35,8 @@ class FindBar : public QWidget {
   void FindPrevious();
   // Replaces the selection if it is a match, then selects the next match.
   void Replace();
-  // Replaces every match in the script as one undo step.
+  // Replaces every match in the script as one undo step. Neither replaces
+  // anything in a read-only editor.
   void ReplaceAll();
 
   QLineEdit* FindField() const { return find_field_; }

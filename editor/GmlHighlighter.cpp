@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "hints/GameMakerVersion.h"
 #include "hints/HighlightStyle.h"
 
 namespace vestrel {
@@ -42,8 +43,26 @@ GmlHighlighter::GmlHighlighter(QTextDocument* document, QObject* parent)
   idle_.setInterval(0);
   connect(&idle_, &QTimer::timeout, this, &GmlHighlighter::ReadSlice);
   connect(document_, &QTextDocument::contentsChange, this, &GmlHighlighter::OnContentsChange);
+  // Another version knows other built-in names; the line states stay valid.
+  connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this,
+          &GmlHighlighter::RestyleAll);
   MakeFormats();
   Restart();
+}
+
+void GmlHighlighter::RestyleAll() {
+  ++generation_;
+  Q_EMIT Restyled();
+}
+
+void GmlHighlighter::SetDocument(QTextDocument* document) {
+  if (document == document_) return;
+  disconnect(document_, &QTextDocument::contentsChange, this, &GmlHighlighter::OnContentsChange);
+  document_ = document;
+  connect(document_, &QTextDocument::contentsChange, this, &GmlHighlighter::OnContentsChange);
+  ++generation_;
+  Restart();
+  Q_EMIT Restyled();
 }
 
 void GmlHighlighter::SetEnabled(bool enabled) {

@@ -35,6 +35,11 @@ class GmlHighlighter : public QObject {
  public:
   explicit GmlHighlighter(QTextDocument* document, QObject* parent = nullptr);
 
+  // Follows the editor to another document: the new one's lines are read
+  // afresh, lazily, as for a new script.
+  void SetDocument(QTextDocument* document);
+  QTextDocument* Document() const { return document_; }
+
   // Off leaves the document's own formatting alone (a document read from
   // RTF); the line states are kept up to date either way.
   void SetEnabled(bool enabled);
@@ -58,6 +63,10 @@ class GmlHighlighter : public QObject {
   bool IsSettled() const;
 
   const QTextCharFormat& Format(TokenKind kind) const { return formats_[int(kind)]; }
+
+  // Colours every line afresh as it is next drawn, as after a switch of the
+  // Game Maker version, whose dictionary names other built-ins.
+  void RestyleAll();
 
  Q_SIGNALS:
   // Lines that may be on screen need colouring again (an edit changed the

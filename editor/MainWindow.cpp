@@ -1,5 +1,6 @@
 #include "editor/MainWindow.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -29,6 +30,7 @@
 #include "editor/GoToLine.h"
 #include "editor/ProductSite.h"
 #include "editor/ScriptFile.h"
+#include "editor/ScriptLoader.h"
 #include "editor/ShellOpen.h"
 
 using namespace Qt::StringLiterals;
@@ -85,9 +87,21 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   status_->setObjectName(u"StatusText"_s);
   statusBar()->setObjectName(u"StatusBar1"_s);
   statusBar()->addWidget(status_, 1);
+  version_text_ = new QLabel(this);
+  version_text_->setObjectName(u"VersionText"_s);
+  statusBar()->addPermanentWidget(version_text_);
 
   CreateMenus();
   CreatePalette();
+  loader_ = new ScriptLoader(work_area_->RichEdit1(), statusBar(), this);
+  connect(loader_, &ScriptLoader::Finished, this, &MainWindow::LoadFinished);
+  connect(loader_, &ScriptLoader::Failed, this, &MainWindow::LoadFailed);
+  cancel_load_ = new QAction(this);
+  cancel_load_->setObjectName(u"CancelLoad1"_s);
+  cancel_load_->setShortcut(QKeySequence(Qt::Key_Escape));
+  cancel_load_->setEnabled(false);  // Esc belongs to others but during a load
+  addAction(cancel_load_);
+  connect(cancel_load_, &QAction::triggered, this, &MainWindow::CancelLoad1Click);
 
   QPlainTextEdit* editor = RichEdit1();
   connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::UpdateStatus);
@@ -106,7 +120,9 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   if (!script_path.isEmpty()) {
     script_path_ = script_path;
     QString error;
-    if (LoadScript(script_path, *editor, &error)) {
+    if (ScriptLoader::LoadsInBackground(script_path)) {
+      StartLoad(script_path, true);
+    } else if (LoadScript(script_path, *editor, &error)) {
       opened_from_command_line_ = true;
       ColourUnlessFormatted();
     } else {
@@ -117,6 +133,7 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
 }
 
 MainWindow::~MainWindow() {
+  StopLoad();
   if (opened_from_command_line_ && !written_on_exit_) WriteBack();
 }
 
@@ -198,6 +215,23 @@ void MainWindow::CreateMenus() {
   show_splash_->setObjectName(u"ShowSplash1"_s);
   show_splash_->setCheckable(true);
   show_splash_->setChecked(true);
+  QMenu* versions = input->addMenu(u"Версия Game Maker"_s);
+  versions->setObjectName(u"GameMakerVersion1"_s);
+  versions->menuAction()->setObjectName(u"GameMakerVersion1"_s);
+  auto* version_group = new QActionGroup(versions);  // exclusive
+  auto add_version = [&](const QString& name, const QString& caption, GameMakerVersion version) {
+    QAction* item = versions->addAction(caption);
+    item->setObjectName(name);
+    item->setCheckable(true);
+    version_group->addAction(item);
+    connect(item, &QAction::triggered, this,
+            [version] { ActiveGameMaker::Instance().SetVersion(version); });
+    return item;
+  };
+  gm7_item_ = add_version(u"GameMaker7"_s, u"Game Maker 7"_s, GameMakerVersion::Gm7);
+  gm81_item_ = add_version(u"GameMaker81"_s, u"Game Maker 8.1"_s, GameMakerVersion::Gm81);
+  connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this, &MainWindow::ShowVersion);
+  ShowVersion(ActiveVersion());
 
   QMenu* help = add_menu(u"N7"_s, u"Помощь"_s);
   add_item(help, u"N8"_s, u"О программе..."_s, &MainWindow::N8Click);
@@ -222,6 +256,7 @@ void MainWindow::CreatePalette() {
 }
 
 void MainWindow::RunPaletteAction(const QString& action_id) {
+  if (Loading()) return;
   if (const Action* action = FindAction(action_id)) RunAction(*action, *Form5(), *RichEdit1());
 }
 
@@ -230,6 +265,19 @@ void MainWindow::UpdateStatus() {
   const int end = editor->textCursor().selectionEnd();
   const QTextBlock block = editor->document()->findBlock(end);
   status_->setText(u"%1:%2"_s.arg(block.blockNumber() + 1).arg(end - block.position() + 1));
+}
+
+QAction* MainWindow::GameMakerItem(GameMakerVersion version) const {
+  return version == GameMakerVersion::Gm81 ? gm81_item_ : gm7_item_;
+}
+
+void MainWindow::ShowVersion(GameMakerVersion version) {
+  GameMakerItem(version)->setChecked(true);
+  const bool gm81 = version == GameMakerVersion::Gm81;
+  version_text_->setText(gm81 ? u"GM 8.1"_s : u"GM 7"_s);
+  const QString spelt_out = u"Версия Game Maker: "_s + GameMakerItem(version)->text();
+  version_text_->setToolTip(spelt_out);
+  version_text_->setAccessibleName(spelt_out);
 }
 
 QString MainWindow::CurrentFile() const {
@@ -259,7 +307,60 @@ void MainWindow::moveEvent(QMoveEvent* event) {
   UpdateMinimumSize();
 }
 
+bool MainWindow::Loading() const { return loader_->Running(); }
+
+void MainWindow::StartLoad(const QString& path, bool from_command_line) {
+  // The find bar cannot be used during the load; closed, it leaves Esc to
+  // the load.
+  if (work_area_->Search()->isVisible()) work_area_->Search()->Close();
+  loading_command_line_ = from_command_line;
+  loader_->Start(path, from_command_line ? QString() : u"Esc — отмена"_s);
+  UpdateCommandsForLoad();
+}
+
+void MainWindow::StopLoad() {
+  if (!Loading()) return;
+  loader_->Cancel();
+  UpdateCommandsForLoad();
+}
+
+void MainWindow::CancelLoad1Click() {
+  if (Loading() && !loading_command_line_) StopLoad();
+}
+
+void MainWindow::LoadFinished(const QString& path) {
+  UpdateCommandsForLoad();
+  if (loading_command_line_)
+    opened_from_command_line_ = true;
+  else
+    last_file_ = path;
+  UpdateTitle();
+}
+
+void MainWindow::LoadFailed(const QString& /*path*/, const QString& error) {
+  UpdateCommandsForLoad();
+  ShowError(this, error);
+}
+
+void MainWindow::UpdateCommandsForLoad() {
+  const bool loading = Loading();
+  // Whatever would change, save or replace a text that is not whole yet.
+  for (const QString& name :
+       {u"N3"_s, u"Save1"_s, u"N4"_s, u"N15"_s, u"Redo1"_s, u"N18"_s, u"N20"_s, u"Find1"_s,
+        u"Replace1"_s, u"GoToLine1"_s, u"FindNext1"_s, u"FindPrevious1"_s}) {
+    if (QAction* action = findChild<QAction*>(name)) action->setEnabled(!loading);
+  }
+  const bool cancellable = loading && !loading_command_line_;
+  if (QAction* n2 = findChild<QAction*>(u"N2"_s)) n2->setEnabled(!loading || cancellable);
+  cancel_load_->setEnabled(cancellable);
+}
+
 bool MainWindow::OpenScript(const QString& path) {
+  if (Loading()) return false;
+  if (ScriptLoader::LoadsInBackground(path)) {
+    StartLoad(path, false);
+    return true;
+  }
   QString error;
   if (!LoadScript(path, *RichEdit1(), &error)) {
     ShowError(this, error);
@@ -272,6 +373,11 @@ bool MainWindow::OpenScript(const QString& path) {
 }
 
 bool MainWindow::SaveScript(const QString& path) {
+  if (Loading()) {
+    ShowError(this, u"Файл «%1» ещё загружается; сохранить можно, когда он загрузится."_s.arg(
+                        QFileInfo(loader_->Path()).fileName()));
+    return false;
+  }
   QString error;
   if (!WriteScript(path, *RichEdit1()->document(), &error)) {
     ShowError(this, error);
@@ -329,6 +435,10 @@ void MainWindow::ClearSaveName() {
 }
 
 void MainWindow::N2Click() {
+  if (Loading()) {  // "Новый" stops a load instead
+    CancelLoad1Click();
+    return;
+  }
   // Emptying is one undoable step, so a slip of the mouse costs nothing.
   QTextCursor cursor(RichEdit1()->document());
   cursor.select(QTextCursor::Document);
@@ -350,6 +460,7 @@ void MainWindow::ColourUnlessFormatted() {
 }
 
 void MainWindow::N3Click() {
+  if (Loading()) return;
   QFileDialog* dialog = OpenDialog1();
   if (!run_file_dialog_(*dialog) || dialog->selectedFiles().isEmpty()) return;
   const QString path = dialog->selectedFiles().constFirst();
@@ -374,6 +485,7 @@ void MainWindow::N4Click() {
 }
 
 void MainWindow::N6Click() {
+  StopLoad();
   // A script that cannot be written back keeps the window open with its text.
   if (opened_from_command_line_ && !WriteBack()) return;
   written_on_exit_ = true;
@@ -444,6 +556,9 @@ void MainWindow::N8Click() {
 void MainWindow::Frame7LogoClick() { ShellOpen(QString::fromLatin1(ProductSiteAddress), this); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // A load stops first: the command-line script's, before it is whole, is
+  // not written back; another file's gives the editor its previous text back.
+  StopLoad();
   if (opened_from_command_line_ && !WriteBack()) {
     event->ignore();
     return;

@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "hints/GameMakerVersion.h"
+
 class QDialog;
 class QFileDialog;
 class QLabel;
@@ -13,6 +15,7 @@ namespace vestrel {
 
 class ParameterDialog;
 class EditorFrame;
+class ScriptLoader;
 class TabbedNotebook;
 
 // The main window (form TForm1, object Form1): the script editor with its hint list, the action
@@ -23,7 +26,8 @@ class MainWindow : public QMainWindow {
 
  public:
   // Loads `script_path` when it is not empty; a failure is reported and the
-  // window opens empty. The caller shows the window.
+  // window opens empty. A large script goes on loading after the window is
+  // shown (see Loading). The caller shows the window.
   explicit MainWindow(const QString& script_path = QString(), QWidget* parent = nullptr);
   ~MainWindow() override;  // writes the command-line script back once more
 
@@ -52,9 +56,23 @@ class MainWindow : public QMainWindow {
 
   // The file commands without their dialogs. Failures are shown in the
   // standard error box; the return value says whether the command succeeded.
+  // A large script is loaded in the background: OpenScript then returns once
+  // the load has started, and a failure is shown when it happens. Nothing is
+  // saved while a load runs.
   bool OpenScript(const QString& path);
   bool SaveScript(const QString& path);
   bool WriteBack();  // writes the editor's text to the command-line path
+
+  // Whether a script is being loaded in the background. Until it is whole
+  // the editor is read-only, the palette inserts nothing, and the commands
+  // that would change or save the text are disabled; a close or "Выход"
+  // first stops the load, so that nothing but a whole text is ever written.
+  bool Loading() const;
+  ScriptLoader* Loader() const { return loader_; }
+  // Esc, or "Новый": stops a load started by "Открыть..." and gives the
+  // editor back as it was. The command-line script's load is not cancelled
+  // this way (closing the window does, writing nothing back).
+  void CancelLoad1Click();
 
   // The file "Сохранить" writes: the command-line script when it was loaded,
   // else the file last opened or saved; empty after "Новый" or at a bare start.
@@ -93,6 +111,12 @@ class MainWindow : public QMainWindow {
   void SetLineNumbersVisible(bool visible);
   QAction* LineNumbers1() const { return line_numbers_; }
 
+  // "Версия Game Maker": the items of the submenu, one per version. Choosing
+  // one makes its version the active one; the items and the status bar
+  // follow the active version however it changes.
+  QAction* GameMakerItem(GameMakerVersion version) const;
+  QLabel* VersionText() const { return version_text_; }  // at the status bar's right
+
  Q_SIGNALS:
   // Choices made through the menus and dialogs, for the settings to keep.
   void EditorFontChosen(const QFont& font);
@@ -108,9 +132,15 @@ class MainWindow : public QMainWindow {
   void CreateMenus();
   void CreatePalette();
   void UpdateStatus();
+  void ShowVersion(GameMakerVersion version);
   void UpdateTitle();
   void UpdateMinimumSize();
   void RunPaletteAction(const QString& action_id);
+  void StartLoad(const QString& path, bool from_command_line);
+  void StopLoad();
+  void LoadFinished(const QString& path);
+  void LoadFailed(const QString& path, const QString& error);
+  void UpdateCommandsForLoad();
   QFileDialog* MakeFileDialog(const QString& name, const QString& title);
   void ClearSaveName();
   void ColourUnlessFormatted();
@@ -119,14 +149,20 @@ class MainWindow : public QMainWindow {
   QString last_file_;  // the file last opened or saved
   bool opened_from_command_line_ = false;
   bool written_on_exit_ = false;
+  bool loading_command_line_ = false;  // the running load is the command-line script's
 
   EditorFrame* work_area_ = nullptr;
   TabbedNotebook* notebook_ = nullptr;
   QLabel* status_ = nullptr;
+  QLabel* version_text_ = nullptr;
+  QAction* gm7_item_ = nullptr;
+  QAction* gm81_item_ = nullptr;
   QAction* word_wrap_ = nullptr;
   QAction* show_splash_ = nullptr;
   QAction* line_numbers_ = nullptr;
   ParameterDialog* form5_ = nullptr;
+  ScriptLoader* loader_ = nullptr;
+  QAction* cancel_load_ = nullptr;
   QDialog* about_ = nullptr;
   QFileDialog* open_dialog_ = nullptr;
   QFileDialog* save_dialog_ = nullptr;

@@ -17,6 +17,11 @@ enum class Destination { kText, kFontTable, kColorTable, kSkipped };
 // damaged file would only make the editor lay out absurd glyphs.
 constexpr int kMaxHalfPoints = 3276;
 
+// Real font names are at most 31 characters. A damaged font table can run on
+// for megabytes, and the name goes into every run's format, where each new run
+// compares it; beyond this length it is cut.
+constexpr qsizetype kMaxFontName = 255;
+
 // Formatting as the RTF states it, by table index; resolved into an
 // RtfCharFormat only when text is written, because the tables may still
 // change until then.
@@ -404,7 +409,8 @@ void RtfParser::AddToFontName(QStringView text) {
   FontEntry& entry = fonts_[font_entry_];
   if (entry.name_complete) return;
   const qsizetype end = text.indexOf(u';');
-  entry.name += end < 0 ? text : text.first(end);
+  const QStringView part = end < 0 ? text : text.first(end);
+  entry.name += part.first(std::min(part.size(), kMaxFontName - entry.name.size()));
   entry.name_complete = end >= 0;
   cache_valid_ = false;
 }

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "editor/FileKind.h"
 #include "editor/RtfReader.h"
 #include "editor/TextCodec.h"
 
@@ -79,62 +80,104 @@ void ShowRtf(const RtfDocument& rtf, QPlainTextEdit& editor) {
   editor.clear();
   QTextCursor cursor(document);
   cursor.beginEditBlock();
-  bool first = true;
-  for (const RtfParagraph& paragraph : rtf.paragraphs) {
-    if (!first) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    first = false;
-    for (const RtfRun& run : paragraph.runs) cursor.insertText(run.text, ToCharFormat(run.format));
-  }
+  InsertRtfParagraphs(cursor, rtf, 0, rtf.paragraphs.size());
   cursor.endEditBlock();
   document->setUndoRedoEnabled(true);
   editor.moveCursor(QTextCursor::Start);
 }
 
+// Reads the whole file in pieces, so that a cancelled load stops soon.
+std::optional<QByteArray> ReadAllOf(QFile& file, const std::atomic<bool>* cancelled) {
+  constexpr qint64 kPiece = 4 * 1024 * 1024;
+  QByteArray bytes;
+  bytes.reserve(file.size());
+  while (!file.atEnd()) {
+    if (cancelled && cancelled->load()) return std::nullopt;
+    const QByteArray piece = file.read(kPiece);
+    if (piece.isEmpty()) break;
+    bytes += piece;
+  }
+  return bytes;
+}
+
 }  // namespace
 
-bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error) {
+void InsertRtfParagraphs(QTextCursor& cursor, const RtfDocument& rtf, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) {
+    if (i > 0) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    for (const RtfRun& run : rtf.paragraphs[i].runs)
+      cursor.insertText(run.text, ToCharFormat(run.format));
+  }
+}
+
+std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
+                                            const std::atomic<bool>* cancelled) {
   const QFileInfo info(path);
   if (info.isDir()) {
     *error = OpenFailure(path, u"Это папка, а не файл."_s);
-    return false;
+    return std::nullopt;
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     *error = OpenFailure(path, file.errorString());
-    return false;
+    return std::nullopt;
   }
   if (file.size() > kMaxScriptBytes) {
     *error = OpenFailure(path, u"Файл слишком велик: %1 МБ. Vestrel открывает файлы до %2 МБ."_s
                                    .arg((file.size() + (1 << 20) - 1) >> 20)
                                    .arg(kMaxScriptBytes >> 20));
-    return false;
+    return std::nullopt;
   }
-  const QByteArray bytes = file.readAll();
+  std::optional<QByteArray> bytes = ReadAllOf(file, cancelled);
+  if (!bytes) {
+    error->clear();
+    return std::nullopt;
+  }
   if (file.error() != QFileDevice::NoError) {
     *error = OpenFailure(path, file.errorString());
-    return false;
+    return std::nullopt;
   }
-  if (LooksLikeRtf(bytes)) {
-    if (const std::optional<RtfDocument> rtf = ReadRtf(bytes)) {
-      if (const qsizetype line = FirstOverlongParagraph(*rtf)) {
-        *error = OpenFailure(path, OverlongLine(line));
-        return false;
-      }
-      ShowRtf(*rtf, editor);
-      editor.document()->setModified(false);
-      editor.document()->setProperty(kFromRtf, true);
-      return true;
+  // Opened as text and written back, a picture or a program would be ruined.
+  if (const std::optional<QString> kind = NonTextKind(*bytes)) {
+    *error = OpenFailure(path,
+                         u"Это не текст: по содержимому это %1. Vestrel открывает только "
+                         "текстовые файлы и не станет его перезаписывать."_s.arg(*kind));
+    return std::nullopt;
+  }
+  ScriptContent content;
+  if (LooksLikeRtf(*bytes)) content.rtf = ReadRtf(*bytes);
+  if (content.rtf) {
+    if (const qsizetype line = FirstOverlongParagraph(*content.rtf)) {
+      *error = OpenFailure(path, OverlongLine(line));
+      return std::nullopt;
     }
+    content.lines = qsizetype(content.rtf->paragraphs.size());
+    return content;
   }
-  const QString text = DecodeCp1251(bytes);
-  if (const qsizetype line = FirstOverlongLine(text)) {
+  content.text = DecodeCp1251(*bytes);
+  content.lines = content.text.count(u'\n') + 1;
+  bytes.reset();  // the bytes are not needed beside the text
+  if (const qsizetype line = FirstOverlongLine(content.text)) {
     *error = OpenFailure(path, OverlongLine(line));
-    return false;
+    return std::nullopt;
   }
-  editor.setPlainText(text);
+  return content;
+}
+
+bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error) {
+  const std::optional<ScriptContent> content = ReadScriptFile(path, error);
+  if (!content) return false;
+  if (content->rtf)
+    ShowRtf(*content->rtf, editor);
+  else
+    editor.setPlainText(content->text);
   editor.document()->setModified(false);
-  editor.document()->setProperty(kFromRtf, false);
+  MarkLoadedFromRtf(*editor.document(), content->rtf.has_value());
   return true;
+}
+
+void MarkLoadedFromRtf(QTextDocument& document, bool from_rtf) {
+  document.setProperty(kFromRtf, from_rtf);
 }
 
 bool LoadedFromRtf(const QTextDocument& document) { return document.property(kFromRtf).toBool(); }

@@ -2,9 +2,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <optional>
 
+#include "editor/RtfReader.h"
+
 class QPlainTextEdit;
+class QTextCursor;
 class QTextDocument;
 
 namespace vestrel {
@@ -27,6 +31,28 @@ bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error);
 // Whether the text LoadScript last put into `document` came from an RTF file
 // and so shows that file's own formatting.
 bool LoadedFromRtf(const QTextDocument& document);
+// Records where the text of `document` came from, for LoadedFromRtf.
+void MarkLoadedFromRtf(QTextDocument& document, bool from_rtf);
+
+// A script file as read from disk, before it enters an editor.
+struct ScriptContent {
+  std::optional<RtfDocument> rtf;  // the formatted paragraphs of an RTF document
+  QString text;                    // otherwise the decoded text, line ends as in the file
+  qsizetype lines = 0;             // how many lines the editor will show
+};
+
+// The reading half of LoadScript: reads, checks and decodes the file without
+// touching a widget, so it may run on any thread. Fails, with `error` naming
+// the file, for a folder, a missing or unreadable file, a file above the size
+// cap, content that is not text (a picture, an archive, a program...) and an
+// overlong line. Setting `cancelled` makes it stop early and fail with an
+// empty `error`.
+std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
+                                            const std::atomic<bool>* cancelled = nullptr);
+
+// Inserts the paragraphs [from, to) of `rtf` with their formatting at
+// `cursor`; paragraph `from` continues the cursor's line unless `from` > 0.
+void InsertRtfParagraphs(QTextCursor& cursor, const RtfDocument& rtf, size_t from, size_t to);
 
 // The script as it is written to disk: every line in code page 1251 followed
 // by CR LF; an empty last line is not written. Fails, with `error` naming the

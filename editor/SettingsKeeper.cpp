@@ -21,6 +21,7 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
     editor->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   });
   KeepCheckItem(form.ShowSplash1(), UserSettings::kShowSplash, {});
+  KeepGameMaker();
   RestorePlacement();
 
   connect(&form, &MainWindow::EditorFontChosen, this,
@@ -45,6 +46,16 @@ void SettingsKeeper::KeepCheckItem(QAction* item, const char* key,
     if (apply) apply(*on);
   }
   connect(item, &QAction::toggled, this, [this, key](bool on) { settings_.SetFlag(key, on); });
+}
+
+void SettingsKeeper::KeepGameMaker() {
+  // The version belongs to the whole program; the window's menu and status
+  // bar follow it by themselves.
+  ActiveGameMaker& active = ActiveGameMaker::Instance();
+  if (const std::optional<GameMakerVersion> version = settings_.GameMaker())
+    active.SetVersion(*version);
+  connect(&active, &ActiveGameMaker::Changed, this,
+          [this](GameMakerVersion version) { settings_.SetGameMaker(version); });
 }
 
 void SettingsKeeper::RestorePlacement() {

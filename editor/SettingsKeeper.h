@@ -13,8 +13,9 @@ class MainWindow;
 
 // Gives the main window the settings the user left it with, and keeps every
 // change: the editor's font, background and word wrap, the splash item, the
-// file dialogs' folder as they are chosen, the window's place when it closes
-// or the program ends. A child of the window, created before it is shown.
+// Game Maker version, the file dialogs' folder as they are chosen, the
+// window's place when it closes or the program ends. A child of the window,
+// created before it is shown.
 class SettingsKeeper : public QObject {
   Q_OBJECT
 
@@ -33,6 +34,7 @@ class SettingsKeeper : public QObject {
 
  private:
   void KeepCheckItem(QAction* item, const char* key, const std::function<void(bool)>& apply);
+  void KeepGameMaker();
   void RestorePlacement();
 
   MainWindow& form_;

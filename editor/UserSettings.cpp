@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +20,13 @@ constexpr char kBackColour[] = "editor/background";
 constexpr char kGeometry[] = "window/geometry";
 constexpr char kMaximized[] = "window/maximized";
 constexpr char kFileFolder[] = "files/last_folder";
+constexpr char kGameMaker[] = "language/game_maker";
+
+// How each version is written in the settings file.
+constexpr std::pair<GameMakerVersion, const char*> kGameMakerNames[] = {
+    {GameMakerVersion::Gm7, "7"},
+    {GameMakerVersion::Gm81, "8.1"},
+};
 
 // Sizes a font dialog offers and an editor can show.
 constexpr double kMinPointSize = 4;
@@ -100,6 +108,22 @@ std::optional<bool> UserSettings::Flag(const char* key) const {
 }
 
 void UserSettings::SetFlag(const char* key, bool on) { settings_.setValue(Key(key), on); }
+
+std::optional<GameMakerVersion> UserSettings::GameMaker() const {
+  const QVariant value = settings_.value(Key(kGameMaker));
+  if (value.typeId() != QMetaType::QString) return std::nullopt;
+  const QString name = value.toString().trimmed();
+  for (const auto& [version, spelt] : kGameMakerNames) {
+    if (name == QLatin1StringView(spelt)) return version;
+  }
+  return std::nullopt;
+}
+
+void UserSettings::SetGameMaker(GameMakerVersion version) {
+  for (const auto& [known, spelt] : kGameMakerNames) {
+    if (known == version) settings_.setValue(Key(kGameMaker), QString::fromLatin1(spelt));
+  }
+}
 
 std::optional<WindowPlacement> UserSettings::Placement() const {
   const QVariant value = settings_.value(Key(kGeometry));

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+#include "hints/GameMakerVersion.h"
+
 namespace vestrel {
 
 // Where the main window stood: its inner geometry in its normal state, and
@@ -38,6 +40,10 @@ class UserSettings {
   static constexpr char kShowSplash[] = "start/show_splash";
   std::optional<bool> Flag(const char* key) const;
   void SetFlag(const char* key, bool on);
+
+  // The Game Maker version chosen under "Версия Game Maker".
+  std::optional<GameMakerVersion> GameMaker() const;
+  void SetGameMaker(GameMakerVersion version);
 
   std::optional<WindowPlacement> Placement() const;
   void SetPlacement(const WindowPlacement& placement);

@@ -43,6 +43,11 @@ struct OpenBracket {
 
 std::optional<CallContext> FindCallContext(QStringView text) {
   std::vector<OpenBracket> open;
+  // How many "(" and "[" `open` holds, so that a closer without its opener
+  // is passed over at once instead of after a search of every open bracket;
+  // a line of such closers would otherwise cost time quadratic in its length.
+  qsizetype open_parens = 0;
+  qsizetype open_brackets = 0;
   // The name just read, as long as nothing but blanks and comments has
   // followed it: a "(" now would make it a call.
   qsizetype name_start = 0;
@@ -95,19 +100,24 @@ std::optional<CallContext> FindCallContext(QStringView text) {
       }
       case u'(':
         open.push_back({c, i, name_start, name_length, 0});
+        ++open_parens;
         break;
       case u'[':
         open.push_back({c, i, 0, 0, 0});
+        ++open_brackets;
         break;
       case u')':
       case u']': {
         // A closer without its opener is a typing slip and closes nothing;
         // one that skips an opener of the other kind closes that too.
         const char16_t opener = c == u')' ? u'(' : u'[';
-        const auto match = std::find_if(open.rbegin(), open.rend(), [opener](const OpenBracket& b) {
-          return b.kind == opener;
-        });
-        if (match != open.rend()) open.erase(std::prev(match.base()), open.end());
+        if ((opener == u'(' ? open_parens : open_brackets) == 0) break;
+        char16_t closed = 0;
+        while (closed != opener) {
+          closed = open.back().kind;
+          --(closed == u'(' ? open_parens : open_brackets);
+          open.pop_back();
+        }
         break;
       }
       case u',':
@@ -117,6 +127,7 @@ std::optional<CallContext> FindCallContext(QStringView text) {
       case u'{':
       case u'}':
         open.clear();
+        open_parens = open_brackets = 0;
         break;
       default:
         break;

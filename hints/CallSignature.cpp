@@ -26,9 +26,9 @@ bool IsFunctionNamed(std::string_view entry, QStringView name) {
 
 }  // namespace
 
-std::optional<std::string_view> FindFunctionEntry(QStringView name) {
+std::optional<std::string_view> FindFunctionEntry(QStringView name, GameMakerVersion version) {
   if (name.isEmpty()) return std::nullopt;
-  for (const std::string_view entry : FunctionDictionary(name.front().unicode())) {
+  for (const std::string_view entry : FunctionDictionary(name.front().unicode(), version)) {
     if (IsFunctionNamed(entry, name)) return entry;
   }
   return std::nullopt;

@@ -5,13 +5,17 @@
 #include <optional>
 #include <string_view>
 
+#include "hints/GameMakerVersion.h"
+
 namespace vestrel {
 
-// The dictionary entry of the function called `name`, such as
-// "draw_text(x,y,string)" for draw_text; nothing for a name that is no
-// dictionary function (a variable, a constant, a script of the game, a name
-// spelt in other case). Only the table of the name's first letter is read.
-std::optional<std::string_view> FindFunctionEntry(QStringView name);
+// The entry of the function called `name` in the dictionary of `version`,
+// such as "draw_text(x,y,string)" for draw_text; nothing for a name that is
+// no dictionary function (a variable, a constant, a script of the game, a
+// name spelt in other case). Only the table of the name's first letter is
+// read.
+std::optional<std::string_view> FindFunctionEntry(QStringView name,
+                                                  GameMakerVersion version = ActiveVersion());
 
 // The call tip's rich text for a function entry: the entry as written, with the
 // parameter for argument `argument` (from 0) in bold. An open-ended list

@@ -1,4 +1,6 @@
-// The built-in GML dictionary that the hint list under the editor draws on.
+// The built-in GML dictionary of Game Maker 6 and 7, which the hint list, the
+// colours and the call tips draw on while Game Maker 7 is the active version,
+// and the look-up of either version's dictionary.
 //
 // Entries are kept exactly as the hint list shows them, in the order it shows
 // them, grouped by first letter. Their notation:
@@ -14,12 +16,15 @@
 // parameter, cr_arrrow a third r); they are kept verbatim like all the others.
 //
 // Everything here is constant-initialised: no parsing and no allocation at
-// start-up, and a look-up is one index by letter.
+// start-up, and a look-up is one index by letter (Game Maker 8.1's index is
+// made at its first use).
 
 #include "hints/FunctionDictionary.h"
 
 #include <array>
 #include <cstddef>
+
+#include "hints/Gm81Dictionary.h"
 
 namespace vestrel {
 namespace {
@@ -1589,25 +1594,35 @@ constexpr DictionaryTable kTables[] = {
 
 // Index by letter so that a look-up never searches; letters without a table
 // keep an empty span.
-constexpr std::array<std::span<const std::string_view>, 26> MakeTablesByLetter() {
-  std::array<std::span<const std::string_view>, 26> by_letter{};
-  for (const DictionaryTable& table : kTables) {
+using LetterIndex = std::array<std::span<const std::string_view>, 26>;
+
+constexpr LetterIndex IndexByLetter(std::span<const DictionaryTable> tables) {
+  LetterIndex by_letter{};
+  for (const DictionaryTable& table : tables) {
     by_letter[static_cast<std::size_t>(table.letter - 'a')] = table.entries;
   }
   return by_letter;
 }
 
-constexpr auto kTablesByLetter = MakeTablesByLetter();
+constexpr LetterIndex kGm7ByLetter = IndexByLetter(kTables);
+
+const LetterIndex& Gm81ByLetter() {
+  static const LetterIndex index = IndexByLetter(Gm81DictionaryTables());
+  return index;
+}
 
 }  // namespace
 
-std::span<const DictionaryTable> DictionaryTables() { return kTables; }
+std::span<const DictionaryTable> DictionaryTables(GameMakerVersion version) {
+  return version == GameMakerVersion::Gm81 ? Gm81DictionaryTables() : kTables;
+}
 
-std::span<const std::string_view> FunctionDictionary(char16_t ch) {
+std::span<const std::string_view> FunctionDictionary(char16_t ch, GameMakerVersion version) {
   // Compare the whole UTF-16 unit: a character such as U+0161 must not be
   // taken for 'a' by dropping its high byte.
   if (ch < u'a' || ch > u'z') return {};
-  return kTablesByLetter[ch - u'a'];
+  const LetterIndex& index = version == GameMakerVersion::Gm81 ? Gm81ByLetter() : kGm7ByLetter;
+  return index[ch - u'a'];
 }
 
 }  // namespace vestrel

@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "hints/GameMakerVersion.h"
+
 namespace vestrel {
 
 // One letter's part of the built-in GML dictionary.
@@ -15,11 +17,15 @@ struct DictionaryTable {
   std::span<const std::string_view> entries;
 };
 
-// All tables in letter order: a to y without q and u.
-std::span<const DictionaryTable> DictionaryTables();
+// The dictionary of `version`, the active one unless told: all its tables in
+// letter order, a to y without q and u. Game Maker 7's is the data below;
+// Game Maker 8.1's is in Gm81Dictionary.
+std::span<const DictionaryTable> DictionaryTables(GameMakerVersion version = ActiveVersion());
 
-// The table of a lower-case letter, or an empty span for any character that
-// has none (q, u, z, capitals, digits, punctuation, anything beyond ASCII).
-std::span<const std::string_view> FunctionDictionary(char16_t ch);
+// The table of a lower-case letter in the dictionary of `version`, or an
+// empty span for any character that has none (q, u, z, capitals, digits,
+// punctuation, anything beyond ASCII).
+std::span<const std::string_view> FunctionDictionary(char16_t ch,
+                                                     GameMakerVersion version = ActiveVersion());
 
 }  // namespace vestrel

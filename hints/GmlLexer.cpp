@@ -54,20 +54,25 @@ std::pair<std::string_view, TokenKind> ReadEntry(std::string_view entry) {
 
 using NameTable = std::unordered_map<std::string_view, TokenKind>;
 
-NameTable BuildNames() {
+NameTable BuildNames(GameMakerVersion version) {
   NameTable names;
   for (const std::string_view keyword : kKeywords) names.emplace(keyword, TokenKind::Keyword);
   // A keyword keeps its style where the dictionary lists the same word too
   // ("all"); between two entries of one name the first one counts.
-  for (const DictionaryTable& table : DictionaryTables()) {
+  for (const DictionaryTable& table : DictionaryTables(version)) {
     for (const std::string_view entry : table.entries) names.emplace(ReadEntry(entry));
   }
   return names;
 }
 
-const NameTable& Names() {
-  static const NameTable names = BuildNames();
-  return names;
+// Each version's table is made when that version's names are first read.
+const NameTable& Names(GameMakerVersion version) {
+  if (version == GameMakerVersion::Gm81) {
+    static const NameTable gm81 = BuildNames(GameMakerVersion::Gm81);
+    return gm81;
+  }
+  static const NameTable gm7 = BuildNames(GameMakerVersion::Gm7);
+  return gm7;
 }
 
 bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
@@ -88,8 +93,13 @@ bool IsDefineLine(QStringView line) {
 
 class LineReader {
  public:
-  LineReader(QStringView line, std::vector<Token>* tokens, bool names)
-      : text_(line.utf16()), size_(int(line.size())), tokens_(tokens), names_(names) {}
+  LineReader(QStringView line, std::vector<Token>* tokens, bool names,
+             GameMakerVersion version = GameMakerVersion::Gm7)
+      : text_(line.utf16()),
+        size_(int(line.size())),
+        tokens_(tokens),
+        names_(names),
+        version_(version) {}
 
   LineState Read(LineState in) {
     if (IsDefineLine(QStringView(text_, size_))) {
@@ -173,7 +183,8 @@ class LineReader {
     int end = from + 1;
     while (end < size_ && IsNameChar(text_[end])) ++end;
     if (tokens_) {
-      if (const std::optional<TokenKind> kind = NameKind(QStringView(text_ + from, end - from)))
+      if (const std::optional<TokenKind> kind =
+              NameKind(QStringView(text_ + from, end - from), version_))
         Emit(from, end - from, *kind);
     }
     return end;
@@ -186,21 +197,23 @@ class LineReader {
   const char16_t* text_;
   int size_;
   std::vector<Token>* tokens_;
-  bool names_;  // numbers and names too, not only what is not code
+  bool names_;                // numbers and names too, not only what is not code
+  GameMakerVersion version_;  // whose built-in names are styled
 };
 
 }  // namespace
 
-LineState LexLine(QStringView line, LineState in, std::vector<Token>* tokens) {
+LineState LexLine(QStringView line, LineState in, std::vector<Token>* tokens,
+                  GameMakerVersion version) {
   // Without tokens only the state matters, and names cannot change it.
-  return LineReader(line, tokens, tokens != nullptr).Read(in);
+  return LineReader(line, tokens, tokens != nullptr, version).Read(in);
 }
 
 LineState NonCodeStretches(QStringView line, LineState in, std::vector<Token>* stretches) {
   return LineReader(line, stretches, false).Read(in);
 }
 
-std::optional<TokenKind> NameKind(QStringView name) {
+std::optional<TokenKind> NameKind(QStringView name, GameMakerVersion version) {
   if (name.isEmpty() || name.size() > kLongestName) return std::nullopt;
   char ascii[kLongestName];
   for (qsizetype i = 0; i < name.size(); ++i) {
@@ -208,7 +221,7 @@ std::optional<TokenKind> NameKind(QStringView name) {
     if (c >= 0x80) return std::nullopt;
     ascii[i] = char(c);
   }
-  const NameTable& names = Names();
+  const NameTable& names = Names(version);
   const auto found = names.find(std::string_view(ascii, std::size_t(name.size())));
   if (found == names.end()) return std::nullopt;
   return found->second;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "hints/GameMakerVersion.h"
+
 namespace vestrel {
 
 // What the end of a line leaves open for the next line. Only a block comment
@@ -36,16 +38,18 @@ struct Token {
 
 // Reads one line that starts in `in` and returns the state it hands to the
 // next line. When `tokens` is given, the styled stretches of the line are
-// appended to it in order; without it only the state is worked out, which is
-// what a pass over lines nobody looks at needs.
-LineState LexLine(QStringView line, LineState in, std::vector<Token>* tokens = nullptr);
+// appended to it in order, built-in names as the dictionary of `version`
+// knows them; without it only the state is worked out, which is what a pass
+// over lines nobody looks at needs (the state never depends on the version).
+LineState LexLine(QStringView line, LineState in, std::vector<Token>* tokens = nullptr,
+                  GameMakerVersion version = ActiveVersion());
 
 // Like LexLine, but gives only the stretches that are not code: strings,
 // comments and "#define" lines. Cheaper, since no name is looked up.
 LineState NonCodeStretches(QStringView line, LineState in, std::vector<Token>* stretches);
 
-// The kind of a whole name: a keyword, a built-in name from the dictionary,
-// or nothing for the script's own names. Case counts, as in GML.
-std::optional<TokenKind> NameKind(QStringView name);
+// The kind of a whole name: a keyword, a built-in name from the dictionary of
+// `version`, or nothing for the script's own names. Case counts, as in GML.
+std::optional<TokenKind> NameKind(QStringView name, GameMakerVersion version = ActiveVersion());
 
 }  // namespace vestrel

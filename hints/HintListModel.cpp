@@ -9,16 +9,21 @@
 namespace vestrel {
 namespace {
 
+// Of either version's dictionary, so that a switch of version costs no
+// allocation either.
 std::size_t LargestTableSize() {
   std::size_t largest = 0;
-  for (const DictionaryTable& table : DictionaryTables()) {
-    largest = std::max(largest, table.entries.size());
+  for (const GameMakerVersion version : {GameMakerVersion::Gm7, GameMakerVersion::Gm81}) {
+    for (const DictionaryTable& table : DictionaryTables(version)) {
+      largest = std::max(largest, table.entries.size());
+    }
   }
   return largest;
 }
 
-// Every match points into the constant dictionary, so the same entry always
-// has the same address and identity is enough to recognise the same list.
+// Every match points into a constant dictionary, so the same entry always
+// has the same address and identity is enough to recognise the same list;
+// the other version's entries live elsewhere, so a switch always refills.
 bool SameEntries(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](std::string_view x, std::string_view y) {

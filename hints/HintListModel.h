@@ -20,10 +20,11 @@ class HintListModel : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  // Refills the rows with the entries that begin with `word`. Runs on every key
-  // press and caret move, so it allocates nothing, and it leaves the model
-  // untouched (no reset) when the matches are the same as before, which keeps
-  // the view's selection while the caret moves within one word.
+  // Refills the rows with the entries of the active version's dictionary that
+  // begin with `word`. Runs on every key press and caret move, so it
+  // allocates nothing, and it leaves the model untouched (no reset) when the
+  // matches are the same as before, which keeps the view's selection while
+  // the caret moves within one word.
   void ShowHintsForWord(QStringView word);
 
   // The stored entry of a row, or an empty view for a row that does not exist.

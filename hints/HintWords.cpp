@@ -82,12 +82,14 @@ QString WordAtCaret(QStringView line, int column) {
   return line.sliced(start - 1, end - start + 1).toString();
 }
 
-void FillFunctionHints(QStringView word, std::vector<std::string_view>& out) {
+void FillFunctionHints(QStringView word, std::vector<std::string_view>& out,
+                       GameMakerVersion version) {
   out.clear();
   if (word.isEmpty()) return;
   // The table follows the word's first character even when that is the "("
   // the word is cut at; such a word finds nothing.
-  const std::span<const std::string_view> table = FunctionDictionary(word.front().unicode());
+  const std::span<const std::string_view> table =
+      FunctionDictionary(word.front().unicode(), version);
   if (table.empty()) return;
   if (const qsizetype paren = word.indexOf(u'('); paren >= 0) word.truncate(paren);
   word.truncate(std::min(word.size(), kMaxComparedChars));

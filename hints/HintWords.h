@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "hints/GameMakerVersion.h"
+
 namespace vestrel {
 
 // Characters that make up the word the hint list looks up: letters, digits,
@@ -18,11 +20,12 @@ bool IsHintWordChar(QChar c);
 // between two other characters. Only that run is read.
 QString WordAtCaret(QStringView line, int column);
 
-// Replaces `out` with the dictionary entries that begin with `word`, in
-// dictionary order. The table is chosen by the word's first character; the
-// word is then cut before its first "(" and at most its first 255 characters
-// are compared, case-sensitively.
-void FillFunctionHints(QStringView word, std::vector<std::string_view>& out);
+// Replaces `out` with the entries of the dictionary of `version` that begin
+// with `word`, in dictionary order. The table is chosen by the word's first
+// character; the word is then cut before its first "(" and at most its first
+// 255 characters are compared, case-sensitively.
+void FillFunctionHints(QStringView word, std::vector<std::string_view>& out,
+                       GameMakerVersion version = ActiveVersion());
 
 // The text a chosen hint puts into the script: a function's bare name, or a
 // variable, constant or array (with its range) without its "*" or "#" marker.

@@ -143,6 +143,9 @@ class CallTipsTest : public QObject {
                                             << "" << 0;
     QTest::newRow("Cyrillic around") << "д = abs(\"я\", "
                                      << "abs" << 1;
+    // Each stray closer once cost a search of every open bracket.
+    QTest::newRow("a long line of stray closers")
+        << u"max(a, "_s + QString(100'000, u'(') + QString(100'000, u']') << "max" << 1;
   }
 
   void callAroundTheCaret() {

@@ -27,7 +27,8 @@ constexpr ExpectedTable kExpectedTables[] = {
 // A table as strings, so that a failing comparison prints both lists.
 QStringList Entries(char letter) {
   QStringList entries;
-  for (const std::string_view entry : FunctionDictionary(static_cast<char16_t>(letter))) {
+  for (const std::string_view entry :
+       FunctionDictionary(static_cast<char16_t>(letter), GameMakerVersion::Gm7)) {
     entries << QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
   }
   return entries;
@@ -41,7 +42,7 @@ std::uint64_t Fingerprint() {
     hash ^= byte;
     hash *= 0x100000001b3u;
   };
-  for (const DictionaryTable& table : DictionaryTables()) {
+  for (const DictionaryTable& table : DictionaryTables(GameMakerVersion::Gm7)) {
     for (const std::string_view entry : table.entries) {
       for (const char c : entry) add(static_cast<unsigned char>(c));
       add('\n');
@@ -57,7 +58,7 @@ class DictionaryTest : public QObject {
 
  private slots:
   void tablesHaveTheirLettersCountsAndCapacities() {
-    const auto tables = DictionaryTables();
+    const auto tables = DictionaryTables(GameMakerVersion::Gm7);
     QCOMPARE(tables.size(), std::size(kExpectedTables));
     int total = 0;
     for (std::size_t i = 0; i < tables.size(); ++i) {
@@ -71,7 +72,7 @@ class DictionaryTest : public QObject {
   }
 
   void everyEntryIsWellFormed() {
-    for (const DictionaryTable& table : DictionaryTables()) {
+    for (const DictionaryTable& table : DictionaryTables(GameMakerVersion::Gm7)) {
       for (const std::string_view entry : table.entries) {
         const QByteArray where = QByteArray(entry.data(), static_cast<qsizetype>(entry.size()));
         QVERIFY2(!entry.empty(), "an empty entry");
@@ -106,15 +107,17 @@ class DictionaryTest : public QObject {
   }
 
   void lookUpIndexesByLowerCaseLetter() {
-    for (const DictionaryTable& table : DictionaryTables()) {
-      const auto found = FunctionDictionary(static_cast<char16_t>(table.letter));
+    for (const DictionaryTable& table : DictionaryTables(GameMakerVersion::Gm7)) {
+      const auto found =
+          FunctionDictionary(static_cast<char16_t>(table.letter), GameMakerVersion::Gm7);
       QCOMPARE(found.data(), table.entries.data());
       QCOMPARE(found.size(), table.entries.size());
     }
     // U+0161 shares its low byte with 'a'.
     for (const char16_t ch : {u'q', u'u', u'z', u'A', u'D', u'Z', u'0', u'9', u'_', u'(', u'`',
                               u'{', u'\0', u'\u0161', u'\u0430', u'\u044f', u'\uff41'}) {
-      QVERIFY2(FunctionDictionary(ch).empty(), qPrintable(QString(QChar(ch))));
+      QVERIFY2(FunctionDictionary(ch, GameMakerVersion::Gm7).empty(),
+               qPrintable(QString(QChar(ch))));
     }
   }
 };

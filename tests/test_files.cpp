@@ -139,6 +139,54 @@ class FilesTest : public QObject {
     QVERIFY(editor.toPlainText().isEmpty());
   }
 
+  void nonTextFilesAreRefused_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("PNG") << u"picture.png"_s << u"изображение (image/png)"_s;
+    QTest::newRow("ELF") << u"program.elf"_s << u"программа"_s;
+    QTest::newRow("PE") << u"program.exe"_s << u"программа"_s;
+    QTest::newRow("ZIP") << u"archive.zip"_s << u"архив (application/zip)"_s;
+    QTest::newRow("PDF") << u"document.pdf"_s << u"(application/pdf)"_s;
+  }
+  void nonTextFilesAreRefused() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, kind);
+    // Under a script's name: the content decides, not the name.
+    const QString path = dir_.filePath(u"script.gml"_s);
+    const QByteArray content = ReadAll(QStringLiteral(VESTREL_TEST_DATA "/") + fixture);
+    WriteAll(path, content);
+    QPlainTextEdit editor(u"keep me"_s);
+    QString error;
+    QVERIFY(!LoadScript(path, editor, &error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)) && error.contains(kind),
+             qPrintable(error));
+    QCOMPARE(editor.toPlainText(), u"keep me"_s);
+    QCOMPARE(ReadAll(path), content);
+  }
+
+  // Text that magic takes for text, or does not recognise at all, opens as
+  // before and is saved back byte for byte.
+  void oddLookingTextOpens_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("Cyrillic first") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2 = 1;\r\n");
+    QTest::newRow("control bytes first") << QByteArray("\x01\x1a\x7f\x00\x98x = 1;\r\n", 13);
+    QTest::newRow("UTF-8 byte order mark") << QByteArray("\xef\xbb\xbfx = 1;\r\n");
+    QTest::newRow("shell script") << QByteArray("#!/bin/sh\r\necho\r\n");
+    QTest::newRow("XML") << QByteArray("<?xml version=\"1.0\"?>\r\n<a/>\r\n");
+    QTest::newRow("JSON") << QByteArray("{\"a\": [1, 2]}\r\n");
+    QTest::newRow("C include") << QByteArray("#include <x.h>\r\nint main() {}\r\n");
+  }
+  void oddLookingTextOpens() {
+    QFETCH(QByteArray, file);
+    const QString path = dir_.filePath(u"odd.gml"_s);
+    WriteAll(path, file);
+    QPlainTextEdit editor;
+    QString error;
+    QVERIFY2(LoadScript(path, editor, &error), qPrintable(error));
+    QVERIFY(WriteScript(path, *editor.document(), &error));
+    QCOMPARE(ReadAll(path), file);
+  }
+
   void failedOpenKeepsTheText_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");

@@ -64,8 +64,14 @@ class MainWindowTest : public QObject {
     QStringList captions;
     for (QAction* menu : form.menuBar()->actions()) {
       captions << menu->objectName() + u"="_s + menu->text();
-      for (QAction* item : menu->menu()->actions())
+      for (QAction* item : menu->menu()->actions()) {
         captions << item->objectName() + u"="_s + (item->isSeparator() ? u"-"_s : item->text());
+        if (!item->menu()) continue;
+        for (QAction* sub : item->menu()->actions()) {
+          captions << u"  "_s + sub->objectName() + u"="_s + sub->text() +
+                          (sub->isChecked() ? u" (v)"_s : QString());
+        }
+      }
     }
     QCOMPARE(captions, (QStringList{u"N1=Файл"_s,
                                     u"N2=Новый"_s,
@@ -92,6 +98,9 @@ class MainWindowTest : public QObject {
                                     u"WordWrap1=&Перенос по словам"_s,
                                     u"LineNumbers1=Номера строк"_s,
                                     u"ShowSplash1=Показывать заставку"_s,
+                                    u"GameMakerVersion1=Версия Game Maker"_s,
+                                    u"  GameMaker7=Game Maker 7 (v)"_s,
+                                    u"  GameMaker81=Game Maker 8.1"_s,
                                     u"N7=Помощь"_s,
                                     u"N8=О программе..."_s}));
     QStringList pages;
@@ -183,6 +192,26 @@ class MainWindowTest : public QObject {
     editor.undo();
     editor.undo();
     QCOMPARE(editor.toPlainText(), u"a\nb\nc"_s);
+  }
+
+  // However many actions go in, each is one undo step, and undoing them all
+  // gives back the script exactly.
+  void everyPaletteInsertionIsOneUndoStep() {
+    MainWindow form;
+    QPlainTextEdit& editor = *form.RichEdit1();
+    QString original;
+    for (int i = 0; i < 2000; ++i) original += u"x = %1;\n"_s.arg(i);
+    editor.setPlainText(original);
+    PlaceCaret(editor, 1000, 2);
+    PaletteIcon* icon = Icon(form, u"Image148"_s);  // three lines at once
+    constexpr int kInsertions = 300;
+    for (int i = 0; i < kInsertions; ++i) icon->click();
+    QCOMPARE(editor.document()->blockCount(), 2001 + 3 * kInsertions);
+    for (int i = 0; i < kInsertions - 1; ++i) editor.undo();
+    QCOMPARE(editor.document()->blockCount(), 2001 + 3);
+    editor.undo();
+    QCOMPARE(editor.toPlainText(), original);
+    QVERIFY(!editor.document()->isUndoAvailable());
   }
 
   void hintDoubleClickInsertsTheName() {

@@ -1,6 +1,8 @@
 // Vestrel as Game Maker runs it: a real process started with a script path,
 // edited with the keyboard, left through "Файл" > "Выход", and the script
-// written back. Needs Xvfb and xdotool; skipped where they are missing.
+// written back; a large script that loads behind the window; and files that
+// are not text, which are refused and left alone. Needs Xvfb and xdotool;
+// skipped where they are missing.
 
 #include <QDir>
 #include <QFile>
@@ -47,21 +49,10 @@ class ProcessTest : public QObject {
     WriteAll(path, original);
 
     QProcess vestrel;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"DISPLAY"_s, display_);
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    // Its settings go to the temporary folder, not to the user's.
-    environment.insert(u"XDG_CONFIG_HOME"_s, dir.filePath(u"config"_s));
-    vestrel.setProcessEnvironment(environment);
-    vestrel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    vestrel.start(QStringLiteral(VESTREL_EXECUTABLE), {u"--no-splash"_s, path});
+    Start(vestrel, dir, path);
     QVERIFY(vestrel.waitForStarted());
 
-    const QString window =
-        XdoTool({u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--pid"_s,
-                 QString::number(vestrel.processId()), u"--name"_s, u"Vestrel"_s})
-            .split(u'\n', Qt::SkipEmptyParts)
-            .value(0);
+    const QString window = FindWindow(vestrel, kMainWindowTitle);
     QVERIFY(!window.isEmpty());
     XdoTool({u"windowfocus"_s, u"--sync"_s, window});
     XdoTool({u"type"_s, u"--delay"_s, u"20"_s, u"// kept"_s});
@@ -87,7 +78,91 @@ class ProcessTest : public QObject {
     QCOMPARE(ReadAll(path), QByteArray("// kept\r\n") + original);
   }
 
+  // A 12 MB script: closed while it loads, it is left as it was; loaded to
+  // the end, it is all there (LF line ends, so any write-back shows).
+  void largeScriptLoadsWholeAndClosingMidLoadWritesNothing() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"big.gml"_s);
+    QByteArray original;
+    for (int i = 0; i < 200000; ++i)
+      original += "    draw_text(x + 8, y + 16, \"\xd1\xf7\xb8\xf2: \" + string(score_" +
+                  QByteArray::number(i) + "));\n";
+    WriteAll(path, original);
+
+    for (const bool to_the_end : {false, true}) {
+      QProcess vestrel;
+      Start(vestrel, dir, path);
+      QVERIFY(vestrel.waitForStarted());
+      const QString window = FindWindow(vestrel, kMainWindowTitle);
+      QVERIFY(!window.isEmpty());
+      // The title names the script once it has loaded.
+      auto loaded = [&] { return XdoTool({u"getwindowname"_s, window}).startsWith(u"big.gml"_s); };
+      if (to_the_end) {
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(), 60000);
+      } else if (loaded()) {
+        QSKIP("the script loaded before the window could be closed");
+      }
+      XdoTool({u"windowfocus"_s, u"--sync"_s, window});
+      XdoTool({u"key"_s, u"ctrl+q"_s});  // Выход
+      QVERIFY(vestrel.waitForFinished(30000));
+      QCOMPARE(vestrel.exitCode(), 0);
+      QCOMPARE(ReadAll(path), to_the_end ? QByteArray(original).replace("\n", "\r\n") : original);
+      WriteAll(path, original);
+    }
+  }
+
+  void nonTextIsRefusedAndLeftAlone_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("PNG") << u"picture.png"_s;
+    QTest::newRow("program") << u"program.elf"_s;
+  }
+  void nonTextIsRefusedAndLeftAlone() {
+    QFETCH(QString, fixture);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fixture);
+    QVERIFY(QFile::copy(QStringLiteral(VESTREL_TEST_DATA "/") + fixture, path));
+    const QByteArray original = ReadAll(path);
+
+    QProcess vestrel;
+    Start(vestrel, dir, path);
+    QVERIFY(vestrel.waitForStarted());
+    const QString box = FindWindow(vestrel, u"^\"Vestrel\" v1\\.0$"_s);  // the error box
+    QVERIFY(!box.isEmpty());
+    XdoTool({u"windowfocus"_s, u"--sync"_s, box});
+    XdoTool({u"key"_s, u"Return"_s});
+    const QString window = FindWindow(vestrel, kMainWindowTitle);
+    QVERIFY(!window.isEmpty());
+    // Typed text and "Выход": a file that had been opened would be rewritten.
+    XdoTool({u"windowfocus"_s, u"--sync"_s, window});
+    XdoTool({u"type"_s, u"--delay"_s, u"20"_s, u"x"_s});
+    XdoTool({u"key"_s, u"ctrl+q"_s});
+    QVERIFY(vestrel.waitForFinished(10000));
+    QCOMPARE(vestrel.exitCode(), 0);
+    QCOMPARE(ReadAll(path), original);
+  }
+
  private:
+  static inline const QString kMainWindowTitle = u"v 1\\.0\\.1"_s;
+
+  void Start(QProcess& vestrel, const QTemporaryDir& dir, const QString& script) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"DISPLAY"_s, display_);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    // Its settings go to the temporary folder, not to the user's.
+    environment.insert(u"XDG_CONFIG_HOME"_s, dir.filePath(u"config"_s));
+    vestrel.setProcessEnvironment(environment);
+    vestrel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    vestrel.start(QStringLiteral(VESTREL_EXECUTABLE), {u"--no-splash"_s, script});
+  }
+
+  // The first visible window of the process whose title matches `title`.
+  QString FindWindow(const QProcess& vestrel, const QString& title) {
+    return XdoTool({u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--pid"_s,
+                    QString::number(vestrel.processId()), u"--name"_s, title})
+        .split(u'\n', Qt::SkipEmptyParts)
+        .value(0);
+  }
+
   QString XdoTool(const QStringList& arguments) {
     QProcess xdotool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -184,6 +184,11 @@ class TestRtf : public QObject {
         << "{\\rtf1{\\fonttbl{\\f0\\fcharset204{\\*\\panose 0}\\'c0\\'f0\\'e8\\'e0\\'eb ;}}"
            "\\f0 x}"_ba
         << QStringList{u"x{Ариал}"_s};
+    // A name the length of the file once cost a comparison of its length for
+    // every new run.
+    QTest::newRow("overlong font name cut")
+        << "{\\rtf1{\\fonttbl{\\f0 " + QByteArray(100'000, 'x') + ";}}\\f0 a\\b b}"
+        << QStringList{u"a{"_s + QString(255, u'x') + u"}b{"_s + QString(255, u'x') + u",b}"_s};
   }
   void readsFormatting() {
     QFETCH(QByteArray, rtf);

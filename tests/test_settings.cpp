@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -66,7 +67,10 @@ class SettingsTest : public QObject {
     errors_.clear();
     SetErrorSinkForTesting([this](const QString& message) { errors_ << message; });
   }
-  void cleanup() { SetErrorSinkForTesting({}); }
+  void cleanup() {
+    SetErrorSinkForTesting({});
+    ActiveGameMaker::Instance().SetVersion(GameMakerVersion::Gm7);
+  }
 
   void choicesComeBackAtTheNextStart() {
     QTemporaryDir dir;
@@ -92,6 +96,7 @@ class SettingsTest : public QObject {
       });
       form.WordWrap1()->trigger();
       form.ShowSplash1()->trigger();
+      form.GameMakerItem(GameMakerVersion::Gm81)->trigger();
       form.SetFileDialogRunner([&](QFileDialog& dialog) {
         dialog.selectFile(script);
         return true;
@@ -100,9 +105,14 @@ class SettingsTest : public QObject {
       form.setGeometry(placement);
       QVERIFY(form.close());
     }
+    // A new run starts with Game Maker 7 until the settings say otherwise.
+    ActiveGameMaker::Instance().SetVersion(GameMakerVersion::Gm7);
 
     MainWindow form;
     new SettingsKeeper(form, file);
+    QCOMPARE(ActiveVersion(), GameMakerVersion::Gm81);
+    QVERIFY(form.GameMakerItem(GameMakerVersion::Gm81)->isChecked());
+    QCOMPARE(form.VersionText()->text(), u"GM 8.1"_s);
     const QFont font = form.RichEdit1()->font();
     QCOMPARE(font.family(), kept_font.family());
     QCOMPARE(font.pointSize(), 13);
@@ -152,14 +162,15 @@ class SettingsTest : public QObject {
     QTest::newRow("garbage") << garbage;
     QTest::newRow("wrong types and ranges") << QByteArray(
         "[editor]\nfont_family=Serif\nfont_size=-5\nbackground=not a colour\n"
-        "word_wrap=banana\n[start]\nshow_splash=maybe\n"
+        "word_wrap=banana\n[start]\nshow_splash=maybe\n[language]\ngame_maker=8\n"
         "[window]\ngeometry=@Rect(-50000 -50000 700 560)\n"
         "[files]\nlast_folder=/no/such/folder\n");
     QTest::newRow("font too large, window too wide") << QByteArray(
         "[editor]\nfont_family=Serif\nfont_size=100000\n"
         "[window]\ngeometry=@Rect(0 0 100000 560)\n");
-    QTest::newRow("font without a size, geometry as text")
-        << QByteArray("[editor]\nfont_family=Serif\n[window]\ngeometry=wide\nmaximized=true\n");
+    QTest::newRow("font without a size, geometry and version as other types") << QByteArray(
+        "[editor]\nfont_family=Serif\n[window]\ngeometry=wide\nmaximized=true\n"
+        "[language]\ngame_maker=@Rect(0 0 8 1)\n");
   }
   void damagedSettingsGiveTheDefaults() {
     QFETCH(QByteArray, contents);
@@ -180,6 +191,8 @@ class SettingsTest : public QObject {
     QCOMPARE(form->RichEdit1()->lineWrapMode(), QPlainTextEdit::NoWrap);
     QVERIFY(!form->WordWrap1()->isChecked());
     QVERIFY(form->ShowSplash1()->isChecked());
+    QCOMPARE(ActiveVersion(), GameMakerVersion::Gm7);
+    QVERIFY(form->GameMakerItem(GameMakerVersion::Gm7)->isChecked());
     QCOMPARE(form->geometry(), plain.geometry());
     QVERIFY(!form->isMaximized());
     QCOMPARE(form->OpenDialog1()->directory().absolutePath(),

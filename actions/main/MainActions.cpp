@@ -241,6 +241,33 @@ std::vector<Action> ResourceActions() {
   };
 }
 
+// Game Maker 8 has no precise, transparent, smooth or preload setting of a
+// sprite or background to hand back: its replacing calls take "remove the
+// background" and "smooth" instead, which the dialog asks for.
+std::vector<Action> Gm81ResourceActions() {
+  const QStringList no_yes = {u"Нет"_s, u"Да"_s};
+  return {
+      Dialog(u"Image63"_s, Icon("resource_sprite"), u"Заменить спрайт из файла"_s,
+             {Edit(u"Спрайт "_s), Edit(u"Имя файла "_s), Edit(u"Изображения "_s, u"1"_s),
+              List(u"Убрать фон "_s, no_yes), List(u"Сгладить "_s, no_yes)},
+             Checks::None,
+             [](const Fields& f) -> Lines {
+               const QString& s = f.E(1);
+               return {u"sprite_replace("_s + s + u","_s + f.E(2) + u","_s + f.E(3) + u", "_s +
+                       QString::number(f.I(4)) + u", "_s + QString::number(f.I(5)) +
+                       u", sprite_get_xoffset("_s + s + u"), sprite_get_yoffset("_s + s + u"));"_s};
+             }),
+      Dialog(u"Image65"_s, Icon("resource_background"), u"Заменить фон из файла"_s,
+             {Edit(u"Бэкграунд :"_s), Edit(u"Имя файла :"_s), List(u"Убрать фон "_s, no_yes),
+              List(u"Сгладить "_s, no_yes)},
+             Checks::None,
+             [](const Fields& f) -> Lines {
+               return {u"background_replace("_s + f.E(1) + u","_s + f.E(2) + u", "_s +
+                       QString::number(f.I(3)) + u", "_s + QString::number(f.I(4)) + u");"_s};
+             }),
+  };
+}
+
 std::vector<Action> MakeMainActions() {
   std::vector<Action> actions;
   for (auto group : {InstanceActions(), SpriteActions(), SoundActions(), RoomActions(),
@@ -253,6 +280,11 @@ std::vector<Action> MakeMainActions() {
 
 std::span<const Action> MainActions() {
   static const std::vector<Action> actions = MakeMainActions();
+  return actions;
+}
+
+std::span<const Action> MainGm81Actions() {
+  static const std::vector<Action> actions = Gm81ResourceActions();
   return actions;
 }
 

@@ -1,0 +1,59 @@
+#include "editor/FileKind.h"
+
+#include <QMimeDatabase>
+#include <QMimeType>
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+namespace {
+
+bool IsText(const QMimeType& type) {
+  // RTF, shell scripts, XML, JSON and most source code inherit text/plain;
+  // a few text types do not, but keep the "text/" prefix.
+  return type.name().startsWith(u"text/"_s) || type.inherits(u"text/plain"_s);
+}
+
+bool InheritsAny(const QMimeType& type, std::initializer_list<QString> names) {
+  for (const QString& name : names)
+    if (type.inherits(name)) return true;
+  return false;
+}
+
+// The kind of file in Russian: the MIME database's own descriptions follow the
+// system's language, while the program speaks Russian everywhere.
+QString KindInRussian(const QMimeType& type) {
+  const QString name = type.name();
+  if (name.startsWith(u"image/"_s)) return u"изображение"_s;
+  if (name.startsWith(u"audio/"_s)) return u"звукозапись"_s;
+  if (name.startsWith(u"video/"_s)) return u"видеозапись"_s;
+  if (name.startsWith(u"font/"_s) || name.contains(u"font"_s)) return u"шрифт"_s;
+  if (InheritsAny(type, {u"application/pdf"_s, u"application/postscript"_s}))
+    return u"документ для печати"_s;
+  if (InheritsAny(type, {u"application/x-executable"_s, u"application/x-sharedlib"_s,
+                         u"application/x-ms-dos-executable"_s, u"application/x-msdownload"_s,
+                         u"application/x-object"_s, u"application/x-mach-binary"_s,
+                         u"application/x-java"_s}))
+    return u"программа"_s;
+  if (InheritsAny(
+          type, {u"application/zip"_s, u"application/x-tar"_s, u"application/gzip"_s,
+                 u"application/x-7z-compressed"_s, u"application/vnd.rar"_s, u"application/x-rar"_s,
+                 u"application/x-xz"_s, u"application/x-bzip"_s, u"application/x-bzip2"_s,
+                 u"application/zstd"_s, u"application/x-compress"_s, u"application/x-cd-image"_s}))
+    return u"архив"_s;
+  return u"двоичный файл"_s;
+}
+
+}  // namespace
+
+std::optional<QString> NonTextKind(QByteArrayView head) {
+  if (head.isEmpty()) return std::nullopt;
+  const QMimeDatabase database;
+  const QMimeType type = database.mimeTypeForData(
+      QByteArray::fromRawData(head.data(), std::min(head.size(), kFileKindProbeBytes)));
+  // The default type (application/octet-stream) means that no magic matched.
+  if (!type.isValid() || type.isDefault() || IsText(type)) return std::nullopt;
+  return u"%1 (%2)"_s.arg(KindInRussian(type), type.name());
+}
+
+}  // namespace vestrel

@@ -1,0 +1,80 @@
+// The hint list's logic on any line and caret: the word at the caret, the
+// entries it finds and the text a chosen entry inserts.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <QString>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/FuzzCheck.h"
+#include "hints/FunctionDictionary.h"
+#include "hints/HintWords.h"
+
+using namespace vestrel;
+
+namespace {
+
+// The run of word characters around the caret, found the plain way.
+QStringView RunAround(QStringView line, int column) {
+  const qsizetype caret = std::clamp<qsizetype>(column, 0, line.size());
+  qsizetype start = caret;
+  while (start > 0 && IsHintWordChar(line[start - 1])) --start;
+  qsizetype end = caret;
+  while (end < line.size() && IsHintWordChar(line[end])) ++end;
+  return line.sliced(start, end - start);
+}
+
+bool StartsWith(std::string_view entry, QStringView prefix) {
+  if (std::size_t(prefix.size()) > entry.size()) return false;
+  return std::equal(prefix.begin(), prefix.end(), entry.begin(),
+                    [](QChar a, char b) { return a.unicode() == static_cast<unsigned char>(b); });
+}
+
+void CheckHints(QStringView word) {
+  std::vector<std::string_view> hints = {"stale"};
+  FillFunctionHints(word, hints);
+  if (word.isEmpty()) {
+    FUZZ_CHECK(hints.empty());
+    return;
+  }
+  // Exactly the entries of the first character's table that begin with the
+  // word cut at its "(" and after 255 characters, in table order.
+  QStringView prefix = word;
+  if (const qsizetype paren = prefix.indexOf(u'('); paren >= 0) prefix = prefix.first(paren);
+  prefix = prefix.first(std::min<qsizetype>(255, prefix.size()));
+  std::vector<std::string_view> expected;
+  for (const std::string_view entry : FunctionDictionary(word.front().unicode())) {
+    if (StartsWith(entry, prefix)) expected.push_back(entry);
+  }
+  FUZZ_CHECK(hints == expected);
+
+  for (const std::string_view entry : hints) {
+    const QString latin = QString::fromLatin1(entry.data(), qsizetype(entry.size()));
+    const QString insert = HintInsertText(latin);
+    FUZZ_CHECK(!insert.isEmpty() && latin.startsWith(insert) && !insert.contains(u'('));
+    FUZZ_CHECK(!HintToolTip(entry).isEmpty());
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider provider(data, size);
+  const int column = provider.ConsumeIntegral<std::int16_t>();
+  const std::string rest = provider.ConsumeRemainingBytesAsString();
+  const QString line = QString::fromUtf8(rest.data(), qsizetype(rest.size()));
+
+  const QString word = WordAtCaret(line, column);
+  FUZZ_CHECK(word == RunAround(line, column));
+  CheckHints(word);
+  CheckHints(line);  // the look-up takes any text, not only a word
+
+  // Inserting never adds to what was chosen, whatever its form.
+  FUZZ_CHECK(line.startsWith(HintInsertText(line)));
+  HintToolTip(rest);
+  return 0;
+}

@@ -1,0 +1,2 @@
+draw_text(x, y, "a, (b" /* c, d */ + // e(
+string(score), 

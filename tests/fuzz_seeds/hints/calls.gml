@@ -1,0 +1,1 @@
+return string_copy(argument0,1,string_pos(".",argument0)-1)
