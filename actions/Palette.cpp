@@ -42,6 +42,16 @@ std::span<const Tab> PaletteTabs() {
   return tabs;
 }
 
+QStringList TabPictures(const Tab& tab) {
+  QStringList pictures{tab.background};
+  for (const Group& group : tab.groups)
+    for (const IconPlace& place : group.icons)
+      if (const Action* action = FindAction(place.action)) pictures << action->icon;
+  pictures << tab.logo;
+  pictures.removeDuplicates();
+  return pictures;
+}
+
 namespace {
 
 // Every action as Game Maker 7 has it; the other versions start from this.

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -60,6 +61,10 @@ Tab MakeTab(const QString& caption, const QString& stem, const QString& backgrou
 
 // The pages of the palette, in their order on the notebook.
 std::span<const Tab> PaletteTabs();
+
+// The pictures a page shows, in the order it draws them: background, icons,
+// logo.
+QStringList TabPictures(const Tab& tab);
 
 // Geometry shared by every page.
 inline constexpr int kPageWidth = 292;

@@ -1,6 +1,6 @@
 #include "app/SplashScreen.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -22,18 +22,19 @@ constexpr QSize kClientSize(315, 269);
 
 QFont LabelFont() {
   const QString family = u"Comic Sans MS"_s;
-  QFont font(family);
   // Where Comic Sans is missing, font matching tends to pick a calligraphic
-  // face in its place; the plain default font reads better.
-  if (QFontInfo(font).family() != family) font = QFont();
+  // face in its place; the plain default font reads better. Asking the font
+  // list, rather than a font, spares loading the face that would stand in.
+  QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : QFont();
   font.setPixelSize(11);
   return font;
 }
 
-QLabel* MakeLabel(const QString& name, const QString& text, const QPoint& place, QWidget* parent) {
+QLabel* MakeLabel(const QString& name, const QString& text, const QPoint& place, const QFont& font,
+                  QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
-  label->setFont(LabelFont());
+  label->setFont(font);
   label->move(place);
   label->adjustSize();
   return label;
@@ -58,9 +59,10 @@ SplashScreen::SplashScreen(std::chrono::milliseconds hold)
   image1->setObjectName(u"Image1"_s);
   image1->setGeometry(0, 0, 316, 271);
 
-  MakeLabel(u"Label1"_s, u"Идёт загрузка...."_s, QPoint(5, 235), this);
-  MakeLabel(u"Label2"_s, u"Автор программы: команда Vestrel"_s, QPoint(85, 5), this);
-  label3_ = MakeLabel(u"Label3"_s, QString(), QPoint(110, 235), this);
+  const QFont font = LabelFont();
+  MakeLabel(u"Label1"_s, u"Идёт загрузка...."_s, QPoint(5, 235), font, this);
+  MakeLabel(u"Label2"_s, u"Автор программы: команда Vestrel"_s, QPoint(85, 5), font, this);
+  label3_ = MakeLabel(u"Label3"_s, QString(), QPoint(110, 235), font, this);
   label3_->setFixedSize(141, 15);
 
   progress_bar1_ = new QProgressBar(this);

@@ -1,8 +1,10 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QSettings>
 
+#include "actions/Palette.h"
 #include "actions/SvgArt.h"
 #include "app/CommandLine.h"
 #include "app/QtTranslations.h"
@@ -39,6 +41,33 @@ QString UserSettingsFile() {
       .fileName();
 }
 
+const QString kProgramIcon = u":/pictures/vestrel.svg"_s;
+
+// The pictures the first window draws: the splash screen's, or the main
+// window's first palette page; the program icon goes on every window.
+QStringList FirstPictures(bool splash) {
+  QStringList pictures;
+  if (splash) pictures << u":/pictures/splash.svg"_s;
+  pictures << kProgramIcon;
+  if (!splash) pictures << TabPictures(PaletteTabs().front());
+  return pictures;
+}
+
+// The others, for when the first window is on screen: the first palette page
+// after a splash, then the other pages, so that a page is ready when it is
+// first turned to.
+QStringList LaterPictures(bool splash) {
+  QStringList pictures;
+  for (const Tab& tab : PaletteTabs().subspan(splash ? 0 : 1)) pictures << TabPictures(tab);
+  pictures.removeDuplicates();
+  for (const QString& first : FirstPictures(splash)) pictures.removeAll(first);
+  return pictures;
+}
+
+// The sizes window systems ask a scalable window icon for: X11 all four,
+// Windows its small and large icon, 16 and 32 at 100 %.
+const QList<int> kWindowIconSides{16, 32, 64, 128};
+
 QStringList RawArguments(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -60,9 +89,19 @@ int RunApplication(int argc, char** argv) {
     return 0;
   }
 
+  // The pictures of the first window are read on a worker thread meanwhile;
+  // whether that is the splash screen, the command line and the user's
+  // settings tell.
+  const QString settings_file = UserSettingsFile();
+  const bool splash = ShowsSplash(early.splash, settings_file);
+  SvgPreload preload(FirstPictures(splash), LaterPictures(splash), kProgramIcon, kWindowIconSides);
+
   QApplication app(argc, argv);
+  preload.ApplicationStarted();
+  // The worker paints, so it must be done before the application goes.
+  const auto stop_preload = qScopeGuard([&preload] { preload.Stop(); });
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
-  QApplication::setWindowIcon(SvgIcon(u":/pictures/vestrel.svg"_s));
+  QApplication::setWindowIcon(SvgIcon(kProgramIcon));
 
   // Now without Qt's own options, which QApplication has taken out.
   const CommandLine command_line = ParseCommandLine(QCoreApplication::arguments());
@@ -79,7 +118,8 @@ int RunApplication(int argc, char** argv) {
   const std::unique_ptr<MainWindow> form =
       OpenWindows(StartupPlan{.script_path = command_line.script_path,
                               .splash = command_line.splash,
-                              .settings_file = UserSettingsFile()});
+                              .settings_file = settings_file,
+                              .on_screen = [&preload] { preload.Resume(); }});
   return app.exec();
 }
 

@@ -4,6 +4,7 @@
 
 #include "actions/ParameterDialog.h"
 #include "app/AboutBox.h"
+#include "app/FirstPaint.h"
 #include "app/SplashScreen.h"
 #include "editor/MainWindow.h"
 #include "editor/SettingsKeeper.h"
@@ -11,18 +12,23 @@
 
 namespace vestrel {
 
+bool ShowsSplash(bool asked, const QString& settings_file) {
+  if (!asked || settings_file.isEmpty()) return asked;
+  return UserSettings(settings_file).Flag(UserSettings::kShowSplash).value_or(true);
+}
+
 std::unique_ptr<MainWindow> OpenWindows(const StartupPlan& plan, const StartupTrace& trace) {
-  auto step = [&trace](StartupStep done, QWidget* window) {
+  auto step = [trace](StartupStep done, QWidget* window) {
     if (trace) trace(done, window);
   };
-
-  bool show_splash = plan.splash;
-  if (show_splash && !plan.settings_file.isEmpty())
-    show_splash = UserSettings(plan.settings_file).Flag(UserSettings::kShowSplash).value_or(true);
+  auto on_screen = [&plan](QWidget* window) {
+    if (plan.on_screen) AfterFirstPaint(window, plan.on_screen);
+  };
 
   std::unique_ptr<SplashScreen> splash;
-  if (show_splash) {
+  if (ShowsSplash(plan.splash, plan.settings_file)) {
     splash = std::make_unique<SplashScreen>(plan.splash_hold);
+    on_screen(splash.get());
     splash->show();
     step(StartupStep::kSplashShown, splash.get());
     // Events keep flowing so that the splash paints and its bar moves; the
@@ -38,6 +44,15 @@ std::unique_ptr<MainWindow> OpenWindows(const StartupPlan& plan, const StartupTr
     keeper->KeepLineNumbers(form->LineNumbers1(),
                             [window = form.get()](bool on) { window->SetLineNumbersVisible(on); });
   }
+  if (!splash) on_screen(form.get());
+  // The dialogs wait until the main window is on screen: nobody can ask for
+  // them before, and making them first would keep the window from showing.
+  AfterFirstPaint(form.get(), [step, window = form.get()] {
+    auto* about = new AboutBox(window);
+    window->SetAboutBox(about);
+    step(StartupStep::kAboutCreated, about);
+    step(StartupStep::kForm5Created, window->Form5());
+  });
   form->show();
   step(StartupStep::kMainWindowShown, form.get());
 
@@ -46,11 +61,6 @@ std::unique_ptr<MainWindow> OpenWindows(const StartupPlan& plan, const StartupTr
     splash->hide();
     splash.reset();
   }
-
-  auto* about = new AboutBox(form.get());
-  form->SetAboutBox(about);
-  step(StartupStep::kAboutCreated, about);
-  step(StartupStep::kForm5Created, form->Form5());
   return form;
 }
 

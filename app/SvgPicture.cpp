@@ -1,24 +1,21 @@
 #include "app/SvgPicture.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include "actions/SvgArt.h"
 
 namespace vestrel {
 
 SvgPicture::SvgPicture(const QString& path, Fit fit, QWidget* parent)
-    : QWidget(parent),
-      path_(path),
-      fit_(fit),
-      natural_size_(QSvgRenderer(path).viewBoxF().size()) {}
+    : QWidget(parent), path_(path), fit_(fit) {}
 
 void SvgPicture::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   QRectF target = rect();
-  if (fit_ == Fit::kKeepAspect && !natural_size_.isEmpty()) {
-    target.setSize(natural_size_.scaled(target.size(), Qt::KeepAspectRatio));
+  if (const QSizeF natural = fit_ == Fit::kKeepAspect ? SvgSize(path_) : QSizeF();
+      !natural.isEmpty()) {
+    target.setSize(natural.scaled(target.size(), Qt::KeepAspectRatio));
     target.moveCenter(QRectF(rect()).center());
   }
   PaintSvg(painter, path_, target);

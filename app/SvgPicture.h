@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSizeF>
 #include <QString>
 #include <QWidget>
 
@@ -26,7 +25,6 @@ class SvgPicture : public QWidget {
  private:
   QString path_;
   Fit fit_;
-  QSizeF natural_size_;  // the picture's own proportions
 };
 
 }  // namespace vestrel

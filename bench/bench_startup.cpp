@@ -1,27 +1,30 @@
-// How long the program takes from process start to its main window shown and
-// idle, started with --no-splash, without a script and with a small and a
-// large one; and how much CPU the program uses once it sits idle, after a
-// start with and without the splash screen. Run by hand under the display or
-// platform to be measured (an X server, or QT_QPA_PLATFORM=offscreen).
+// How long a start takes, from exec to the first window on screen, side by
+// side with a bare Qt window holding a plain-text editor (bare_window, built
+// beside this benchmark): Vestrel with --no-splash, without a script and with
+// a small and a large one, and with the splash screen, where what counts is
+// the splash being on screen. Each set runs under the display given in the
+// environment (an X server: DISPLAY, QT_QPA_PLATFORM unset or xcb) and under
+// Qt's offscreen platform, interleaved, many runs each, medians compared.
+// Then how much CPU the program uses once it sits idle, after a start with
+// and without the splash screen.
 //
-// The start is timed by running this benchmark again as a child process that
-// starts Vestrel in-process, exactly as the program's main() does, and says
-// "ready" at the first moment its event loop is about to wait for input with
-// the main window exposed: shown, painted and idle. Nothing is added to the
-// program for this. The parent's clock runs from just before the child is
-// started, so loading the libraries and starting Qt count too.
+// Every start is timed alike: the parent's clock runs from just before the
+// child process is started, so loading the libraries and starting Qt count
+// too, and stops when the child says "ready" (bench/WindowProbe.h): the
+// first time its event loop is about to wait with the window shown, exposed
+// and painted. Vestrel's child is this benchmark again, starting Vestrel
+// in-process exactly as the program's main() does; nothing is added to the
+// program for this.
 // Usage: bench_startup [runs]
 
 #include <unistd.h>
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,46 +32,30 @@
 #include <cstring>
 #include <vector>
 
+#include "app/SplashScreen.h"
 #include "app/Startup.h"
+#include "bench/WindowProbe.h"
 #include "editor/MainWindow.h"
 
 namespace {
 
 constexpr char kChildFlag[] = "--bench-child";
 
-bool child_mode = false;
-QElapsedTimer since_main;
-
-// In the child: once the main window is exposed, the first time the event
-// loop is about to block is the moment the program is shown and idle.
-void WatchForIdle() {
-  if (!child_mode) return;
-  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-  QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] {
-    static bool reported = false;
-    if (reported) return;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      auto* form = qobject_cast<vestrel::MainWindow*>(window);
-      if (!form || !form->isVisible() || !form->windowHandle() ||
-          !form->windowHandle()->isExposed())
-        continue;
-      reported = true;
-      std::printf("ready %.3f\n", since_main.nsecsElapsed() / 1e6);
-      std::fflush(stdout);
-      QCoreApplication::exit(0);
-      return;
-    }
+// In the child: the main window, or the splash screen when it comes first.
+void WatchForWindow() {
+  bench::ReportWhenShown([](QWidget* window) {
+    return qobject_cast<vestrel::MainWindow*>(window) ||
+           qobject_cast<vestrel::SplashScreen*>(window);
   });
 }
-Q_COREAPP_STARTUP_FUNCTION(WatchForIdle)
 
 int RunChild(int argc, char** argv) {
-  child_mode = true;
   // The program's own command line: the child's arguments after the flag.
   std::vector<char*> arguments = {argv[0]};
   for (int i = 2; i < argc; ++i) arguments.push_back(argv[i]);
   int count = static_cast<int>(arguments.size());
   arguments.push_back(nullptr);
+  qAddPreRoutine(WatchForWindow);
   return vestrel::RunApplication(count, arguments.data());
 }
 
@@ -77,13 +64,14 @@ struct Sample {
   double in_main_ms = 0;  // child: main() to ready
 };
 
-bool TimeOneStart(const QStringList& program_arguments, Sample& sample) {
+bool TimeOneStart(const QString& program, const QStringList& program_arguments,
+                  const QProcessEnvironment& environment, Sample& sample) {
   QProcess child;
   child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.setProcessEnvironment(environment);
   QElapsedTimer clock;
   clock.start();
-  child.start(QCoreApplication::applicationFilePath(),
-              QStringList{QString::fromLatin1(kChildFlag)} + program_arguments);
+  child.start(program, QStringList{QString::fromLatin1(kChildFlag)} + program_arguments);
   QByteArray line;
   while (!line.contains('\n') && child.waitForReadyRead(30000)) line += child.readAll();
   sample.total_ms = clock.nsecsElapsed() / 1e6;
@@ -102,15 +90,20 @@ double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void Report(const char* what, const std::vector<Sample>& samples) {
+// Prints one case; returns its median.
+double Report(const char* what, const std::vector<Sample>& samples, double yardstick) {
   std::vector<double> totals, in_main;
   for (const Sample& sample : samples) {
     totals.push_back(sample.total_ms);
     in_main.push_back(sample.in_main_ms);
   }
-  std::printf("  %-36s median %7.1f ms  (min %7.1f, max %7.1f)   of it in main(): %7.1f ms\n", what,
-              Median(totals), *std::min_element(totals.begin(), totals.end()),
+  const double median = Median(totals);
+  std::printf("  %-38s median %6.1f ms (min %6.1f, max %6.1f), in main() %6.1f ms", what, median,
+              *std::min_element(totals.begin(), totals.end()),
               *std::max_element(totals.begin(), totals.end()), Median(in_main));
+  if (yardstick > 0) std::printf("  %.2fx", median / yardstick);
+  std::printf("\n");
+  return median;
 }
 
 QString WriteScript(const QTemporaryDir& dir, const char* name, int lines) {
@@ -157,14 +150,54 @@ void ReportIdleCpu(const char* what, const QStringList& arguments, std::chrono::
               static_cast<long long>(window.count()));
 }
 
+// Times every case `runs` times under one platform, the cases interleaved so
+// that a slow moment of the machine does not fall on one of them.
+bool CompareStarts(const QString& platform, const QProcessEnvironment& base, int runs,
+                   const QString& small, const QString& large) {
+  const QString self = QCoreApplication::applicationFilePath();
+  const QString bare = QStringLiteral(BARE_WINDOW_EXECUTABLE);
+  const QString no_splash = QStringLiteral("--no-splash");
+  struct Case {
+    const char* what;
+    QString program;
+    QStringList arguments;
+    std::vector<Sample> samples = {};
+  };
+  std::vector<Case> cases = {
+      {"bare Qt window with an editor", bare, {}},
+      {"Vestrel --no-splash, no script", self, {no_splash}},
+      {"Vestrel --no-splash, 50 lines", self, {no_splash, small}},
+      {"Vestrel --no-splash, 20000 lines", self, {no_splash, large}},
+      {"Vestrel with the splash: splash shown", self, {}},
+  };
+  QProcessEnvironment environment = base;
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+  std::printf("Exec to first window on screen, QT_QPA_PLATFORM=%s%s, %d runs each:\n",
+              qPrintable(platform),
+              platform == QStringLiteral("xcb")
+                  ? qPrintable(QStringLiteral(" DISPLAY=") + base.value(QStringLiteral("DISPLAY")))
+                  : "",
+              runs);
+  for (int run = 0; run < runs; ++run) {
+    for (Case& one : cases) {
+      Sample sample;
+      if (!TimeOneStart(one.program, one.arguments, environment, sample)) return false;
+      one.samples.push_back(sample);
+    }
+  }
+  const double yardstick = Report(cases.front().what, cases.front().samples, 0);
+  for (size_t i = 1; i < cases.size(); ++i) Report(cases[i].what, cases[i].samples, yardstick);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  since_main.start();
+  bench::SinceMain().start();
   if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0) return RunChild(argc, argv);
 
   QCoreApplication app(argc, argv);
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
   QTemporaryDir dir;
   // The programs started here keep their settings in the temporary folder:
   // each starts with the defaults, and the user's own settings stay untouched.
@@ -172,33 +205,21 @@ int main(int argc, char** argv) {
   const QString small = WriteScript(dir, "small.gml", 50);
   const QString large = WriteScript(dir, "large.gml", 20000);
 
-  struct Case {
-    const char* what;
-    QStringList arguments;
-    std::vector<Sample> samples;
-  };
-  std::vector<Case> cases = {
-      {"--no-splash, no script", {QStringLiteral("--no-splash")}, {}},
-      {"--no-splash, 50-line script", {QStringLiteral("--no-splash"), small}, {}},
-      {"--no-splash, 20000-line script", {QStringLiteral("--no-splash"), large}, {}},
-  };
-  std::printf(
-      "Process start to main window shown and idle (QT_QPA_PLATFORM=%s, DISPLAY=%s), "
-      "%d runs each:\n",
-      qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")),
-      qPrintable(qEnvironmentVariable("DISPLAY")), runs);
-  // Interleaved, so that a slow moment of the machine does not fall on one case.
-  for (int run = 0; run < runs; ++run) {
-    for (Case& one : cases) {
-      Sample sample;
-      if (!TimeOneStart(one.arguments, sample)) return 1;
-      one.samples.push_back(sample);
-    }
-  }
-  for (const Case& one : cases) Report(one.what, one.samples);
+  const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QStringList platforms;
+  const QString given = qEnvironmentVariable("QT_QPA_PLATFORM");
+  if (!given.isEmpty() && given != QStringLiteral("offscreen"))
+    platforms << given;
+  else if (given.isEmpty() && qEnvironmentVariableIsSet("DISPLAY"))
+    platforms << QStringLiteral("xcb");
+  platforms << QStringLiteral("offscreen");
+  for (const QString& platform : platforms)
+    if (!CompareStarts(platform, environment, runs, small, large)) return 1;
 
   using namespace std::chrono_literals;
-  std::puts("CPU used by the program sitting idle:");
+  std::printf("CPU used by the program sitting idle (QT_QPA_PLATFORM=%s):\n",
+              qPrintable(platforms.front()));
+  qputenv("QT_QPA_PLATFORM", platforms.front().toLocal8Bit());
   ReportIdleCpu("--no-splash, after start", {QStringLiteral("--no-splash")}, 1500ms, 3000ms);
   ReportIdleCpu("with the splash, during it", {}, 500ms, 3000ms);
   ReportIdleCpu("with the splash, after it", {}, 5000ms, 3000ms);

@@ -42,7 +42,6 @@ FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent) : QWidget(parent), edi
   find_field_->setObjectName(u"FindField"_s);
   find_field_->setPlaceholderText(u"Найти"_s);
   find_field_->setAccessibleName(u"Найти"_s);
-  find_field_->setClearButtonEnabled(true);
   auto* next = BarButton(u"Далее"_s, u"FindNextButton"_s, this);
   next->setToolTip(u"Найти далее (%1)"_s.arg(QKeySequence(Qt::Key_F3).toString()));
   auto* previous = BarButton(u"Назад"_s, u"FindPreviousButton"_s, this);
@@ -104,6 +103,13 @@ FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent) : QWidget(parent), edi
   replace_field_->installEventFilter(this);
 
   hide();
+}
+
+void FindBar::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The clear button's picture comes from the icon theme, whose first look-up
+  // is slow; a bar that is hidden at start needs it only once it shows.
+  find_field_->setClearButtonEnabled(true);
 }
 
 bool FindBar::ReplaceMode() const { return !replace_field_->isHidden(); }

@@ -238,11 +238,19 @@ void MainWindow::CreateMenus() {
 }
 
 void MainWindow::CreatePalette() {
-  for (const Tab& tab : PaletteTabs()) {
+  auto make_page = [this](const Tab& tab) {
     auto* page = new PalettePage(tab, QString::fromLatin1(ProductSiteAddress), notebook_);
     connect(page, &PalettePage::ActionClicked, this, &MainWindow::RunPaletteAction);
     connect(page, &PalettePage::LogoClicked, this, &MainWindow::Frame7LogoClick);
-    notebook_->AddPage(page, tab.caption);
+    return page;
+  };
+  // Only the first page shows at start; the others are made when turned to,
+  // or once the window is on screen.
+  for (const Tab& tab : PaletteTabs()) {
+    if (notebook_->count() == 0)
+      notebook_->AddPage(make_page(tab), tab.caption);
+    else
+      notebook_->AddPage([make_page, &tab] { return make_page(tab); }, tab.caption);
   }
   notebook_->setCurrentIndex(0);
 }

@@ -30,8 +30,12 @@ using namespace Qt::StringLiterals;
 namespace vestrel {
 namespace {
 
+// The icon on whichever page holds it; asking for a page makes it.
 PaletteIcon* Icon(MainWindow& form, const QString& name) {
-  return form.TabbedNotebook1()->findChild<PaletteIcon*>(name);
+  TabbedNotebook& notebook = *form.TabbedNotebook1();
+  for (int i = 0; i < notebook.count(); ++i)
+    if (auto* icon = notebook.widget(i)->findChild<PaletteIcon*>(name)) return icon;
+  return nullptr;
 }
 
 void PlaceCaret(QPlainTextEdit& editor, int line, int column) {

@@ -3,6 +3,9 @@
 
 #include <QFile>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -10,6 +13,7 @@
 #include "actions/Palette.h"
 #include "actions/PalettePage.h"
 #include "actions/ScriptActions.h"
+#include "actions/SvgArt.h"
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +67,45 @@ class PaletteTest : public QObject {
       QVERIFY2(!artwork_of.contains(action.icon),
                qPrintable(action.id + u" shares its picture with "_s + artwork_of[action.icon]));
       artwork_of[action.icon] = action.id;
+    }
+  }
+
+  // The start reads the pictures on a worker thread while the window is
+  // built, and draws the window icon's pixmaps there; drawing them at once,
+  // racing the worker, gives what a renderer of their own gives.
+  void preloadedPicturesDrawLikeFreshOnes() {
+    const Tab& first = PaletteTabs().front();
+    const QStringList page = TabPictures(first);
+    QCOMPARE(page.front(), first.background);
+    QCOMPARE(page.back(), first.logo);
+    for (const Group& group : first.groups)
+      for (const IconPlace& icon : group.icons)
+        QVERIFY(page.contains(FindAction(icon.action)->icon));
+
+    auto draw = [](const QSize& size, const std::function<void(QPainter&, const QRectF&)>& paint) {
+      QImage image(size, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
+      QPainter painter(&image);
+      paint(painter, QRectF(QPointF(0, 0), size));
+      return image;
+    };
+    const QString icon = u":/pictures/vestrel.svg"_s;
+    SvgPreload preload({icon}, page, icon, {16, 32});
+    preload.ApplicationStarted();
+    const auto stop = qScopeGuard([&preload] { preload.Stop(); });
+    for (const int side : {16, 32}) {
+      const QImage fresh = draw(QSize(side, side), [&](QPainter& p, const QRectF& r) {
+        QSvgRenderer(icon).render(&p, r);
+      });
+      QCOMPARE(SvgIcon(icon).pixmap(side, side).toImage(), fresh);
+    }
+    preload.Resume();
+    for (const QString& path : page) {
+      const QImage shared =
+          draw(QSize(48, 40), [&](QPainter& p, const QRectF& r) { PaintSvg(p, path, r); });
+      const QImage fresh = draw(
+          QSize(48, 40), [&](QPainter& p, const QRectF& r) { QSvgRenderer(path).render(&p, r); });
+      QVERIFY2(shared == fresh, qPrintable(path));
     }
   }
 

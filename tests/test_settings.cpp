@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 #include <vector>
 
 #include "app/StartupSequence.h"
@@ -41,16 +42,18 @@ void Answer(MainWindow& form, void (MainWindow::*open)(),
   (form.*open)();
 }
 
-// The steps of a start with `settings_file`, the splash on by the command line.
+// The steps of a start with `settings_file`, the splash on by the command line,
+// up to the main window shown.
 std::vector<StartupStep> StartWith(const QString& settings_file,
                                    std::unique_ptr<MainWindow>* form = nullptr) {
-  std::vector<StartupStep> steps;
+  // The last steps come later from the event loop, so the list outlives this call.
+  auto steps = std::make_shared<std::vector<StartupStep>>();
   StartupPlan plan;
   plan.splash_hold = 10ms;
   plan.settings_file = settings_file;
-  auto opened = OpenWindows(plan, [&](StartupStep step, QWidget*) { steps.push_back(step); });
+  auto opened = OpenWindows(plan, [steps](StartupStep step, QWidget*) { steps->push_back(step); });
   if (form) *form = std::move(opened);
-  return steps;
+  return *steps;
 }
 
 }  // namespace

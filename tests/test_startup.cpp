@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <vector>
 
 #include "actions/ParameterDialog.h"
@@ -31,7 +32,13 @@ struct Recorder {
   QWidget* about = nullptr;
   QWidget* form5 = nullptr;
   bool main_window_shown_with_splash = false;
+  bool main_window_on_screen_for_about = false;
   QString text_when_shown;
+  std::vector<Steps> on_screen;  // the steps taken when the first window was on screen
+
+  std::function<void()> OnScreen() {
+    return [this] { on_screen.push_back(steps); };
+  }
 
   StartupTrace Trace() {
     return [this](StartupStep step, QWidget* window) {
@@ -48,6 +55,8 @@ struct Recorder {
           break;
         case StartupStep::kAboutCreated:
           about = window;
+          main_window_on_screen_for_about =
+              main_window->windowHandle() && main_window->windowHandle()->isExposed();
           break;
         case StartupStep::kForm5Created:
           form5 = window;
@@ -83,13 +92,20 @@ class StartupTest : public QObject {
     file.close();
 
     Recorder recorder;
-    const auto form =
-        OpenWindows({.script_path = script, .splash = true, .splash_hold = 30ms}, recorder.Trace());
+    const auto form = OpenWindows({.script_path = script,
+                                   .splash = true,
+                                   .splash_hold = 30ms,
+                                   .on_screen = recorder.OnScreen()},
+                                  recorder.Trace());
 
-    QCOMPARE(recorder.steps, Steps({StartupStep::kSplashShown, StartupStep::kMainWindowShown,
-                                    StartupStep::kSplashClosing, StartupStep::kAboutCreated,
-                                    StartupStep::kForm5Created}));
+    // The dialogs follow from the event loop, once the main window is on screen.
+    QTRY_COMPARE(recorder.steps, Steps({StartupStep::kSplashShown, StartupStep::kMainWindowShown,
+                                        StartupStep::kSplashClosing, StartupStep::kAboutCreated,
+                                        StartupStep::kForm5Created}));
     QVERIFY(recorder.main_window_shown_with_splash);
+    QVERIFY(recorder.main_window_on_screen_for_about);
+    // The splash was the first window on screen, and said so once.
+    QCOMPARE(recorder.on_screen, std::vector<Steps>{Steps{StartupStep::kSplashShown}});
     QCOMPARE(recorder.text_when_shown, u"x = 1;"_s);
     QCOMPARE(recorder.main_window, form.get());
     QVERIFY(form->isVisible());
@@ -105,9 +121,12 @@ class StartupTest : public QObject {
     Recorder recorder;
     StartupPlan plan;
     plan.splash = false;
+    plan.on_screen = recorder.OnScreen();
     const auto form = OpenWindows(plan, recorder.Trace());
-    QCOMPARE(recorder.steps, Steps({StartupStep::kMainWindowShown, StartupStep::kAboutCreated,
-                                    StartupStep::kForm5Created}));
+    QTRY_COMPARE(recorder.steps, Steps({StartupStep::kMainWindowShown, StartupStep::kAboutCreated,
+                                        StartupStep::kForm5Created}));
+    QCOMPARE(recorder.on_screen.size(), 1u);
+    QCOMPARE(recorder.on_screen.front().front(), StartupStep::kMainWindowShown);
     QVERIFY(form->isVisible());
     QCOMPARE(SplashesAlive(), 0);
   }
@@ -116,8 +135,8 @@ class StartupTest : public QObject {
     StartupPlan plan;
     plan.splash = false;
     const auto form = OpenWindows(plan);
-    auto* about = form->findChild<AboutBox*>(u"About"_s);
-    QVERIFY(about);
+    AboutBox* about = nullptr;
+    QTRY_VERIFY((about = form->findChild<AboutBox*>(u"About"_s)));
     for (int opening = 0; opening < 2; ++opening) {
       QWidget* shown = nullptr;
       QTimer::singleShot(0, [&] {
