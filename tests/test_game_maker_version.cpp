@@ -13,6 +13,7 @@
 
 #include "actions/PalettePage.h"
 #include "actions/TabbedNotebook.h"
+#include "tests/PaletteLookup.h"
 #include "editor/EditorFrame.h"
 #include "editor/MainWindow.h"
 #include "hints/CallSignature.h"
@@ -60,9 +61,7 @@ QList<Token> Tokens(const QString& line, std::optional<GameMakerVersion> version
   return QList<Token>(tokens.begin(), tokens.end());
 }
 
-PaletteIcon* Icon(MainWindow& form, const QString& name) {
-  return form.TabbedNotebook1()->findChild<PaletteIcon*>(name);
-}
+PaletteIcon* Icon(MainWindow& form, const QString& name) { return FindPaletteIcon(form, name); }
 
 // The captions of the rows the parameter dialog shows when `id` is clicked;
 // the dialog is then cancelled.

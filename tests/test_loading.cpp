@@ -18,6 +18,7 @@
 
 #include "actions/PalettePage.h"
 #include "actions/TabbedNotebook.h"
+#include "tests/PaletteLookup.h"
 #include "editor/CodeEditor.h"
 #include "editor/EditorFrame.h"
 #include "editor/ErrorBox.h"
@@ -98,7 +99,7 @@ class LoadingTest : public QObject {
       QTimer::singleShot(0, &form, [] {
         if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
       });
-      form.TabbedNotebook1()->findChild<PaletteIcon*>(icon)->click();
+      FindPaletteIcon(form, icon)->click();
     }
     QListView* hints = form.WorkArea()->ListBox2();
     form.WorkArea()->FillFunctionHints(u"ab"_s);

@@ -18,6 +18,7 @@
 #include "actions/PalettePage.h"
 #include "actions/ParameterDialog.h"
 #include "actions/TabbedNotebook.h"
+#include "tests/PaletteLookup.h"
 #include "editor/EditorFrame.h"
 #include "editor/ErrorBox.h"
 #include "editor/MainWindow.h"
@@ -30,13 +31,7 @@ using namespace Qt::StringLiterals;
 namespace vestrel {
 namespace {
 
-// The icon on whichever page holds it; asking for a page makes it.
-PaletteIcon* Icon(MainWindow& form, const QString& name) {
-  TabbedNotebook& notebook = *form.TabbedNotebook1();
-  for (int i = 0; i < notebook.count(); ++i)
-    if (auto* icon = notebook.widget(i)->findChild<PaletteIcon*>(name)) return icon;
-  return nullptr;
-}
+PaletteIcon* Icon(MainWindow& form, const QString& name) { return FindPaletteIcon(form, name); }
 
 void PlaceCaret(QPlainTextEdit& editor, int line, int column) {
   QTextCursor cursor(editor.document()->findBlockByNumber(line));

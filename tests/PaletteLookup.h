@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "actions/PalettePage.h"
+#include "actions/TabbedNotebook.h"
+#include "editor/MainWindow.h"
+
+namespace vestrel {
+
+// The icon called `name` on whichever palette page holds it. Pages after the
+// first are made when first asked for, so each page is asked for in turn.
+inline PaletteIcon* FindPaletteIcon(MainWindow& form, const QString& name) {
+  TabbedNotebook& notebook = *form.TabbedNotebook1();
+  for (int i = 0; i < notebook.count(); ++i)
+    if (auto* icon = notebook.widget(i)->findChild<PaletteIcon*>(name)) return icon;
+  return nullptr;
+}
+
+}  // namespace vestrel
