@@ -48,7 +48,11 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
 
   // "Если компакт-диск вставлен": three lines above the caret's line.
-  PaletteIcon* icon = form.TabbedNotebook1()->findChild<PaletteIcon*>(QStringLiteral("Image148"));
+  // Its page is made when first asked for.
+  PaletteIcon* icon = nullptr;
+  TabbedNotebook& notebook = *form.TabbedNotebook1();
+  for (int page = 0; !icon && page < notebook.count(); ++page)
+    icon = notebook.widget(page)->findChild<PaletteIcon*>(QStringLiteral("Image148"));
   std::vector<double> insert_us;
   insert_us.reserve(kInsertions);
   QElapsedTimer total;
