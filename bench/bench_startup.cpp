@@ -17,8 +17,6 @@
 // program for this.
 // Usage: bench_startup [runs]
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -36,6 +34,10 @@
 #include "app/Startup.h"
 #include "bench/WindowProbe.h"
 #include "editor/MainWindow.h"
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>  // sysconf, for the clock ticks of /proc
+#endif
 
 namespace {
 
@@ -117,8 +119,13 @@ QString WriteScript(const QTemporaryDir& dir, const char* name, int lines) {
   return path;
 }
 
-// CPU time (user + system) the process has used so far, from /proc.
+// CPU time (user + system) the process has used so far, from /proc; -1
+// where there is none.
 double CpuSeconds(qint64 pid) {
+#ifndef Q_OS_LINUX
+  Q_UNUSED(pid);
+  return -1;
+#else
   QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
   if (!stat.open(QIODevice::ReadOnly)) return -1;
   const QByteArray text = stat.readAll();
@@ -126,6 +133,7 @@ double CpuSeconds(qint64 pid) {
   const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
   const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+#endif
 }
 
 // Starts the real program, waits until `settle` is over, and measures the CPU
