@@ -90,8 +90,14 @@ PaletteLogo::PaletteLogo(const QString& picture, const QString& address, QWidget
 }
 
 void PaletteLogo::paintEvent(QPaintEvent*) {
+  painted_ = true;
   QPainter painter(this);
   PaintSvg(painter, picture_, rect());
+}
+
+void PaletteLogo::resizeEvent(QResizeEvent*) {
+  // The size it first shows at is known before it is painted.
+  if (!painted_) DrawSvgAhead(picture_, (QSizeF(size()) * devicePixelRatioF()).toSize());
 }
 
 void PaletteLogo::mouseReleaseEvent(QMouseEvent* event) {
@@ -121,6 +127,7 @@ PalettePage::PalettePage(const Tab& tab, const QString& site_address, QWidget* p
       const Action* action = FindAction(place.action);
       if (!action) continue;
       auto* icon = new PaletteIcon(place, action->icon, action->description, this);
+      DrawSvgAhead(action->icon, (QSizeF(kIconSide, kIconSide) * devicePixelRatioF()).toSize());
       connect(icon, &PaletteIcon::clicked, this,
               [this, id = place.action] { Q_EMIT ActionClicked(id); });
     }
@@ -136,12 +143,18 @@ QList<PaletteIcon*> PalettePage::Icons() const {
 }
 
 void PalettePage::paintEvent(QPaintEvent*) {
+  painted_ = true;
   QPainter painter(this);
   PaintSvg(painter, background_, QRectF(0, 0, width(), std::max(0, height() - kLogoHeight)));
 }
 
 void PalettePage::resizeEvent(QResizeEvent*) {
   logo_->setGeometry(0, height() - kLogoHeight, width(), kLogoHeight);
+  // The size the page first shows at is known before it is painted.
+  if (!painted_) {
+    DrawSvgAhead(background_, (QSizeF(width(), std::max(0, height() - kLogoHeight)) *
+                               devicePixelRatioF()).toSize());
+  }
 }
 
 }  // namespace vestrel

@@ -40,10 +40,12 @@ class PaletteLogo : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QString picture_;
+  bool painted_ = false;
 };
 
 // One page of the palette, built from its description: background, logo,
@@ -68,6 +70,7 @@ class PalettePage : public QWidget {
  private:
   QString background_;
   PaletteLogo* logo_;
+  bool painted_ = false;
 };
 
 }  // namespace vestrel

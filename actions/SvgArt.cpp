@@ -2,213 +2,269 @@
 
 #include <QIconEngine>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QThread>
+#include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 namespace vestrel {
 namespace {
 
-// One renderer per picture, parsed once and kept for the program's life. A
-// picture is parsed by whoever claims it first: a preloading worker or the
-// thread that draws it. The worker may also draw an icon ahead at the sizes
-// a window icon is asked for.
-class RendererStore {
+// How many sizes of one picture are kept drawn: a window icon is asked for
+// four; a page's background needs one, and one more for a second screen.
+constexpr int kSizesKept = 4;
+
+// The pictures of the program: each SVG resource parsed once and kept for the
+// program's life, and drawings of them at the pixel sizes they are shown at,
+// so that showing a picture again is a copy of pixels. A picture is parsed,
+// and a drawing made, by whoever needs it first: a preloading worker or the
+// thread that paints; whoever needs one that is under way waits for it.
+class PictureStore {
  public:
-  ~RendererStore() { Stop(); }
-
-  // Ends the preload: the worker leaves what it has not begun.
-  void Stop() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    changed_.notify_all();
-    if (worker_.joinable()) worker_.join();
-  }
-
-  // Painting needs the application object; drawing ahead waits for it.
-  void AllowPainting() {
-    {
-      std::lock_guard lock(mutex_);
-      may_paint_ = true;
-    }
-    changed_.notify_all();
-  }
+  ~PictureStore() { Stop(); }
 
   // A renderer keeps state while it draws: one thread at a time may use it,
   // holding its picture's lock.
-  struct Entry {
+  struct Picture {
     bool claimed = false;
     std::unique_ptr<QSvgRenderer> renderer;  // set once parsed
     std::mutex in_use;
   };
 
-  Entry& Get(const QString& path) {
+  Picture& Get(const QString& path) {
     std::unique_lock lock(mutex_);
-    Entry& entry = entries_[path];
-    if (!entry.claimed) {
-      entry.claimed = true;
+    Picture& picture = pictures_[path];
+    if (!picture.claimed) {
+      picture.claimed = true;
       lock.unlock();
       auto renderer = std::make_unique<QSvgRenderer>(path);
       lock.lock();
-      entry.renderer = std::move(renderer);
+      picture.renderer = std::move(renderer);
       changed_.notify_all();
     } else {
-      changed_.wait(lock, [&entry] { return entry.renderer != nullptr; });
+      changed_.wait(lock, [&picture] { return picture.renderer != nullptr; });
     }
-    return entry;
+    return picture;
   }
 
-  // The icon drawn ahead at `side` pixels, or a null image.
-  QImage DrawnAhead(const QString& path, int side) {
+  // `path` drawn at `pixels`, made now unless it is made or under way.
+  QImage Drawn(const QString& path, const QSize& pixels) {
+    std::unique_lock lock(mutex_);
+    std::shared_ptr<Drawing>& slot = drawings_[MakeKey(path, pixels)];
+    if (!slot) slot = std::make_shared<Drawing>();
+    const std::shared_ptr<Drawing> drawing = slot;
+    if (drawing->state == Drawing::kUnderWay) {
+      changed_.wait(lock, [&drawing] { return drawing->state == Drawing::kDone; });
+    } else if (drawing->state != Drawing::kDone) {  // new, or waiting for the worker
+      drawing->state = Drawing::kUnderWay;
+      lock.unlock();
+      QImage image = Draw(path, pixels);
+      lock.lock();
+      Finish(path, *drawing, std::move(image));
+    }
+    drawing->used = ++clock_;
+    return drawing->image;
+  }
+
+  // Asks the worker, if one runs, to draw `path` at `pixels` ahead of need.
+  void DrawAhead(const QString& path, const QSize& pixels) {
+    if (pixels.isEmpty()) return;
     std::lock_guard lock(mutex_);
-    const auto found = ahead_.find({path, side});
-    return found == ahead_.end() ? QImage() : found->second;
-  }
-
-  // Goes on with the pictures kept for later.
-  void Resume() {
-    {
-      std::lock_guard lock(mutex_);
-      resumed_ = true;
-    }
+    if (!worker_.joinable() || stopping_) return;
+    std::shared_ptr<Drawing>& slot = drawings_[MakeKey(path, pixels)];
+    if (slot) return;  // made, under way or asked for already
+    slot = std::make_shared<Drawing>();
+    slot->state = Drawing::kAsked;
+    queue_.emplace_back(path, pixels);
     changed_.notify_all();
   }
 
-  void Preload(const QStringList& now, const QStringList& later, const QString& icon,
-               const QList<int>& icon_sides) {
+  void Preload(const QStringList& now, const QStringList& later) {
     std::lock_guard lock(mutex_);
     if (worker_.joinable()) return;  // one preload at a time
     stopping_ = false;
     resumed_ = false;
-    worker_ = std::thread([this, now, later, icon, icon_sides, owner = QThread::currentThread()] {
-      for (const QString& path : now) {
-        if (!Read(path, owner)) return;
-        if (path == icon && !DrawAhead(path, icon_sides)) return;
-      }
-      {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return resumed_ || stopping_; });
-      }
-      for (const QString& path : later)
-        if (!Read(path, owner)) return;
-    });
+    may_paint_ = false;
+    worker_ = std::thread(&PictureStore::Work, this, now, later, QThread::currentThread());
+  }
+
+  // Painting needs the application object; drawing ahead waits for it.
+  void AllowPainting() { Set(may_paint_); }
+
+  // Goes on with the pictures kept for later.
+  void Resume() { Set(resumed_); }
+
+  // Ends the preload: the worker leaves what it has not begun.
+  void Stop() {
+    Set(stopping_);
+    if (worker_.joinable()) worker_.join();
+    std::lock_guard lock(mutex_);
+    // Drawings left waiting for the worker are made by whoever needs them.
+    for (auto& [key, drawing] : drawings_)
+      if (drawing->state == Drawing::kAsked) drawing->state = Drawing::kNew;
+    queue_.clear();
   }
 
  private:
-  // Parses `path` unless someone has; false once the preload is stopping.
-  bool Read(const QString& path, QThread* owner) {
-    std::unique_lock lock(mutex_);
-    if (stopping_) return false;
-    Entry& entry = entries_[path];
-    if (entry.claimed) return true;
-    entry.claimed = true;
-    lock.unlock();
-    auto renderer = std::make_unique<QSvgRenderer>(path);
-    // It lives on in the thread that draws.
-    renderer->moveToThread(owner);
-    lock.lock();
-    entry.renderer = std::move(renderer);
-    changed_.notify_all();
-    return true;
+  struct Drawing {
+    enum State { kNew, kAsked, kUnderWay, kDone } state = kNew;
+    QImage image;
+    quint64 used = 0;  // when last handed out, for dropping the least used
+  };
+  using Key = std::tuple<QString, int, int>;
+
+  static Key MakeKey(const QString& path, const QSize& pixels) {
+    return {path, pixels.width(), pixels.height()};
   }
 
-  // Draws the icon at `sides` once painting is allowed; false once stopping.
-  bool DrawAhead(const QString& path, const QList<int>& sides) {
+  void Set(bool& flag) {
     {
-      std::unique_lock lock(mutex_);
-      changed_.wait(lock, [this] { return may_paint_ || stopping_; });
-      if (stopping_) return false;
-    }
-    for (const int side : sides) {
-      QImage image = DrawIcon(Get(path), side);
       std::lock_guard lock(mutex_);
-      ahead_.emplace(std::pair(path, side), std::move(image));
+      flag = true;
     }
-    return true;
+    changed_.notify_all();
   }
 
-  // Exactly as an icon engine draws into a transparent pixmap.
-  static QImage DrawIcon(Entry& picture, int side) {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  // Exactly as a renderer draws straight onto a cleared surface.
+  QImage Draw(const QString& path, const QSize& pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    Picture& picture = Get(path);
     std::lock_guard lock(picture.in_use);
-    picture.renderer->render(&painter, QRectF(0, 0, side, side));
+    picture.renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
     return image;
   }
 
+  // Under the lock: `drawing` of `path` is made; the least used sizes of the
+  // same picture beyond the few kept are dropped.
+  void Finish(const QString& path, Drawing& drawing, QImage image) {
+    drawing.image = std::move(image);
+    drawing.state = Drawing::kDone;
+    drawing.used = ++clock_;
+    changed_.notify_all();
+    const auto first = drawings_.lower_bound(MakeKey(path, QSize(-1, -1)));
+    int done = 0;
+    for (auto it = first; it != drawings_.end() && std::get<0>(it->first) == path; ++it)
+      done += it->second->state == Drawing::kDone;
+    while (done > kSizesKept) {
+      auto oldest = drawings_.end();
+      for (auto it = first; it != drawings_.end() && std::get<0>(it->first) == path; ++it)
+        if (it->second->state == Drawing::kDone &&
+            (oldest == drawings_.end() || it->second->used < oldest->second->used))
+          oldest = it;
+      drawings_.erase(oldest);
+      --done;
+    }
+  }
+
+  // The worker: drawings asked for come first, once painting is allowed; then
+  // the pictures to read now, then, once resumed, those kept for later.
+  void Work(QStringList now, QStringList later, QThread* owner) {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+      if (may_paint_ && !queue_.empty()) {
+        const auto [path, pixels] = queue_.front();
+        queue_.pop_front();
+        const auto found = drawings_.find(MakeKey(path, pixels));
+        if (found == drawings_.end() || found->second->state != Drawing::kAsked) continue;
+        const std::shared_ptr<Drawing> drawing = found->second;
+        drawing->state = Drawing::kUnderWay;
+        lock.unlock();
+        QImage image = Draw(path, pixels);
+        lock.lock();
+        Finish(path, *drawing, std::move(image));
+      } else if (!now.isEmpty() || (resumed_ && !later.isEmpty())) {
+        const QString path = now.isEmpty() ? later.takeFirst() : now.takeFirst();
+        Picture& picture = pictures_[path];
+        if (picture.claimed) continue;
+        picture.claimed = true;
+        lock.unlock();
+        auto renderer = std::make_unique<QSvgRenderer>(path);
+        // It lives on in the thread that draws.
+        renderer->moveToThread(owner);
+        lock.lock();
+        picture.renderer = std::move(renderer);
+        changed_.notify_all();
+      } else {
+        changed_.wait(lock);
+      }
+    }
+  }
+
   std::mutex mutex_;
-  std::condition_variable changed_;  // a picture parsed, painting allowed, or stopping
+  // A picture parsed, a drawing made or asked for, painting allowed, resumed or stopping.
+  std::condition_variable changed_;
   bool may_paint_ = false;
   bool resumed_ = false;
   bool stopping_ = false;
   // Node-based, so an entry stays where it is while others are added.
-  std::map<QString, Entry> entries_;
-  std::map<std::pair<QString, int>, QImage> ahead_;
+  std::map<QString, Picture> pictures_;
+  std::map<Key, std::shared_ptr<Drawing>> drawings_;
+  std::deque<std::pair<QString, QSize>> queue_;  // drawings asked of the worker, in order
+  quint64 clock_ = 0;
   std::thread worker_;
 };
 
-RendererStore& Store() {
-  static RendererStore store;
+PictureStore& Store() {
+  static PictureStore store;
   return store;
 }
 
-void Render(const QString& path, QPainter* painter, const QRectF& target) {
-  RendererStore::Entry& picture = Store().Get(path);
+// `target` in the pixels of the painter's device, when it covers whole pixels
+// without turning or shearing; an empty size otherwise.
+QSize DevicePixels(const QPainter& painter, const QRectF& target) {
+  if (painter.deviceTransform().type() > QTransform::TxScale) return {};
+  const QRectF device = painter.deviceTransform().mapRect(target);
+  const QSize pixels = device.size().toSize();
+  auto whole = [](qreal value) { return std::abs(value - std::round(value)) < 1e-3; };
+  if (!whole(device.left()) || !whole(device.top()) || !whole(device.width()) ||
+      !whole(device.height()))
+    return {};
+  return pixels;
+}
+
+void Render(const QString& path, QPainter& painter, const QRectF& target) {
+  if (const QSize pixels = DevicePixels(painter, target); !pixels.isEmpty()) {
+    painter.drawImage(target, Store().Drawn(path, pixels));
+    return;
+  }
+  PictureStore::Picture& picture = Store().Get(path);
   std::lock_guard lock(picture.in_use);
-  picture.renderer->render(painter, target);
+  picture.renderer->render(&painter, target);
 }
 
 class SvgIconEngine : public QIconEngine {
  public:
-  explicit SvgIconEngine(QString path) : path_(std::move(path)) {}
+  explicit SvgIconEngine(const QString& path) : path_(path) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
     if (mode == QIcon::Disabled) painter->setOpacity(painter->opacity() * 0.4);
-    Render(path_, painter, QRectF(rect));
+    Render(path_, *painter, QRectF(rect));
   }
 
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     return scaledPixmap(size, mode, state, 1.0);
   }
 
-  // The same picture is often asked for again at the same size: a window
-  // icon, for one, is drawn at several sizes for every window.
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                        qreal scale) override {
-    const QString key = QStringLiteral("vestrel-svg:%1:%2x%3:%4:%5")
-                            .arg(path_)
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(int(mode))
-                            .arg(scale);
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap)) return pixmap;
-    const QImage ahead = mode == QIcon::Normal && scale == 1.0 && size.width() == size.height()
-                             ? Store().DrawnAhead(path_, size.width())
-                             : QImage();
-    if (!ahead.isNull()) {
-      pixmap = QPixmap::fromImage(ahead);
-      QPixmapCache::insert(key, pixmap);
-      return pixmap;
-    }
-    pixmap = QPixmap(size * scale);
+    QPixmap pixmap(size * scale);
     pixmap.fill(Qt::transparent);
     {
       QPainter painter(&pixmap);
       paint(&painter, QRect(QPoint(0, 0), pixmap.size()), mode, state);
     }
     pixmap.setDevicePixelRatio(scale);
-    QPixmapCache::insert(key, pixmap);
     return pixmap;
   }
 
@@ -228,19 +284,20 @@ class SvgIconEngine : public QIconEngine {
 QIcon SvgIcon(const QString& path) { return QIcon(new SvgIconEngine(path)); }
 
 void PaintSvg(QPainter& painter, const QString& path, const QRectF& target) {
-  Render(path, &painter, target);
+  Render(path, painter, target);
 }
+
+void DrawSvgAhead(const QString& path, const QSize& pixels) { Store().DrawAhead(path, pixels); }
 
 QSizeF SvgSize(const QString& path) {
   // A renderer works its view box out when first asked, drawing included.
-  RendererStore::Entry& picture = Store().Get(path);
+  PictureStore::Picture& picture = Store().Get(path);
   std::lock_guard lock(picture.in_use);
   return picture.renderer->viewBoxF().size();
 }
 
-SvgPreload::SvgPreload(const QStringList& now, const QStringList& later, const QString& icon,
-                       const QList<int>& icon_sides) {
-  Store().Preload(now, later, icon, icon_sides);
+SvgPreload::SvgPreload(const QStringList& now, const QStringList& later) {
+  Store().Preload(now, later);
 }
 
 void SvgPreload::Resume() { Store().Resume(); }

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -20,25 +21,29 @@ void PaintSvg(QPainter& painter, const QString& path, const QRectF& target);
 // The size of an SVG resource's view box: the picture's own proportions.
 QSizeF SvgSize(const QString& path);
 
+// Asks the preloading worker, if one runs, to draw `path` at `pixels` (device
+// pixels) before it is first shown at that size, so that showing it is a copy
+// of pixels. Without a worker, or for a size nobody shows, it does nothing.
+void DrawSvgAhead(const QString& path, const QSize& pixels);
+
 // Reads pictures on a worker thread while the caller goes on building its
 // windows, so that they are parsed by the time they are first drawn: `now`
 // at once, `later` once Resume() is called, so that work not needed for the
-// first window does not compete with it. Once the application object
-// exists, it also draws `icon`, one of `now`, at `icon_sides` pixels as an
-// SvgIcon's pixmaps are drawn: window systems ask a window icon for such
-// pixmaps. Drawing a picture that the worker has not reached yet reads it on
-// the spot; one it is reading waits for it. Every picture is read once for
-// the program's life, preloaded or not. May start before the application
-// object exists. One preload at a time.
+// first window does not compete with it. Once the application object exists,
+// it also makes the drawings asked for with DrawSvgAhead, before anything
+// else. Showing a picture that the worker has not reached yet reads or draws
+// it on the spot; one it is working on waits for it. Every picture is read
+// once for the program's life, preloaded or not, and each size is drawn once
+// while it is in use. May start before the application object exists. One
+// preload at a time.
 class SvgPreload {
  public:
-  SvgPreload(const QStringList& now, const QStringList& later, const QString& icon = {},
-             const QList<int>& icon_sides = {});
+  SvgPreload(const QStringList& now, const QStringList& later);
   ~SvgPreload();
   SvgPreload(const SvgPreload&) = delete;
   SvgPreload& operator=(const SvgPreload&) = delete;
 
-  // The application object is there: the worker may paint.
+  // The application object is there: the worker may draw.
   void ApplicationStarted();
 
   // The worker goes on with the pictures kept for later.

@@ -94,10 +94,14 @@ int RunApplication(int argc, char** argv) {
   // settings tell.
   const QString settings_file = UserSettingsFile();
   const bool splash = ShowsSplash(early.splash, settings_file);
-  SvgPreload preload(FirstPictures(splash), LaterPictures(splash), kProgramIcon, kWindowIconSides);
+  SvgPreload preload(FirstPictures(splash), LaterPictures(splash));
 
   QApplication app(argc, argv);
   preload.ApplicationStarted();
+  for (const int side : kWindowIconSides) {
+    const int pixels = qRound(side * qApp->devicePixelRatio());
+    DrawSvgAhead(kProgramIcon, QSize(pixels, pixels));
+  }
   // The worker paints, so it must be done before the application goes.
   const auto stop_preload = qScopeGuard([&preload] { preload.Stop(); });
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));

@@ -71,8 +71,9 @@ class PaletteTest : public QObject {
   }
 
   // The start reads the pictures on a worker thread while the window is
-  // built, and draws the window icon's pixmaps there; drawing them at once,
-  // racing the worker, gives what a renderer of their own gives.
+  // built, and draws there what the first window shows; showing them at once,
+  // racing the worker, gives what a renderer of their own gives, and so does
+  // a picture drawn where it covers no whole pixels.
   void preloadedPicturesDrawLikeFreshOnes() {
     const Tab& first = PaletteTabs().front();
     const QStringList page = TabPictures(first);
@@ -90,9 +91,11 @@ class PaletteTest : public QObject {
       return image;
     };
     const QString icon = u":/pictures/vestrel.svg"_s;
-    SvgPreload preload({icon}, page, icon, {16, 32});
+    SvgPreload preload({icon}, page);
     preload.ApplicationStarted();
     const auto stop = qScopeGuard([&preload] { preload.Stop(); });
+    for (const int side : {16, 32}) DrawSvgAhead(icon, QSize(side, side));
+    for (const QString& path : page) DrawSvgAhead(path, QSize(48, 40));
     for (const int side : {16, 32}) {
       const QImage fresh = draw(QSize(side, side), [&](QPainter& p, const QRectF& r) {
         QSvgRenderer(icon).render(&p, r);
@@ -107,6 +110,12 @@ class PaletteTest : public QObject {
           QSize(48, 40), [&](QPainter& p, const QRectF& r) { QSvgRenderer(path).render(&p, r); });
       QVERIFY2(shared == fresh, qPrintable(path));
     }
+    const QRectF between(0.5, 0.25, 30.5, 20);
+    const QImage shared =
+        draw(QSize(48, 40), [&](QPainter& p, const QRectF&) { PaintSvg(p, icon, between); });
+    const QImage fresh = draw(
+        QSize(48, 40), [&](QPainter& p, const QRectF&) { QSvgRenderer(icon).render(&p, between); });
+    QCOMPARE(shared, fresh);
   }
 
   void pagesBuildTheirIcons() {
