@@ -10,6 +10,7 @@ SvgPicture::SvgPicture(const QString& path, Fit fit, QWidget* parent)
     : QWidget(parent), path_(path), fit_(fit) {}
 
 void SvgPicture::paintEvent(QPaintEvent* /*event*/) {
+  painted_ = true;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   QRectF target = rect();
@@ -19,6 +20,13 @@ void SvgPicture::paintEvent(QPaintEvent* /*event*/) {
     target.moveCenter(QRectF(rect()).center());
   }
   PaintSvg(painter, path_, target);
+}
+
+void SvgPicture::resizeEvent(QResizeEvent* /*event*/) {
+  // A stretched picture's first size is known as the window is shown, a
+  // little before it is painted.
+  if (fit_ == Fit::kStretch && !painted_)
+    DrawSvgAhead(path_, (QSizeF(size()) * devicePixelRatioF()).toSize());
 }
 
 }  // namespace vestrel

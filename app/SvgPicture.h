@@ -21,10 +21,12 @@ class SvgPicture : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QString path_;
   Fit fit_;
+  bool painted_ = false;
 };
 
 }  // namespace vestrel
