@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "editor/CallTip.h"
 #include "editor/MainWindow.h"
 #include "hints/CallContext.h"
@@ -39,11 +40,6 @@ QString MakeScript() {
                 : QStringLiteral("    draw_text(x, y, \"a, (b\" + string(score%1));\n").arg(i);
   }
   return text;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 template <typename Body>
@@ -114,7 +110,7 @@ double KeystrokeMedian(QPlainTextEdit& editor) {
       key_us.push_back(timer.nsecsElapsed() / 1e3);
     }
   }
-  return Median(key_us);
+  return bench::Median(key_us);
 }
 
 void BenchEditor() {
@@ -146,7 +142,8 @@ void BenchEditor() {
     tip->Refresh();
     refresh_us.push_back(timer.nsecsElapsed() / 1e3);
   }
-  std::printf("  CallTip::Refresh                       %8.1f us median\n", Median(refresh_us));
+  std::printf("  CallTip::Refresh                       %8.1f us median\n",
+              bench::Median(refresh_us));
   std::printf("  whole keystroke with the tip           %8.1f us median  (target < 2000 us)\n",
               KeystrokeMedian(editor));
   delete tip;
@@ -158,7 +155,7 @@ void BenchEditor() {
 }  // namespace vestrel
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench::DefaultToOffscreen();
   QApplication app(argc, argv);
   vestrel::BenchPure();
   if (argc > 1) vestrel::BenchCorpus(QString::fromLocal8Bit(argv[1]));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "actions/Insertion.h"
+#include "bench/BenchSupport.h"
 #include "editor/MainWindow.h"
 #include "editor/ScriptFile.h"
 
@@ -22,35 +23,17 @@ namespace {
 
 constexpr int kLines = 200000;
 
-QByteArray MakeScript() {
-  // Mixed ASCII and Cyrillic (bytes 0xC0..0xFF), about 50 bytes a line.
-  QByteArray bytes;
-  bytes.reserve(kLines * 52);
-  for (int i = 0; i < kLines; ++i) {
-    bytes += "    draw_text(x, y, \"\xd1\xf7\xb8\xf2: \" + string(score";
-    bytes += QByteArray::number(i);
-    bytes += "));\r\n";
-  }
-  return bytes;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 }  // namespace vestrel
 
 int main(int argc, char** argv) {
   using namespace vestrel;
-  qputenv("QT_QPA_PLATFORM",
-          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  bench::DefaultToOffscreen();
   QApplication app(argc, argv);
   QTemporaryDir dir;
   const QString in = dir.filePath(QStringLiteral("big.gml"));
   const QString out = dir.filePath(QStringLiteral("saved.gml"));
-  const QByteArray script = MakeScript();
+  const QByteArray script = bench::Cp1251Script(kLines);
   {
     QFile file(in);
     file.open(QIODevice::WriteOnly);
@@ -99,9 +82,13 @@ int main(int argc, char** argv) {
     }
     save_ms.push_back(timer.nsecsElapsed() / 1e6);
   }
-  std::printf("open into the editor     median %8.1f ms   (target < 1000 ms)\n", Median(open_ms));
-  std::printf("caret move to line 100k  median %8.1f us   (status bar + hints)\n", Median(move_us));
-  std::printf("InsertAtCaretLine @100k  median %8.1f us   (target < 1000 us)\n", Median(insert_us));
-  std::printf("save                     median %8.1f ms   (target < 500 ms)\n", Median(save_ms));
+  std::printf("open into the editor     median %8.1f ms   (target < 1000 ms)\n",
+              bench::Median(open_ms));
+  std::printf("caret move to line 100k  median %8.1f us   (status bar + hints)\n",
+              bench::Median(move_us));
+  std::printf("InsertAtCaretLine @100k  median %8.1f us   (target < 1000 us)\n",
+              bench::Median(insert_us));
+  std::printf("save                     median %8.1f ms   (target < 500 ms)\n",
+              bench::Median(save_ms));
   return 0;
 }

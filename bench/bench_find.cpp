@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "editor/EditorFrame.h"
 #include "editor/FindBar.h"
 #include "editor/MainWindow.h"
@@ -30,18 +31,12 @@ QString MakeScript() {
   return text;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 }  // namespace vestrel
 
 int main(int argc, char** argv) {
   using namespace vestrel;
-  qputenv("QT_QPA_PLATFORM",
-          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  bench::DefaultToOffscreen();
   QApplication app(argc, argv);
   MainWindow form;
   form.show();
@@ -80,10 +75,11 @@ int main(int argc, char** argv) {
     undo_ms.push_back(timer.nsecsElapsed() / 1e6);
   }
   std::printf("script: %d lines\n", kLines);
-  std::printf("not found, whole script, match case   median %8.1f ms\n", Median(missing_ms));
-  std::printf("not found, whole script, any case     median %8.1f ms\n", Median(missing_nocase_ms));
-  std::printf("find next from line 100k (find bar)   median %8.1f ms\n", Median(next_ms));
-  std::printf("replace all, 200k matches, shown      median %8.1f ms\n", Median(replace_ms));
-  std::printf("undo of that replace all              median %8.1f ms\n", Median(undo_ms));
+  std::printf("not found, whole script, match case   median %8.1f ms\n", bench::Median(missing_ms));
+  std::printf("not found, whole script, any case     median %8.1f ms\n",
+              bench::Median(missing_nocase_ms));
+  std::printf("find next from line 100k (find bar)   median %8.1f ms\n", bench::Median(next_ms));
+  std::printf("replace all, 200k matches, shown      median %8.1f ms\n", bench::Median(replace_ms));
+  std::printf("undo of that replace all              median %8.1f ms\n", bench::Median(undo_ms));
   return 0;
 }

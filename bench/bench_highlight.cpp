@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "editor/CodeEditor.h"
 #include "editor/EditorFrame.h"
 #include "editor/GmlHighlighter.h"
@@ -31,23 +32,6 @@ namespace {
 
 constexpr int kLines = 200000;
 constexpr int kEditLine = 100000;
-
-// The script of bench_editor: mixed ASCII and Cyrillic, about 50 bytes a line.
-QByteArray MakeScript() {
-  QByteArray bytes;
-  bytes.reserve(kLines * 52);
-  for (int i = 0; i < kLines; ++i) {
-    bytes += "    draw_text(x, y, \"\xd1\xf7\xb8\xf2: \" + string(score";
-    bytes += QByteArray::number(i);
-    bytes += "));\r\n";
-  }
-  return bytes;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 double Max(const std::vector<double>& values) {
   return *std::max_element(values.begin(), values.end());
@@ -93,8 +77,7 @@ int WakeUpsWhileIdle(int ms) {
 
 int main(int argc, char** argv) {
   using namespace vestrel;
-  qputenv("QT_QPA_PLATFORM",
-          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  bench::DefaultToOffscreen();
   QApplication app(argc, argv);
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   QTemporaryDir dir;
@@ -102,7 +85,7 @@ int main(int argc, char** argv) {
   {
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(MakeScript());
+    file.write(bench::Cp1251Script(kLines));
   }
   std::printf("script: %d lines\n", kLines);
 
@@ -189,24 +172,24 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("synchronous open, no colours     median %8.1f ms\n", Median(open_plain_ms));
+  std::printf("synchronous open, no colours     median %8.1f ms\n", bench::Median(open_plain_ms));
   std::printf("open to text drawn, colours     median %8.1f ms   (target < 500 ms)\n",
-              Median(open_ms));
-  std::printf("  whole script loaded           median %8.1f ms\n", Median(loaded_ms));
-  std::printf("  lines read before the drawing median %8.0f\n", Median(first_lines));
+              bench::Median(open_ms));
+  std::printf("  whole script loaded           median %8.1f ms\n", bench::Median(loaded_ms));
+  std::printf("  lines read before the drawing median %8.0f\n", bench::Median(first_lines));
   std::printf("  idle reading of the rest      median %8.1f ms, longest turn %.1f ms\n",
-              Median(idle_ms), Max(idle_turn_ms));
+              bench::Median(idle_ms), Max(idle_turn_ms));
   for (const bool whole : {false, true}) {
     for (const bool colours : {false, true}) {
       const std::vector<double>& us = key_us[colours][whole];
       std::printf("keystroke @100k, %-10s %-13s median %7.1f us, max %7.1f us%s\n",
                   colours ? "colours" : "no colours", whole ? "whole redraw" : "own redraw",
-                  Median(us), Max(us), colours ? "   (target < 2000 us)" : "");
+                  bench::Median(us), Max(us), colours ? "   (target < 2000 us)" : "");
     }
   }
-  std::printf("\"/*\" @100k, both keys, redrawn  median %8.1f us\n", Median(comment_us));
+  std::printf("\"/*\" @100k, both keys, redrawn  median %8.1f us\n", bench::Median(comment_us));
   std::printf("  re-reading the 100k below     median %8.1f ms, longest turn %.1f ms\n",
-              Median(recomment_ms), Max(recomment_turn_ms));
+              bench::Median(recomment_ms), Max(recomment_turn_ms));
   const int with_caret = WakeUpsWhileIdle(2000);
   form.setFocus();  // the editor's caret stops blinking
   QApplication::processEvents();

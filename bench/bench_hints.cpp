@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "hints/HintListModel.h"
 #include "hints/HintWords.h"
 
@@ -120,7 +121,7 @@ void BenchDocument(int lines) {
 
 int main(int argc, char** argv) {
   // Text documents want a GUI application; no window is ever shown.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench::DefaultToOffscreen();
   QGuiApplication app(argc, argv);
 
   BenchDictionary();

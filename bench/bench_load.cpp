@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "bench/BenchSupport.h"
 #include "editor/MainWindow.h"
 
 namespace {
@@ -126,12 +127,6 @@ bool RunOnce(const QString& script, Sample& sample) {
   return lines == 2;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 QString WriteScript(const QTemporaryDir& dir, const char* name, int lines) {
   const QString path = dir.filePath(QString::fromLatin1(name));
   QFile file(path);
@@ -183,7 +178,7 @@ int main(int argc, char** argv) {
   auto column = [](const std::vector<Sample>& samples, double Sample::*field) {
     std::vector<double> values;
     for (const Sample& sample : samples) values.push_back(sample.*field);
-    return Median(values);
+    return bench::Median(values);
   };
   for (const Case& one : cases) {
     std::printf(

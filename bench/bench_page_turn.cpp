@@ -25,6 +25,7 @@
 
 #include "actions/TabbedNotebook.h"
 #include "app/Startup.h"
+#include "bench/BenchSupport.h"
 #include "bench/WindowProbe.h"
 #include "editor/MainWindow.h"
 
@@ -77,12 +78,6 @@ int RunChild(char** argv) {
   return vestrel::RunApplication(count, arguments.data());
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // turn ("first", "second") -> page -> times
 using Times = std::map<QByteArray, std::map<int, std::vector<double>>>;
 
@@ -119,7 +114,7 @@ int main(int argc, char** argv) {
     std::printf("  turned %3d ms after the window is on screen:\n", settle);
     for (const char* turn : {"first", "second"}) {
       std::printf("    %-6s turn:", turn);
-      for (const auto& [page, values] : times[turn]) std::printf("  %6.1f", Median(values));
+      for (const auto& [page, values] : times[turn]) std::printf("  %6.1f", bench::Median(values));
       std::printf("\n");
     }
   }

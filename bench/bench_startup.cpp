@@ -32,6 +32,7 @@
 
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
+#include "bench/BenchSupport.h"
 #include "bench/WindowProbe.h"
 #include "editor/MainWindow.h"
 
@@ -86,12 +87,6 @@ bool TimeOneStart(const QString& program, const QStringList& program_arguments,
   return true;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // Prints one case; returns its median.
 double Report(const char* what, const std::vector<Sample>& samples, double yardstick) {
   std::vector<double> totals, in_main;
@@ -99,10 +94,10 @@ double Report(const char* what, const std::vector<Sample>& samples, double yards
     totals.push_back(sample.total_ms);
     in_main.push_back(sample.in_main_ms);
   }
-  const double median = Median(totals);
+  const double median = bench::Median(totals);
   std::printf("  %-38s median %6.1f ms (min %6.1f, max %6.1f), in main() %6.1f ms", what, median,
               *std::min_element(totals.begin(), totals.end()),
-              *std::max_element(totals.begin(), totals.end()), Median(in_main));
+              *std::max_element(totals.begin(), totals.end()), bench::Median(in_main));
   if (yardstick > 0) std::printf("  %.2fx", median / yardstick);
   std::printf("\n");
   return median;

@@ -15,6 +15,7 @@
 
 #include "actions/PalettePage.h"
 #include "actions/TabbedNotebook.h"
+#include "bench/BenchSupport.h"
 #include "editor/MainWindow.h"
 
 namespace {
@@ -23,17 +24,11 @@ constexpr int kLines = 100000;
 constexpr int kInsertions = 10000;
 constexpr int kWindow = 500;  // insertions compared at the start and at the end
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace vestrel;
-  qputenv("QT_QPA_PLATFORM",
-          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  bench::DefaultToOffscreen();
   QApplication app(argc, argv);
   MainWindow form;
   form.show();
@@ -69,14 +64,14 @@ int main(int argc, char** argv) {
               kInsertions, kLines / 2 + 1);
   const std::vector<double> first(insert_us.begin(), insert_us.begin() + kWindow);
   const std::vector<double> last(insert_us.end() - kWindow, insert_us.end());
-  std::printf("insertion, first %d   median %8.1f us\n", kWindow, Median(first));
+  std::printf("insertion, first %d   median %8.1f us\n", kWindow, bench::Median(first));
   std::printf("insertion, last %d    median %8.1f us   (ratio last/first %.2f, target ~1)\n",
-              kWindow, Median(last), Median(last) / Median(first));
+              kWindow, bench::Median(last), bench::Median(last) / bench::Median(first));
   for (int block = 0; block < kInsertions; block += kInsertions / 10) {
     const std::vector<double> part(insert_us.begin() + block,
                                    insert_us.begin() + block + kInsertions / 10);
     std::printf("  insertions %5d..%5d  median %8.1f us\n", block + 1, block + kInsertions / 10,
-                Median(part));
+                bench::Median(part));
   }
   std::printf("all insertions: %.2f s; the script now has %d lines\n", insert_total_s,
               editor.document()->blockCount());
@@ -92,7 +87,7 @@ int main(int argc, char** argv) {
     undo_us.push_back(timer.nsecsElapsed() / 1e3);
   }
   const bool same = editor.document()->toRawText() == original;
-  std::printf("undo, median %8.1f us; all %d undos: %.2f s\n", Median(undo_us), kInsertions,
+  std::printf("undo, median %8.1f us; all %d undos: %.2f s\n", bench::Median(undo_us), kInsertions,
               total.nsecsElapsed() / 1e9);
   std::printf("after %d undos the script is %s; more undo available: %s\n", kInsertions,
               same ? "exactly the original" : "NOT the original",
