@@ -83,21 +83,10 @@ void PaletteIcon::keyPressEvent(QKeyEvent* event) {
 }
 
 PaletteLogo::PaletteLogo(const QString& picture, const QString& address, QWidget* parent)
-    : QWidget(parent), picture_(picture) {
+    : SvgPicture(picture, Fit::kStretch, parent) {
   setToolTip(address);
   setAccessibleName(address);
   setCursor(Qt::PointingHandCursor);
-}
-
-void PaletteLogo::paintEvent(QPaintEvent*) {
-  painted_ = true;
-  QPainter painter(this);
-  PaintSvg(painter, picture_, rect());
-}
-
-void PaletteLogo::resizeEvent(QResizeEvent*) {
-  // The size it first shows at is known before it is painted.
-  if (!painted_) DrawSvgAhead(picture_, (QSizeF(size()) * devicePixelRatioF()).toSize());
 }
 
 void PaletteLogo::mouseReleaseEvent(QMouseEvent* event) {
@@ -152,8 +141,9 @@ void PalettePage::resizeEvent(QResizeEvent*) {
   logo_->setGeometry(0, height() - kLogoHeight, width(), kLogoHeight);
   // The size the page first shows at is known before it is painted.
   if (!painted_) {
-    DrawSvgAhead(background_, (QSizeF(width(), std::max(0, height() - kLogoHeight)) *
-                               devicePixelRatioF()).toSize());
+    DrawSvgAhead(
+        background_,
+        (QSizeF(width(), std::max(0, height() - kLogoHeight)) * devicePixelRatioF()).toSize());
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "actions/Palette.h"
+#include "actions/SvgPicture.h"
 
 namespace vestrel {
 
@@ -29,7 +30,7 @@ class PaletteIcon : public QAbstractButton {
 };
 
 // The clickable logo strip at the bottom of a page.
-class PaletteLogo : public QWidget {
+class PaletteLogo : public SvgPicture {
   Q_OBJECT
 
  public:
@@ -39,13 +40,7 @@ class PaletteLogo : public QWidget {
   void clicked();
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  QString picture_;
-  bool painted_ = false;
 };
 
 // One page of the palette, built from its description: background, logo,

@@ -43,16 +43,10 @@ class PictureStore {
   Picture& Get(const QString& path) {
     std::unique_lock lock(mutex_);
     Picture& picture = pictures_[path];
-    if (!picture.claimed) {
-      picture.claimed = true;
-      lock.unlock();
-      auto renderer = std::make_unique<QSvgRenderer>(path);
-      lock.lock();
-      picture.renderer = std::move(renderer);
-      changed_.notify_all();
-    } else {
+    if (!picture.claimed)
+      Parse(lock, picture, path, QThread::currentThread());
+    else
       changed_.wait(lock, [&picture] { return picture.renderer != nullptr; });
-    }
     return picture;
   }
 
@@ -65,11 +59,7 @@ class PictureStore {
     if (drawing->state == Drawing::kUnderWay) {
       changed_.wait(lock, [&drawing] { return drawing->state == Drawing::kDone; });
     } else if (drawing->state != Drawing::kDone) {  // new, or waiting for the worker
-      drawing->state = Drawing::kUnderWay;
-      lock.unlock();
-      QImage image = Draw(path, pixels);
-      lock.lock();
-      Finish(path, *drawing, std::move(image));
+      MakeDrawing(lock, drawing, path, pixels);
     }
     drawing->used = ++clock_;
     return drawing->image;
@@ -134,6 +124,31 @@ class PictureStore {
     changed_.notify_all();
   }
 
+  // With the lock held in `lock`: reads `path` into `picture`, which the caller
+  // has found unclaimed, without holding the lock meanwhile. The renderer goes
+  // to `owner`, the thread that draws with it.
+  void Parse(std::unique_lock<std::mutex>& lock, Picture& picture, const QString& path,
+             QThread* owner) {
+    picture.claimed = true;
+    lock.unlock();
+    auto renderer = std::make_unique<QSvgRenderer>(path);
+    if (owner != QThread::currentThread()) renderer->moveToThread(owner);
+    lock.lock();
+    picture.renderer = std::move(renderer);
+    changed_.notify_all();
+  }
+
+  // With the lock held in `lock`: makes `drawing`, which nobody else is
+  // making, without holding the lock meanwhile.
+  void MakeDrawing(std::unique_lock<std::mutex>& lock, std::shared_ptr<Drawing> drawing,
+                   const QString& path, const QSize& pixels) {
+    drawing->state = Drawing::kUnderWay;
+    lock.unlock();
+    QImage image = Draw(path, pixels);
+    lock.lock();
+    Finish(path, *drawing, std::move(image));
+  }
+
   // Exactly as a renderer draws straight onto a cleared surface.
   QImage Draw(const QString& path, const QSize& pixels) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -177,24 +192,11 @@ class PictureStore {
         queue_.pop_front();
         const auto found = drawings_.find(MakeKey(path, pixels));
         if (found == drawings_.end() || found->second->state != Drawing::kAsked) continue;
-        const std::shared_ptr<Drawing> drawing = found->second;
-        drawing->state = Drawing::kUnderWay;
-        lock.unlock();
-        QImage image = Draw(path, pixels);
-        lock.lock();
-        Finish(path, *drawing, std::move(image));
+        MakeDrawing(lock, found->second, path, pixels);
       } else if (!now.isEmpty() || (resumed_ && !later.isEmpty())) {
         const QString path = now.isEmpty() ? later.takeFirst() : now.takeFirst();
         Picture& picture = pictures_[path];
-        if (picture.claimed) continue;
-        picture.claimed = true;
-        lock.unlock();
-        auto renderer = std::make_unique<QSvgRenderer>(path);
-        // It lives on in the thread that draws.
-        renderer->moveToThread(owner);
-        lock.lock();
-        picture.renderer = std::move(renderer);
-        changed_.notify_all();
+        if (!picture.claimed) Parse(lock, picture, path, owner);
       } else {
         changed_.wait(lock);
       }

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "actions/PixelFont.h"
+#include "actions/SvgPicture.h"
 #include "app/LinkLabel.h"
-#include "app/SvgPicture.h"
 #include "editor/ProductSite.h"
 #include "editor/ShellOpen.h"
 

@@ -8,7 +8,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
-#include "app/SvgPicture.h"
+#include "actions/SvgPicture.h"
 #include "app/ZoomOutline.h"
 #include "editor/ProductSite.h"
 

@@ -1,4 +1,4 @@
-#include "app/SvgPicture.h"
+#include "actions/SvgPicture.h"
 
 #include <QPainter>
 
