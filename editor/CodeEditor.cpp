@@ -86,10 +86,8 @@ void CodeEditor::ShowDocument(QTextDocument* document, bool coloured, int expect
   setDocument(document);
   highlighter_->SetDocument(document);
   highlighter_->SetEnabled(coloured);
-  FollowBackground();
+  FollowBackground();  // marks the caret's line and brackets afresh
   UpdateGutterWidth();
-  MarkCaretLine();
-  MarkBrackets();
 }
 
 bool CodeEditor::Highlighting() const { return highlighter_->IsEnabled(); }

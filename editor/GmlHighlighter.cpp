@@ -203,7 +203,7 @@ void GmlHighlighter::StyleForPainting(const QTextBlock& first, const QTextBlock&
   const QSignalBlocker quiet(document_->documentLayout());
   QList<QTextLayout::FormatRange> ranges;
   for (QTextBlock block = first; block.isValid(); block = block.next()) {
-    const LineState in = StateBefore(block.blockNumber());
+    const LineState in = StateBefore(block, block.blockNumber());
     auto* stamp = static_cast<FormatStamp*>(block.userData());
     if (!stamp || stamp->revision != block.revision() || stamp->in != in ||
         stamp->generation != generation_) {

@@ -93,7 +93,7 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
 
   CreateMenus();
   CreatePalette();
-  loader_ = new ScriptLoader(work_area_->RichEdit1(), statusBar(), this);
+  loader_ = new ScriptLoader(work_area_->Editor(), statusBar(), this);
   connect(loader_, &ScriptLoader::Finished, this, &MainWindow::LoadFinished);
   connect(loader_, &ScriptLoader::Failed, this, &MainWindow::LoadFailed);
   cancel_load_ = new QAction(this);

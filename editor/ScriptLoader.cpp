@@ -9,7 +9,6 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QSyntaxHighlighter>
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
@@ -48,30 +47,9 @@ QTextDocument* EmptyLike(const QTextDocument& model, QObject* parent) {
   return document;
 }
 
-// Highlighters follow the text into its new document.
-void MoveHighlighters(QTextDocument* from, QTextDocument* to, QObject* editor) {
-  QList<QSyntaxHighlighter*> highlighters = from->findChildren<QSyntaxHighlighter*>();
-  highlighters += editor->findChildren<QSyntaxHighlighter*>();
-  for (QSyntaxHighlighter* highlighter : highlighters) {
-    if (highlighter->document() != from) continue;
-    if (highlighter->parent() == from) highlighter->setParent(to);
-    highlighter->setDocument(to);
-  }
-}
-
-// Puts `document` into the editor; a code editor's colours, line numbers and
-// marks go with it.
-void Show(QPlainTextEdit* editor, QTextDocument* document, bool coloured,
-          qsizetype expected_lines = 0) {
-  if (auto* code = qobject_cast<CodeEditor*>(editor))
-    code->ShowDocument(document, coloured, int(std::min<qsizetype>(expected_lines, INT_MAX)));
-  else
-    editor->setDocument(document);
-}
-
 }  // namespace
 
-ScriptLoader::ScriptLoader(QPlainTextEdit* editor, QStatusBar* status_bar, QObject* parent)
+ScriptLoader::ScriptLoader(CodeEditor* editor, QStatusBar* status_bar, QObject* parent)
     : QObject(parent), editor_(editor), status_bar_(status_bar), progress_timer_(new QTimer(this)) {
   progress_timer_->setSingleShot(true);
   connect(progress_timer_, &QTimer::timeout, this, &ScriptLoader::ShowProgress);
@@ -153,25 +131,22 @@ void ScriptLoader::ParkEditorDocument() {
   parked_scroll_y_ = editor_->verticalScrollBar()->value();
   // The editor deletes a document it owns when it is given another one.
   parked_->setParent(this);
-  const auto* code = qobject_cast<const CodeEditor*>(editor_);
-  parked_coloured_ = code && code->Highlighting();
+  parked_coloured_ = editor_->Highlighting();
   loading_ = EmptyLike(*parked_, this);
   MarkLoadedFromRtf(*loading_, content_.rtf.has_value());
-  Show(editor_, loading_, !content_.rtf, content_.lines);
-  Q_EMIT editor_->blockCountChanged(loading_->blockCount());  // the swap does not say so
+  editor_->ShowDocument(loading_, !content_.rtf, int(std::min<qsizetype>(content_.lines, INT_MAX)));
   insert_at_ = QTextCursor(loading_);
 }
 
 void ScriptLoader::RestoreEditorDocument() {
   if (!parked_) return;
   insert_at_ = QTextCursor();
-  Show(editor_, parked_, parked_coloured_);
+  editor_->ShowDocument(parked_, parked_coloured_);
   parked_->setParent(parked_parent_);
   if (parked_->defaultFont() != editor_->font()) parked_->setDefaultFont(editor_->font());
   editor_->setTextCursor(parked_cursor_);
   editor_->horizontalScrollBar()->setValue(parked_scroll_x_);
   editor_->verticalScrollBar()->setValue(parked_scroll_y_);
-  Q_EMIT editor_->blockCountChanged(parked_->blockCount());
   parked_cursor_ = QTextCursor();
   parked_ = nullptr;
   delete loading_;
@@ -230,7 +205,6 @@ void ScriptLoader::Complete() {
   document->setUndoRedoEnabled(true);
   document->setModified(false);
   document->setParent(parked_parent_);
-  MoveHighlighters(parked_, document, editor_);
   parked_cursor_ = QTextCursor();
   delete parked_;
   parked_ = nullptr;

@@ -12,7 +12,6 @@
 #include "editor/ScriptFile.h"
 
 class QLabel;
-class QPlainTextEdit;
 class QProgressBar;
 class QStatusBar;
 class QTextDocument;
@@ -21,6 +20,8 @@ class QTimer;
 class QWidget;
 
 namespace vestrel {
+
+class CodeEditor;
 
 // Files at least this large are loaded by ScriptLoader; smaller ones load at
 // once, which takes a few milliseconds.
@@ -43,7 +44,7 @@ class ScriptLoader : public QObject {
 
  public:
   // The progress bar goes into `status_bar`, beside its other widgets.
-  ScriptLoader(QPlainTextEdit* editor, QStatusBar* status_bar, QObject* parent = nullptr);
+  ScriptLoader(CodeEditor* editor, QStatusBar* status_bar, QObject* parent = nullptr);
   ~ScriptLoader() override;  // cancels a running load and waits for its worker
 
   // Whether `path` is large enough to be worth loading in the background.
@@ -80,7 +81,6 @@ class ScriptLoader : public QObject {
   void StartWorker(const QString& path);
   void WorkerDone(quint64 generation, std::optional<ScriptContent> content, const QString& error);
   void InsertSlice(quint64 generation);
-  void PostNextSlice();
   void Complete();
   void ParkEditorDocument();
   void RestoreEditorDocument();
@@ -88,7 +88,7 @@ class ScriptLoader : public QObject {
   void ShowProgress();
   void UpdateProgress();
 
-  QPointer<QPlainTextEdit> editor_;
+  QPointer<CodeEditor> editor_;
   QStatusBar* status_bar_;
   State state_ = State::kIdle;
   quint64 generation_ = 0;  // a result or slice of an older load is dropped
