@@ -1,24 +1,12 @@
 #include "hints/CallContext.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
+
+#include "hints/GmlLexer.h"
 
 namespace vestrel {
 namespace {
-
-// The words of the language itself: a parenthesis after one of them ("if (",
-// "until (", "a mod (b)") groups an expression and calls nothing.
-constexpr std::array<QStringView, 33> kKeywords = {
-    u"if",     u"else",   u"while",     u"do",      u"until", u"for",      u"repeat",
-    u"with",   u"switch", u"case",      u"default", u"break", u"continue", u"exit",
-    u"return", u"var",    u"globalvar", u"not",     u"and",   u"or",       u"xor",
-    u"div",    u"mod",    u"begin",     u"end",     u"then",  u"self",     u"other",
-    u"all",    u"noone",  u"global",    u"true",    u"false"};
-
-bool IsKeyword(QStringView word) {
-  return std::find(kKeywords.begin(), kKeywords.end(), word) != kKeywords.end();
-}
 
 bool IsNameStart(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
@@ -79,7 +67,9 @@ std::optional<CallContext> FindCallContext(QStringView text) {
       const qsizetype start = i;
       while (i < size && IsNameChar(text[i].unicode())) ++i;
       name_start = start;
-      name_length = IsKeyword(text.sliced(start, i - start)) ? 0 : i - start;
+      // A parenthesis after one of the language's words ("if (", "until (",
+      // "a mod (b)") groups an expression and calls nothing.
+      name_length = IsGmlKeyword(text.sliced(start, i - start)) ? 0 : i - start;
       continue;
     }
     if (IsNameChar(c) || c == u'$' || c == u'.') {

@@ -8,6 +8,8 @@
 #include "hints/GmlLexer.h"
 
 #include <QString>
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 
@@ -211,6 +213,12 @@ LineState LexLine(QStringView line, LineState in, std::vector<Token>* tokens,
 
 LineState NonCodeStretches(QStringView line, LineState in, std::vector<Token>* stretches) {
   return LineReader(line, stretches, false).Read(in);
+}
+
+bool IsGmlKeyword(QStringView word) {
+  return std::any_of(std::begin(kKeywords), std::end(kKeywords), [word](std::string_view keyword) {
+    return QLatin1String(keyword.data(), qsizetype(keyword.size())) == word;
+  });
 }
 
 std::optional<TokenKind> NameKind(QStringView name, GameMakerVersion version) {

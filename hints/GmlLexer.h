@@ -48,6 +48,9 @@ LineState LexLine(QStringView line, LineState in, std::vector<Token>* tokens = n
 // comments and "#define" lines. Cheaper, since no name is looked up.
 LineState NonCodeStretches(QStringView line, LineState in, std::vector<Token>* stretches);
 
+// Whether `word` is one of the language's own words ("if", "mod", "true", ...).
+bool IsGmlKeyword(QStringView word);
+
 // The kind of a whole name: a keyword, a built-in name from the dictionary of
 // `version`, or nothing for the script's own names. Case counts, as in GML.
 std::optional<TokenKind> NameKind(QStringView name, GameMakerVersion version = ActiveVersion());
