@@ -1,4 +1,4 @@
-#include "app/FirstPaint.h"
+#include "actions/FirstPaint.h"
 
 #include <QEvent>
 #include <QTimer>

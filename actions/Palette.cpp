@@ -78,8 +78,12 @@ std::vector<Action> WithOwnActions(std::vector<Action> all, std::span<const Acti
 
 std::span<const Action> AllActions(GameMakerVersion version) {
   static const std::vector<Action> gm7 = Gm7Actions();
-  static const std::vector<Action> gm81 = WithOwnActions(gm7, MainGm81Actions());
-  return version == GameMakerVersion::Gm81 ? gm81 : gm7;
+  // Made when Game Maker 8.1's actions are first asked for.
+  if (version == GameMakerVersion::Gm81) {
+    static const std::vector<Action> gm81 = WithOwnActions(gm7, MainGm81Actions());
+    return gm81;
+  }
+  return gm7;
 }
 
 const Action* FindAction(const QString& id, GameMakerVersion version) {

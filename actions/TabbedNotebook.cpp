@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "actions/FirstPaint.h"
 #include "actions/TabAccessibility.h"
 #include "actions/TabButton.h"
 
@@ -32,6 +33,8 @@ TabbedNotebook::TabbedNotebook(int tabs_per_row, QWidget* parent)
   buttons_ = new QButtonGroup(this);
   buttons_->setExclusive(true);
   connect(buttons_, &QButtonGroup::idClicked, this, &TabbedNotebook::setCurrentIndex);
+  // Pages not needed for the first picture are made once it is on screen.
+  AfterFirstPaint(this, [this] { BuildNextPage(); });
 }
 
 int TabbedNotebook::AddPage(QWidget* page, const QString& caption) {
@@ -84,13 +87,6 @@ void TabbedNotebook::BuildNextPage() {
   if (next == builders_.end()) return;
   Build(int(next - builders_.begin()));
   QTimer::singleShot(0, this, &TabbedNotebook::BuildNextPage);
-}
-
-bool TabbedNotebook::event(QEvent* event) {
-  // Pages not needed for the first picture are made once it is on screen.
-  if (event->type() == QEvent::Paint && !std::exchange(drawn_, true))
-    QTimer::singleShot(0, this, &TabbedNotebook::BuildNextPage);
-  return QWidget::event(event);
 }
 
 int TabbedNotebook::count() const { return pages_->count(); }

@@ -34,7 +34,6 @@ class TabbedNotebook : public QWidget {
   void currentChanged(int index);
 
  protected:
-  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -44,7 +43,6 @@ class TabbedNotebook : public QWidget {
 
   int tabs_per_row_;
   std::vector<std::function<QWidget*()>> builders_;  // by index; empty once built
-  bool drawn_ = false;                               // painted at least once
   QWidget* strip_;
   QGridLayout* tabs_;
   QButtonGroup* buttons_;

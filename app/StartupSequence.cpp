@@ -2,9 +2,9 @@
 
 #include <QEventLoop>
 
+#include "actions/FirstPaint.h"
 #include "actions/ParameterDialog.h"
 #include "app/AboutBox.h"
-#include "app/FirstPaint.h"
 #include "app/SplashScreen.h"
 #include "editor/MainWindow.h"
 #include "editor/SettingsKeeper.h"
