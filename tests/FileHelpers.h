@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QTest>
 
@@ -13,6 +14,26 @@ namespace vestrel {
 inline QByteArray ReadAll(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A fixture of tests/data, as ReadAll gives it.
+inline QByteArray TestData(const QString& name) {
+  return ReadAll(QStringLiteral(VESTREL_TEST_DATA "/") + name);
+}
+
+// The fixtures whose content is not text, and the kind that refusing each
+// one names.
+struct NonTextFixture {
+  const char* row;
+  QString file;
+  QString kind;
+};
+inline QList<NonTextFixture> NonTextFixtures() {
+  return {{"PNG", QStringLiteral("picture.png"), QStringLiteral("изображение (image/png)")},
+          {"ELF", QStringLiteral("program.elf"), QStringLiteral("программа")},
+          {"PE", QStringLiteral("program.exe"), QStringLiteral("программа")},
+          {"ZIP", QStringLiteral("archive.zip"), QStringLiteral("архив (application/zip)")},
+          {"PDF", QStringLiteral("document.pdf"), QStringLiteral("(application/pdf)")}};
 }
 
 // Replaces the file with `bytes`; fails the running test if it cannot.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QString>
 
 #include "actions/PalettePage.h"
@@ -7,6 +8,11 @@
 #include "editor/MainWindow.h"
 
 namespace vestrel {
+
+// The menu item (or other action) called `name`.
+inline QAction* MenuItem(MainWindow& form, const QString& name) {
+  return form.findChild<QAction*>(name);
+}
 
 // The icon called `name` on whichever palette page holds it. Pages after the
 // first are made when first asked for, so each page is asked for in turn.

@@ -142,18 +142,15 @@ class FilesTest : public QObject {
   void nonTextFilesAreRefused_data() {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("PNG") << u"picture.png"_s << u"изображение (image/png)"_s;
-    QTest::newRow("ELF") << u"program.elf"_s << u"программа"_s;
-    QTest::newRow("PE") << u"program.exe"_s << u"программа"_s;
-    QTest::newRow("ZIP") << u"archive.zip"_s << u"архив (application/zip)"_s;
-    QTest::newRow("PDF") << u"document.pdf"_s << u"(application/pdf)"_s;
+    for (const NonTextFixture& fixture : NonTextFixtures())
+      QTest::newRow(fixture.row) << fixture.file << fixture.kind;
   }
   void nonTextFilesAreRefused() {
     QFETCH(QString, fixture);
     QFETCH(QString, kind);
     // Under a script's name: the content decides, not the name.
     const QString path = dir_.filePath(u"script.gml"_s);
-    const QByteArray content = ReadAll(QStringLiteral(VESTREL_TEST_DATA "/") + fixture);
+    const QByteArray content = TestData(fixture);
     WriteAll(path, content);
     QPlainTextEdit editor(u"keep me"_s);
     QString error;

@@ -13,7 +13,6 @@
 
 #include "actions/PalettePage.h"
 #include "actions/TabbedNotebook.h"
-#include "tests/PaletteLookup.h"
 #include "editor/EditorFrame.h"
 #include "editor/MainWindow.h"
 #include "hints/CallSignature.h"
@@ -22,6 +21,7 @@
 #include "hints/HintListModel.h"
 #include "hints/HintWords.h"
 #include "tests/ActionHarness.h"
+#include "tests/PaletteLookup.h"
 
 using namespace Qt::StringLiterals;
 
@@ -61,8 +61,6 @@ QList<Token> Tokens(const QString& line, std::optional<GameMakerVersion> version
   return QList<Token>(tokens.begin(), tokens.end());
 }
 
-PaletteIcon* Icon(MainWindow& form, const QString& name) { return FindPaletteIcon(form, name); }
-
 // The captions of the rows the parameter dialog shows when `id` is clicked;
 // the dialog is then cancelled.
 QStringList DialogRows(MainWindow& form, const QString& id) {
@@ -74,7 +72,7 @@ QStringList DialogRows(MainWindow& form, const QString& id) {
     }
     dialog->reject();
   });
-  Icon(form, id)->click();
+  FindPaletteIcon(form, id)->click();
   return rows;
 }
 

@@ -18,7 +18,6 @@
 
 #include "actions/PalettePage.h"
 #include "actions/TabbedNotebook.h"
-#include "tests/PaletteLookup.h"
 #include "editor/CodeEditor.h"
 #include "editor/EditorFrame.h"
 #include "editor/ErrorBox.h"
@@ -28,6 +27,7 @@
 #include "editor/ScriptFile.h"
 #include "editor/ScriptLoader.h"
 #include "tests/FileHelpers.h"
+#include "tests/PaletteLookup.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,8 +44,6 @@ QByteArray BigScript(int lines = 80000, const QByteArray& line_end = "\r\n") {
              line_end;
   return bytes;
 }
-
-QAction* Item(MainWindow& form, const QString& name) { return form.findChild<QAction*>(name); }
 
 // Runs the event loop until part of the script, but not all of it, is in
 // the editor; each turn of the loop inserts one slice at most.
@@ -113,9 +111,9 @@ class LoadingTest : public QObject {
     QVERIFY(!form.SaveScript(dir_.filePath(u"partial.gml"_s)));
     QVERIFY(!QFile::exists(dir_.filePath(u"partial.gml"_s)));
     for (const QString& name : {u"Save1"_s, u"N4"_s, u"N3"_s, u"N15"_s, u"N20"_s, u"Replace1"_s})
-      QVERIFY2(!Item(form, name)->isEnabled(), qPrintable(name));
-    QVERIFY(!Item(form, u"N2"_s)->isEnabled());
-    QVERIFY(!Item(form, u"CancelLoad1"_s)->isEnabled());
+      QVERIFY2(!MenuItem(form, name)->isEnabled(), qPrintable(name));
+    QVERIFY(!MenuItem(form, u"N2"_s)->isEnabled());
+    QVERIFY(!MenuItem(form, u"CancelLoad1"_s)->isEnabled());
     QCOMPARE(editor.document()->firstBlock().text(), start);
     QVERIFY(editor.document()->blockCount() >= blocks);
     QVERIFY(!form.OpenedFromCommandLine());
@@ -130,7 +128,7 @@ class LoadingTest : public QObject {
     QVERIFY(!editor.textCursor().hasSelection());
     QVERIFY(form.windowTitle().startsWith(u"big.gml"_s));
     for (const QString& name : {u"Save1"_s, u"N2"_s, u"N15"_s, u"Replace1"_s})
-      QVERIFY2(Item(form, name)->isEnabled(), qPrintable(name));
+      QVERIFY2(MenuItem(form, name)->isEnabled(), qPrintable(name));
     QCOMPARE(errors_, QStringList{u"Файл «big.gml» ещё загружается; сохранить можно, когда он "
                                   "загрузится."_s});
     QString error;
@@ -208,7 +206,7 @@ class LoadingTest : public QObject {
     if (how == u"Esc"_s)
       QTest::keyClick(&editor, Qt::Key_Escape);
     else
-      Item(form, u"N2"_s)->trigger();
+      MenuItem(form, u"N2"_s)->trigger();
     QVERIFY(!form.Loading());
     QTest::qWait(50);  // a slice or a result on its way must come to nothing
     QCOMPARE(editor.document(), document);
@@ -218,7 +216,7 @@ class LoadingTest : public QObject {
     QCOMPARE(form.windowTitle(), title);
     QCOMPARE(form.CurrentFile(), small);
     QVERIFY(!editor.isReadOnly());
-    QVERIFY(Item(form, u"Save1"_s)->isEnabled());
+    QVERIFY(MenuItem(form, u"Save1"_s)->isEnabled());
     // The colours went away with the parked text and come back with it.
     QCOMPARE(form.WorkArea()->Editor()->Highlighter()->Document(), document);
     QVERIFY(form.WorkArea()->Editor()->Highlighting());
@@ -305,17 +303,10 @@ class LoadingTest : public QObject {
   void nonTextIsRefusedAndNeverWritten_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("kind");
-    auto fixture = [](const char* name) {
-      QFile file(QStringLiteral(VESTREL_TEST_DATA "/") + QString::fromLatin1(name));
-      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    QTest::newRow("PNG") << fixture("picture.png") << u"изображение (image/png)"_s;
-    QTest::newRow("ELF") << fixture("program.elf") << u"программа"_s;
-    QTest::newRow("PE") << fixture("program.exe") << u"программа"_s;
-    QTest::newRow("ZIP") << fixture("archive.zip") << u"архив (application/zip)"_s;
-    QTest::newRow("PDF") << fixture("document.pdf") << u"(application/pdf)"_s;
+    for (const NonTextFixture& fixture : NonTextFixtures())
+      QTest::newRow(fixture.row) << TestData(fixture.file) << fixture.kind;
     // Large enough to be read in the background.
-    QTest::newRow("large PNG") << fixture("picture.png") + QByteArray(1 << 20, '\n')
+    QTest::newRow("large PNG") << TestData(u"picture.png"_s) + QByteArray(1 << 20, '\n')
                                << u"изображение (image/png)"_s;
   }
   void nonTextIsRefusedAndNeverWritten() {

@@ -18,20 +18,18 @@
 #include "actions/PalettePage.h"
 #include "actions/ParameterDialog.h"
 #include "actions/TabbedNotebook.h"
-#include "tests/PaletteLookup.h"
 #include "editor/EditorFrame.h"
 #include "editor/ErrorBox.h"
 #include "editor/MainWindow.h"
 #include "editor/ProductSite.h"
 #include "editor/ShellOpen.h"
 #include "tests/FileHelpers.h"
+#include "tests/PaletteLookup.h"
 
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
 namespace {
-
-PaletteIcon* Icon(MainWindow& form, const QString& name) { return FindPaletteIcon(form, name); }
 
 void PlaceCaret(QPlainTextEdit& editor, int line, int column) {
   QTextCursor cursor(editor.document()->findBlockByNumber(line));
@@ -168,7 +166,7 @@ class MainWindowTest : public QObject {
       dialog->Not2Btn()->setChecked(true);
       QTest::keyClick(dialog->Edit(1), Qt::Key_Return);
     });
-    Icon(form, u"Image79"_s)->click();
+    FindPaletteIcon(form, u"Image79"_s)->click();
     QCOMPARE(editor.toPlainText(), u"a\nif(not x){\n//код на выполнение\n}\nb\nc"_s);
     QCOMPARE(form.StatusText()->text(), u"5:1"_s);
     QVERIFY(!form.Form5()->isVisible());
@@ -178,11 +176,11 @@ class MainWindowTest : public QObject {
       form.Form5()->Edit(1)->setText(u"5"_s);
       QTest::keyClick(form.Form5()->Edit(1), Qt::Key_Escape);
     });
-    Icon(form, u"Image104"_s)->click();
+    FindPaletteIcon(form, u"Image104"_s)->click();
     QCOMPARE(editor.toPlainText(), u"a\nif(not x){\n//код на выполнение\n}\nb\nc"_s);
 
     // A direct action appends at once; one undo takes a whole action back.
-    Icon(form, u"Image130"_s)->click();
+    FindPaletteIcon(form, u"Image130"_s)->click();
     QCOMPARE(editor.toPlainText(), u"a\nif(not x){\n//код на выполнение\n}\nb\nc\nexit;"_s);
     editor.undo();
     editor.undo();
@@ -198,7 +196,7 @@ class MainWindowTest : public QObject {
     for (int i = 0; i < 2000; ++i) original += u"x = %1;\n"_s.arg(i);
     editor.setPlainText(original);
     PlaceCaret(editor, 1000, 2);
-    PaletteIcon* icon = Icon(form, u"Image148"_s);  // three lines at once
+    PaletteIcon* icon = FindPaletteIcon(form, u"Image148"_s);  // three lines at once
     constexpr int kInsertions = 300;
     for (int i = 0; i < kInsertions; ++i) icon->click();
     QCOMPARE(editor.document()->blockCount(), 2001 + 3 * kInsertions);

@@ -19,6 +19,7 @@
 #include "editor/FindBar.h"
 #include "editor/MainWindow.h"
 #include "tests/FileHelpers.h"
+#include "tests/PaletteLookup.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,8 +27,6 @@ namespace vestrel {
 namespace {
 
 const QString kTitle = u"\"Vestrel\" v 1.0.1  —  команда Vestrel, vestrel@example.org"_s;
-
-QAction* Item(MainWindow& form, const QString& name) { return form.findChild<QAction*>(name); }
 
 // Types `text` at the end as one undo step of its own.
 void Type(QPlainTextEdit& editor, const QString& text) {
@@ -69,15 +68,15 @@ class MenusTest : public QObject {
         {u"SelectAll1"_s, QKeySequence::SelectAll},
         {u"Find1"_s, QKeySequence::Find}};
     for (const auto& [name, key] : standard)
-      QCOMPARE(Item(form, name)->shortcuts(), QKeySequence::keyBindings(key));
+      QCOMPARE(MenuItem(form, name)->shortcuts(), QKeySequence::keyBindings(key));
     // Ctrl+H replaces also where the platform has another key or none.
-    QCOMPARE(Item(form, u"Replace1"_s)->shortcut(), QKeySequence(u"Ctrl+H"_s));
+    QCOMPARE(MenuItem(form, u"Replace1"_s)->shortcut(), QKeySequence(u"Ctrl+H"_s));
     for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Replace))
-      QVERIFY(Item(form, u"Replace1"_s)->shortcuts().contains(key));
-    QCOMPARE(Item(form, u"Save1"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
-    QCOMPARE(Item(form, u"GoToLine1"_s)->shortcut(), QKeySequence(u"Ctrl+G"_s));
-    QCOMPARE(Item(form, u"FindNext1"_s)->shortcut(), QKeySequence(u"F3"_s));
-    QCOMPARE(Item(form, u"FindPrevious1"_s)->shortcut(), QKeySequence(u"Shift+F3"_s));
+      QVERIFY(MenuItem(form, u"Replace1"_s)->shortcuts().contains(key));
+    QCOMPARE(MenuItem(form, u"Save1"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
+    QCOMPARE(MenuItem(form, u"GoToLine1"_s)->shortcut(), QKeySequence(u"Ctrl+G"_s));
+    QCOMPARE(MenuItem(form, u"FindNext1"_s)->shortcut(), QKeySequence(u"F3"_s));
+    QCOMPARE(MenuItem(form, u"FindPrevious1"_s)->shortcut(), QKeySequence(u"Shift+F3"_s));
   }
 
   // Keys the editor handles itself act once: in the editor by the editor, and
@@ -116,7 +115,7 @@ class MenusTest : public QObject {
       if (item == u"N20"_s) editor.moveCursor(QTextCursor::End);
       QWidget* focus = in_editor ? static_cast<QWidget*>(&editor) : form.WorkArea()->ListBox2();
       focus->setFocus();
-      QSignalSpy triggered(Item(form, item), &QAction::triggered);
+      QSignalSpy triggered(MenuItem(form, item), &QAction::triggered);
       QTest::keySequence(focus, key);
       QCOMPARE(editor.toPlainText(), after);
       QCOMPARE(triggered.size(), in_editor ? 0 : 1);
@@ -148,7 +147,7 @@ class MenusTest : public QObject {
       form.activateWindow();  // again after the dialogs
       QVERIFY(QTest::qWaitForWindowActive(&form));
       form.RichEdit1()->setFocus();
-      QSignalSpy triggered(Item(form, name), &QAction::triggered);
+      QSignalSpy triggered(MenuItem(form, name), &QAction::triggered);
       if (name == u"GoToLine1"_s)
         QTimer::singleShot(0, &form, [] { QApplication::activeModalWidget()->close(); });
       QTest::keySequence(form.RichEdit1(), key);
@@ -278,11 +277,6 @@ class MenusTest : public QObject {
     QVERIFY(!form.isWindowModified());
 
     // Opening another file, RTF included, names it and starts unmarked.
-    form.SetFileDialogRunner([](QFileDialog& dialog) {
-      dialog.selectFile(QStringLiteral(VESTREL_TEST_DATA "/formatted.rtf"));
-      return true;
-    });
-    Type(editor, u"c"_s);
     bare.SetFileDialogRunner([](QFileDialog& dialog) {
       dialog.selectFile(QStringLiteral(VESTREL_TEST_DATA "/formatted.rtf"));
       return true;
