@@ -7,15 +7,10 @@
 #include <string_view>
 
 #include "hints/FunctionDictionary.h"
+#include "tests/DictionaryChecks.h"
 
 namespace vestrel {
 namespace {
-
-struct ExpectedTable {
-  char letter;
-  int count;
-  int capacity;
-};
 
 constexpr ExpectedTable kExpectedTables[] = {
     {'a', 25, 20}, {'b', 54, 70}, {'c', 87, 50}, {'d', 303, 97}, {'e', 121, 120}, {'f', 62, 51},
@@ -34,23 +29,6 @@ QStringList Entries(char letter) {
   return entries;
 }
 
-// FNV-1a over every entry and a newline after it, table by table: changes
-// whenever any entry is altered, lost, added or moved.
-std::uint64_t Fingerprint() {
-  std::uint64_t hash = 0xcbf29ce484222325u;
-  const auto add = [&hash](unsigned char byte) {
-    hash ^= byte;
-    hash *= 0x100000001b3u;
-  };
-  for (const DictionaryTable& table : DictionaryTables(GameMakerVersion::Gm7)) {
-    for (const std::string_view entry : table.entries) {
-      for (const char c : entry) add(static_cast<unsigned char>(c));
-      add('\n');
-    }
-  }
-  return hash;
-}
-
 }  // namespace
 
 class DictionaryTest : public QObject {
@@ -58,17 +36,7 @@ class DictionaryTest : public QObject {
 
  private slots:
   void tablesHaveTheirLettersCountsAndCapacities() {
-    const auto tables = DictionaryTables(GameMakerVersion::Gm7);
-    QCOMPARE(tables.size(), std::size(kExpectedTables));
-    int total = 0;
-    for (std::size_t i = 0; i < tables.size(); ++i) {
-      const ExpectedTable& expected = kExpectedTables[i];
-      QCOMPARE(tables[i].letter, expected.letter);
-      QCOMPARE(static_cast<int>(tables[i].entries.size()), expected.count);
-      QCOMPARE(tables[i].capacity, expected.capacity);
-      total += expected.count;
-    }
-    QCOMPARE(total, 1440);
+    VerifyTables(DictionaryTables(GameMakerVersion::Gm7), kExpectedTables, 1440);
   }
 
   void everyEntryIsWellFormed() {
@@ -90,7 +58,8 @@ class DictionaryTest : public QObject {
   }
 
   void wholeListIsIntact() {
-    QCOMPARE(Fingerprint(), std::uint64_t{0xfed4cfbdf428e6afu});
+    QCOMPARE(Fingerprint(DictionaryTables(GameMakerVersion::Gm7)),
+             std::uint64_t{0xfed4cfbdf428e6afu});
 
     QCOMPARE(Entries('n'), QStringList({"noone#"}));
     QCOMPARE(Entries('x'), QStringList({"x", "xprevious", "xstart"}));

@@ -11,15 +11,10 @@
 #include <string_view>
 
 #include "hints/Gm81Dictionary.h"
+#include "tests/DictionaryChecks.h"
 
 namespace vestrel {
 namespace {
-
-struct ExpectedTable {
-  char letter;
-  int count;
-  int capacity;
-};
 
 constexpr ExpectedTable kExpectedTables[] = {
     {'a', 25, 18}, {'b', 54, 60}, {'c', 90, 47}, {'d', 335, 96}, {'e', 125, 72}, {'f', 63, 50},
@@ -48,23 +43,6 @@ QString NameOf(QString entry) {
   return entry;
 }
 
-// FNV-1a over every entry and a newline after it, table by table: changes
-// whenever any entry is altered, lost, added or moved.
-std::uint64_t Fingerprint() {
-  std::uint64_t hash = 0xcbf29ce484222325u;
-  const auto add = [&hash](unsigned char byte) {
-    hash ^= byte;
-    hash *= 0x100000001b3u;
-  };
-  for (const DictionaryTable& table : Gm81DictionaryTables()) {
-    for (const std::string_view entry : table.entries) {
-      for (const char c : entry) add(static_cast<unsigned char>(c));
-      add('\n');
-    }
-  }
-  return hash;
-}
-
 }  // namespace
 
 class Gm81DictionaryTest : public QObject {
@@ -72,17 +50,7 @@ class Gm81DictionaryTest : public QObject {
 
  private slots:
   void tablesHaveTheirLettersCountsAndCapacities() {
-    const auto tables = Gm81DictionaryTables();
-    QCOMPARE(tables.size(), std::size(kExpectedTables));
-    int total = 0;
-    for (std::size_t i = 0; i < tables.size(); ++i) {
-      const ExpectedTable& expected = kExpectedTables[i];
-      QCOMPARE(tables[i].letter, expected.letter);
-      QCOMPARE(static_cast<int>(tables[i].entries.size()), expected.count);
-      QCOMPARE(tables[i].capacity, expected.capacity);
-      total += expected.count;
-    }
-    QCOMPARE(total, 1508);
+    VerifyTables(Gm81DictionaryTables(), kExpectedTables, 1508);
   }
 
   void everyEntryIsWellFormed() {
@@ -120,7 +88,7 @@ class Gm81DictionaryTest : public QObject {
   }
 
   void wholeListIsIntact() {
-    QCOMPARE(Fingerprint(), std::uint64_t{0xf3be71a4f72c1312u});
+    QCOMPARE(Fingerprint(Gm81DictionaryTables()), std::uint64_t{0xf3be71a4f72c1312u});
 
     const QStringList all = AllEntries();
     QCOMPARE(all.front(), "argument_relative*");
