@@ -6,13 +6,14 @@
 
 namespace vestrel {
 
-int CaretLine(const QPlainTextEdit& editor) {
-  const QTextCursor cursor = editor.textCursor();
-  return editor.document()->findBlock(cursor.selectionEnd()).blockNumber();
+QTextBlock CaretBlock(const QPlainTextEdit& editor) {
+  return editor.document()->findBlock(editor.textCursor().selectionEnd());
 }
 
+int CaretLine(const QPlainTextEdit& editor) { return CaretBlock(editor).blockNumber(); }
+
 void InsertAtCaretLine(QPlainTextEdit& editor, const QString& text) {
-  QTextCursor cursor(editor.document()->findBlock(editor.textCursor().selectionEnd()));
+  QTextCursor cursor(CaretBlock(editor));
   cursor.insertText(text);
   cursor.insertBlock();
   editor.setTextCursor(cursor);

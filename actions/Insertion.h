@@ -4,10 +4,15 @@
 #include <QTextCursor>
 
 class QPlainTextEdit;
+class QTextBlock;
 
 namespace vestrel {
 
-// The line that holds the end of the selection (or the caret), counted from 0.
+// The caret's line: the one that holds the end of the selection (or the
+// caret), as the status bar counts it and the palette inserts above it.
+QTextBlock CaretBlock(const QPlainTextEdit& editor);
+
+// The caret's line counted from 0.
 int CaretLine(const QPlainTextEdit& editor);
 
 // Inserts text as a new line above the caret's line. The caret ends at the

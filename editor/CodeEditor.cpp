@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <algorithm>
 
+#include "actions/Insertion.h"
 #include "editor/GmlHighlighter.h"
 #include "hints/HighlightStyle.h"
 
@@ -193,7 +194,7 @@ void CodeEditor::PaintLineNumbers(QPaintEvent* event) {
   QFont caret_font = font();
   caret_font.setBold(true);
 
-  const int caret_block = CaretBlock().blockNumber();
+  const int caret_block = CaretBlock(*this).blockNumber();
   const int width = gutter_->width() - kGutterPadding;
   const int line_height = fontMetrics().height();
   QTextBlock block = firstVisibleBlock();
@@ -212,14 +213,8 @@ void CodeEditor::PaintLineNumbers(QPaintEvent* event) {
   }
 }
 
-// The caret's line is the one that holds the end of the selection, as in the
-// status bar and for the lines the palette inserts.
-QTextBlock CodeEditor::CaretBlock() const {
-  return document()->findBlock(textCursor().selectionEnd());
-}
-
 void CodeEditor::MarkCaretLine() {
-  const QTextBlock block = CaretBlock();
+  const QTextBlock block = CaretBlock(*this);
   const QList<QTextEdit::ExtraSelection>& band = layers_[SelectionLayer::CaretLine];
   if (!band.isEmpty() && band.constFirst().cursor.block() == block) return;
   if (line_numbers_visible_) gutter_->update();

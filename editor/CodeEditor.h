@@ -58,7 +58,6 @@ class CodeEditor : public QPlainTextEdit {
   int GutterWidth() const;
   void UpdateGutterWidth();
   void UpdateGutter(const QRect& rect, int dy);
-  QTextBlock CaretBlock() const;
   void MarkCaretLine();
   void MarkBrackets();
   void FollowBackground();
