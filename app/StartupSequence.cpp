@@ -39,11 +39,7 @@ std::unique_ptr<MainWindow> OpenWindows(const StartupPlan& plan, const StartupTr
   }
 
   auto form = std::make_unique<MainWindow>(plan.script_path);
-  if (!plan.settings_file.isEmpty()) {
-    auto* keeper = new SettingsKeeper(*form, plan.settings_file);
-    keeper->KeepLineNumbers(form->LineNumbers1(),
-                            [window = form.get()](bool on) { window->SetLineNumbersVisible(on); });
-  }
+  if (!plan.settings_file.isEmpty()) new SettingsKeeper(*form, plan.settings_file);
   if (!splash) on_screen(form.get());
   // The dialogs wait until the main window is on screen: nobody can ask for
   // them before, and making them first would keep the window from showing.

@@ -20,6 +20,8 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
   KeepCheckItem(form.WordWrap1(), UserSettings::kWordWrap, [editor](bool on) {
     editor->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   });
+  KeepCheckItem(form.LineNumbers1(), UserSettings::kLineNumbers,
+                [&form](bool on) { form.SetLineNumbersVisible(on); });
   KeepCheckItem(form.ShowSplash1(), UserSettings::kShowSplash, {});
   KeepGameMaker();
   RestorePlacement();
@@ -33,10 +35,6 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
   // "Выход" ends the program without closing the window first.
   connect(qApp, &QCoreApplication::aboutToQuit, this, &SettingsKeeper::StorePlacement);
   form.installEventFilter(this);
-}
-
-void SettingsKeeper::KeepLineNumbers(QAction* item, const std::function<void(bool)>& show) {
-  KeepCheckItem(item, UserSettings::kLineNumbers, show);
 }
 
 void SettingsKeeper::KeepCheckItem(QAction* item, const char* key,

@@ -12,7 +12,7 @@ namespace vestrel {
 class MainWindow;
 
 // Gives the main window the settings the user left it with, and keeps every
-// change: the editor's font, background and word wrap, the splash item, the
+// change: the editor's font, background, word wrap and line numbers, the splash item, the
 // Game Maker version, the file dialogs' folder as they are chosen, the
 // window's place when it closes or the program ends. A child of the window,
 // created before it is shown.
@@ -21,10 +21,6 @@ class SettingsKeeper : public QObject {
 
  public:
   SettingsKeeper(MainWindow& form, const QString& settings_file);
-
-  // Keeps the check item of the line numbers: sets it from the settings,
-  // passes the value to `show` when one was stored, and keeps its changes.
-  void KeepLineNumbers(QAction* item, const std::function<void(bool)>& show = {});
 
   // Notes where the window stands now.
   void StorePlacement();

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "app/StartupSequence.h"
+#include "editor/CodeEditor.h"
+#include "editor/EditorFrame.h"
 #include "editor/ErrorBox.h"
 #include "editor/MainWindow.h"
 #include "editor/SettingsKeeper.h"
@@ -134,23 +136,18 @@ class SettingsTest : public QObject {
   void lineNumbersItemIsKept() {
     QTemporaryDir dir;
     const QString file = dir.filePath(u"vestrel.ini"_s);
-    QList<bool> shown;
     {
       MainWindow form;
-      QAction item(u"Номера строк"_s);
-      item.setCheckable(true);
-      item.setChecked(true);
-      (new SettingsKeeper(form, file))->KeepLineNumbers(&item, [&](bool on) { shown << on; });
-      QVERIFY(shown.isEmpty());  // nothing stored yet: the item keeps its default
-      item.trigger();
+      new SettingsKeeper(form, file);
+      // Nothing stored yet: the item keeps its default.
+      QVERIFY(form.LineNumbers1()->isChecked());
+      QVERIFY(form.WorkArea()->Editor()->LineNumbersVisible());
+      form.LineNumbers1()->trigger();
     }
     MainWindow form;
-    QAction item;
-    item.setCheckable(true);
-    item.setChecked(true);
-    (new SettingsKeeper(form, file))->KeepLineNumbers(&item, [&](bool on) { shown << on; });
-    QCOMPARE(shown, QList<bool>{false});
-    QVERIFY(!item.isChecked());
+    new SettingsKeeper(form, file);
+    QVERIFY(!form.WorkArea()->Editor()->LineNumbersVisible());
+    QVERIFY(!form.LineNumbers1()->isChecked());
   }
 
   void damagedSettingsGiveTheDefaults_data() {
