@@ -120,11 +120,12 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   if (!script_path.isEmpty()) {
     script_path_ = script_path;
     QString error;
+    bool formatted = false;
     if (ScriptLoader::LoadsInBackground(script_path)) {
       StartLoad(script_path, true);
-    } else if (LoadScript(script_path, *editor, &error)) {
+    } else if (LoadScript(script_path, *editor, &error, &formatted)) {
       opened_from_command_line_ = true;
-      ColourUnlessFormatted();
+      ColourUnlessFormatted(formatted);
     } else {
       ShowError(this, error);
     }
@@ -362,11 +363,12 @@ bool MainWindow::OpenScript(const QString& path) {
     return true;
   }
   QString error;
-  if (!LoadScript(path, *RichEdit1(), &error)) {
+  bool formatted = false;
+  if (!LoadScript(path, *RichEdit1(), &error, &formatted)) {
     ShowError(this, error);
     return false;
   }
-  ColourUnlessFormatted();
+  ColourUnlessFormatted(formatted);
   last_file_ = path;
   UpdateTitle();
   return true;
@@ -455,8 +457,8 @@ void MainWindow::N2Click() {
 
 // Plain scripts are shown in GML colours; a document read from RTF keeps its
 // own formatting.
-void MainWindow::ColourUnlessFormatted() {
-  work_area_->Editor()->SetHighlighting(!LoadedFromRtf(*RichEdit1()->document()));
+void MainWindow::ColourUnlessFormatted(bool formatted) {
+  work_area_->Editor()->SetHighlighting(!formatted);
 }
 
 void MainWindow::N3Click() {

@@ -143,7 +143,7 @@ class MainWindow : public QMainWindow {
   void UpdateCommandsForLoad();
   QFileDialog* MakeFileDialog(const QString& name, const QString& title);
   void ClearSaveName();
-  void ColourUnlessFormatted();
+  void ColourUnlessFormatted(bool formatted);
 
   QString script_path_;
   QString last_file_;  // the file last opened or saved

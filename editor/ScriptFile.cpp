@@ -18,9 +18,6 @@ using namespace Qt::StringLiterals;
 namespace vestrel {
 namespace {
 
-// Marks a document whose text came from an RTF file.
-constexpr char kFromRtf[] = "vestrel_from_rtf";
-
 QString OpenFailure(const QString& path, const QString& reason) {
   return u"Не удалось открыть файл \"%1\".\n\n%2"_s.arg(QDir::toNativeSeparators(path), reason);
 }
@@ -164,7 +161,7 @@ std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
   return content;
 }
 
-bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error) {
+bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error, bool* from_rtf) {
   const std::optional<ScriptContent> content = ReadScriptFile(path, error);
   if (!content) return false;
   if (content->rtf)
@@ -172,15 +169,9 @@ bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error) {
   else
     editor.setPlainText(content->text);
   editor.document()->setModified(false);
-  MarkLoadedFromRtf(*editor.document(), content->rtf.has_value());
+  if (from_rtf) *from_rtf = content->rtf.has_value();
   return true;
 }
-
-void MarkLoadedFromRtf(QTextDocument& document, bool from_rtf) {
-  document.setProperty(kFromRtf, from_rtf);
-}
-
-bool LoadedFromRtf(const QTextDocument& document) { return document.property(kFromRtf).toBool(); }
 
 std::optional<QByteArray> EncodeScript(const QTextDocument& document, QString* error) {
   int lines = document.blockCount();

@@ -26,13 +26,10 @@ inline constexpr qsizetype kMaxLineLength = 250'000;
 // with its formatting, anything else is read as code-page-1251 text with CR LF,
 // LF or CR line ends. On failure the editor keeps its text, and `error` says
 // what went wrong, naming the file. The loaded text counts as unmodified.
-bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error);
-
-// Whether the text LoadScript last put into `document` came from an RTF file
-// and so shows that file's own formatting.
-bool LoadedFromRtf(const QTextDocument& document);
-// Records where the text of `document` came from, for LoadedFromRtf.
-void MarkLoadedFromRtf(QTextDocument& document, bool from_rtf);
+// `from_rtf`, if given, tells whether the text came from an RTF file and so
+// shows that file's own formatting.
+bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error,
+                bool* from_rtf = nullptr);
 
 // A script file as read from disk, before it enters an editor.
 struct ScriptContent {

@@ -133,7 +133,6 @@ void ScriptLoader::ParkEditorDocument() {
   parked_->setParent(this);
   parked_coloured_ = editor_->Highlighting();
   loading_ = EmptyLike(*parked_, this);
-  MarkLoadedFromRtf(*loading_, content_.rtf.has_value());
   editor_->ShowDocument(loading_, !content_.rtf, int(std::min<qsizetype>(content_.lines, INT_MAX)));
   insert_at_ = QTextCursor(loading_);
 }
