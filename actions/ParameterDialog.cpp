@@ -105,7 +105,7 @@ ParameterDialog::ParameterDialog(QPlainTextEdit* target, QWidget* parent)
   ok_->setToolTip(u"Ок"_s);
   ok_->setDefault(true);
   ok_->setAutoDefault(true);
-  connect(ok_, &QPushButton::clicked, this, &ParameterDialog::BitBtn1Click);
+  connect(ok_, &QPushButton::clicked, this, &ParameterDialog::AcceptParameters);
 
   cancel_ =
       new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"Cancel"_s, this);
@@ -266,7 +266,7 @@ void ParameterDialog::UpdatePreview() {
   preview_->SetLines(pending_ ? pending_->generate(Snapshot()) : Lines());
 }
 
-void ParameterDialog::BitBtn1Click() {
+void ParameterDialog::AcceptParameters() {
   if (pending_) {
     const Lines lines = pending_->generate(Snapshot());
     {

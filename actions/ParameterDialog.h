@@ -75,8 +75,8 @@ class ParameterDialog : public QDialog {
   void SetPickers(Pickers pickers);
 
  public Q_SLOTS:
-  void BitBtn1Click();     // OK: the code generator
-  void reject() override;  // Cancel, Esc, or any close without OK
+  void AcceptParameters();  // OK (BitBtn1Click): the code generator
+  void reject() override;   // Cancel, Esc, or any close without OK
 
  protected:
   void showEvent(QShowEvent* event) override;

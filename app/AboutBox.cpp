@@ -81,7 +81,7 @@ AboutBox::AboutBox(QWidget* parent)
   const int text_width = QFontMetrics(underlined).horizontalAdvance(label2_->text()) + 2;
   label2_->setGeometry(140, 195, std::max(196, text_width), 16);
   label2_->setFixedSize(label2_->size());
-  connect(label2_, &LinkLabel::Clicked, this, &AboutBox::Label2Click);
+  connect(label2_, &LinkLabel::Clicked, this, &AboutBox::OpenProductSite);
 
   memo1_ = new QPlainTextEdit(this);
   memo1_->setObjectName(u"Memo1"_s);
@@ -109,7 +109,7 @@ AboutBox::AboutBox(QWidget* parent)
   bit_btn1_->setFocus();
 }
 
-void AboutBox::Label2Click() { ShellOpen(SiteAddress(), this); }
+void AboutBox::OpenProductSite() { ShellOpen(SiteAddress(), this); }
 
 void AboutBox::showEvent(QShowEvent* event) {
   // Every opening starts at the same place, even after the user moved the box.

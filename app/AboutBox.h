@@ -26,7 +26,7 @@ class AboutBox : public QDialog {
   // The nine lines of the credits.
   static QStringList Credits();
 
-  void Label2Click();
+  void OpenProductSite();  // the site link (Label2Click)
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -76,7 +76,7 @@ SplashScreen::SplashScreen(std::chrono::milliseconds hold)
   timer1_->setObjectName(u"Timer1"_s);
   timer1_->setSingleShot(true);
   timer1_->setInterval(hold);
-  connect(timer1_, &QTimer::timeout, this, &SplashScreen::Timer1Timer);
+  connect(timer1_, &QTimer::timeout, this, &SplashScreen::EndHold);
   timer1_->start();
 
   // The bar is meant to move as fast as the system's timers allow; a coarse
@@ -85,13 +85,13 @@ SplashScreen::SplashScreen(std::chrono::milliseconds hold)
   timer2_->setObjectName(u"Timer2"_s);
   timer2_->setTimerType(Qt::PreciseTimer);
   timer2_->setInterval(1ms);
-  connect(timer2_, &QTimer::timeout, this, &SplashScreen::Timer2Timer);
+  connect(timer2_, &QTimer::timeout, this, &SplashScreen::AdvanceProgress);
   timer2_->start();
 }
 
-void SplashScreen::Timer1Timer() { emit Finished(); }
+void SplashScreen::EndHold() { emit Finished(); }
 
-void SplashScreen::Timer2Timer() {
+void SplashScreen::AdvanceProgress() {
   progress_ = NextSplashProgress(progress_);
   progress_bar1_->setValue(progress_.position);
   label3_->setText(progress_.stage);

@@ -36,8 +36,8 @@ class SplashScreen : public QWidget {
   void hideEvent(QHideEvent* event) override;  // FormHide: the closing flight
 
  private:
-  void Timer1Timer();
-  void Timer2Timer();
+  void EndHold();          // Timer1Timer: the hold time is over
+  void AdvanceProgress();  // Timer2Timer: the bar's next step and stage
   QRect CornerDot() const;
 
   QLabel* label3_ = nullptr;

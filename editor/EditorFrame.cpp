@@ -69,7 +69,7 @@ EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent) {
   model_ = new HintListModel(this);
   hints_->setModel(model_);
   hints_->installEventFilter(this);
-  connect(hints_, &QListView::doubleClicked, this, &EditorFrame::WorkAreaListBox2DblClick);
+  connect(hints_, &QListView::doubleClicked, this, &EditorFrame::InsertHint);
   connect(editor_, &QPlainTextEdit::cursorPositionChanged, this,
           &EditorFrame::ShowHintsForCaretWord);
   connect(editor_, &QPlainTextEdit::selectionChanged, this, &EditorFrame::ShowHintsForCaretWord);
@@ -88,7 +88,7 @@ void EditorFrame::ShowHintsForCaretWord() {
 
 void EditorFrame::FillFunctionHints(QStringView word) { model_->ShowHintsForWord(word); }
 
-void EditorFrame::WorkAreaListBox2DblClick() {
+void EditorFrame::InsertHint() {
   if (editor_->isReadOnly()) return;  // e.g. while a script is still loading
   const QModelIndexList selected = hints_->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return;
@@ -106,7 +106,7 @@ bool EditorFrame::eventFilter(QObject* watched, QEvent* event) {
   if (watched == hints_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      WorkAreaListBox2DblClick();
+      InsertHint();
       return true;
     }
   }

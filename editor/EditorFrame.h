@@ -30,9 +30,9 @@ class EditorFrame : public QWidget {
   void ShowHintsForCaretWord();
   // Shows the dictionary entries that begin with `word`.
   void FillFunctionHints(QStringView word);
-  // Inserts the selected hint's name as a new line above the caret's line;
-  // a read-only editor is left alone.
-  void WorkAreaListBox2DblClick();
+  // A double click on a hint (WorkAreaListBox2DblClick): inserts its name as
+  // a new line above the caret's line; a read-only editor is left alone.
+  void InsertHint();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

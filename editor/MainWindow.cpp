@@ -101,7 +101,7 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   cancel_load_->setShortcut(QKeySequence(Qt::Key_Escape));
   cancel_load_->setEnabled(false);  // Esc belongs to others but during a load
   addAction(cancel_load_);
-  connect(cancel_load_, &QAction::triggered, this, &MainWindow::CancelLoad1Click);
+  connect(cancel_load_, &QAction::triggered, this, &MainWindow::CancelLoad);
 
   QPlainTextEdit* editor = RichEdit1();
   connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::UpdateStatus);
@@ -167,28 +167,29 @@ void MainWindow::CreateMenus() {
   // acts twice.
   using Keys = QKeySequence;
   QMenu* file = add_menu(u"N1"_s, u"Файл"_s);
-  add_item(file, u"N2"_s, u"Новый"_s, &MainWindow::N2Click)->setShortcuts(Keys::New);
-  add_item(file, u"N3"_s, u"Открыть..."_s, &MainWindow::N3Click)->setShortcuts(Keys::Open);
-  add_item(file, u"Save1"_s, u"Сохранить"_s, &MainWindow::Save1Click)->setShortcuts(Keys::Save);
-  add_item(file, u"N4"_s, u"Сохранить..."_s, &MainWindow::N4Click)->setShortcuts(Keys::SaveAs);
+  add_item(file, u"N2"_s, u"Новый"_s, &MainWindow::NewScript)->setShortcuts(Keys::New);
+  add_item(file, u"N3"_s, u"Открыть..."_s, &MainWindow::OpenScriptDialog)->setShortcuts(Keys::Open);
+  add_item(file, u"Save1"_s, u"Сохранить"_s, &MainWindow::SaveCurrentScript)
+      ->setShortcuts(Keys::Save);
+  add_item(file, u"N4"_s, u"Сохранить..."_s, &MainWindow::SaveScriptAs)->setShortcuts(Keys::SaveAs);
   file->addSeparator()->setObjectName(u"N5"_s);
-  add_item(file, u"N6"_s, u"Выход"_s, &MainWindow::N6Click)->setShortcuts(Keys::Quit);
+  add_item(file, u"N6"_s, u"Выход"_s, &MainWindow::Quit)->setShortcuts(Keys::Quit);
 
   QMenu* edit = add_menu(u"N14"_s, u"Правка"_s);
-  add_item(edit, u"N15"_s, u"Отменить"_s, &MainWindow::N15Click)->setShortcuts(Keys::Undo);
-  add_item(edit, u"Redo1"_s, u"Повторить"_s, &MainWindow::Redo1Click)->setShortcuts(Keys::Redo);
+  add_item(edit, u"N15"_s, u"Отменить"_s, &MainWindow::Undo)->setShortcuts(Keys::Undo);
+  add_item(edit, u"Redo1"_s, u"Повторить"_s, &MainWindow::Redo)->setShortcuts(Keys::Redo);
   edit->addSeparator()->setObjectName(u"N17"_s);
-  add_item(edit, u"N18"_s, u"Вырезать"_s, &MainWindow::N18Click)->setShortcuts(Keys::Cut);
-  add_item(edit, u"N19"_s, u"Копировать"_s, &MainWindow::N19Click)->setShortcuts(Keys::Copy);
-  add_item(edit, u"N20"_s, u"Вставить"_s, &MainWindow::N20Click)->setShortcuts(Keys::Paste);
-  add_item(edit, u"SelectAll1"_s, u"Выделить всё"_s, &MainWindow::SelectAll1Click)
+  add_item(edit, u"N18"_s, u"Вырезать"_s, &MainWindow::Cut)->setShortcuts(Keys::Cut);
+  add_item(edit, u"N19"_s, u"Копировать"_s, &MainWindow::Copy)->setShortcuts(Keys::Copy);
+  add_item(edit, u"N20"_s, u"Вставить"_s, &MainWindow::Paste)->setShortcuts(Keys::Paste);
+  add_item(edit, u"SelectAll1"_s, u"Выделить всё"_s, &MainWindow::SelectAll)
       ->setShortcuts(Keys::SelectAll);
   edit->addSeparator()->setObjectName(u"SearchSeparator"_s);
   FindBar* search = work_area_->Search();
-  add_item(edit, u"Find1"_s, u"Найти..."_s, &MainWindow::Find1Click)->setShortcuts(Keys::Find);
-  add_item(edit, u"Replace1"_s, u"Заменить..."_s, &MainWindow::Replace1Click)
+  add_item(edit, u"Find1"_s, u"Найти..."_s, &MainWindow::OpenFindBar)->setShortcuts(Keys::Find);
+  add_item(edit, u"Replace1"_s, u"Заменить..."_s, &MainWindow::OpenReplaceBar)
       ->setShortcuts(KeysWith(Keys::Replace, QKeySequence(Qt::CTRL | Qt::Key_H)));
-  add_item(edit, u"GoToLine1"_s, u"Перейти к строке..."_s, &MainWindow::GoToLine1Click)
+  add_item(edit, u"GoToLine1"_s, u"Перейти к строке..."_s, &MainWindow::PromptGoToLine)
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   // F3 goes on with the last search, also while the find bar is closed. Not
   // the platform's "find next" keys: on some platforms they include Ctrl+G.
@@ -203,13 +204,13 @@ void MainWindow::CreateMenus() {
   add_key(u"FindPrevious1"_s, QKeySequence(Qt::SHIFT | Qt::Key_F3), &FindBar::FindPrevious);
 
   QMenu* input = add_menu(u"N10"_s, u"Установки ввода"_s);
-  add_item(input, u"N11"_s, u"Шрифт"_s, &MainWindow::N11Click);
-  add_item(input, u"N12"_s, u"Цвет зада"_s, &MainWindow::N12Click);
+  add_item(input, u"N11"_s, u"Шрифт"_s, &MainWindow::ChooseFont);
+  add_item(input, u"N12"_s, u"Цвет зада"_s, &MainWindow::ChooseBackColour);
   word_wrap_ =
-      add_item(input, u"WordWrap1"_s, u"&Перенос по словам"_s, &MainWindow::WordWrap1Click);
+      add_item(input, u"WordWrap1"_s, u"&Перенос по словам"_s, &MainWindow::ToggleWordWrap);
   word_wrap_->setCheckable(true);
   line_numbers_ =
-      add_item(input, u"LineNumbers1"_s, u"Номера строк"_s, &MainWindow::LineNumbers1Click);
+      add_item(input, u"LineNumbers1"_s, u"Номера строк"_s, &MainWindow::ToggleLineNumbers);
   line_numbers_->setCheckable(true);
   line_numbers_->setChecked(true);
   show_splash_ = input->addAction(u"Показывать заставку"_s);
@@ -235,14 +236,14 @@ void MainWindow::CreateMenus() {
   ShowVersion(ActiveVersion());
 
   QMenu* help = add_menu(u"N7"_s, u"Помощь"_s);
-  add_item(help, u"N8"_s, u"О программе..."_s, &MainWindow::N8Click);
+  add_item(help, u"N8"_s, u"О программе..."_s, &MainWindow::ShowAbout);
 }
 
 void MainWindow::CreatePalette() {
   auto make_page = [this](const Tab& tab) {
     auto* page = new PalettePage(tab, QString::fromLatin1(ProductSiteAddress), notebook_);
     connect(page, &PalettePage::ActionClicked, this, &MainWindow::RunPaletteAction);
-    connect(page, &PalettePage::LogoClicked, this, &MainWindow::Frame7LogoClick);
+    connect(page, &PalettePage::LogoClicked, this, &MainWindow::OpenProductSite);
     return page;
   };
   // Only the first page shows at start; the others are made when turned to,
@@ -325,7 +326,7 @@ void MainWindow::StopLoad() {
   UpdateCommandsForLoad();
 }
 
-void MainWindow::CancelLoad1Click() {
+void MainWindow::CancelLoad() {
   if (Loading() && !loading_command_line_) StopLoad();
 }
 
@@ -436,9 +437,9 @@ void MainWindow::ClearSaveName() {
   used->deleteLater();
 }
 
-void MainWindow::N2Click() {
+void MainWindow::NewScript() {
   if (Loading()) {  // "Новый" stops a load instead
-    CancelLoad1Click();
+    CancelLoad();
     return;
   }
   // Emptying is one undoable step, so a slip of the mouse costs nothing.
@@ -461,7 +462,7 @@ void MainWindow::ColourUnlessFormatted(bool formatted) {
   work_area_->Editor()->SetHighlighting(!formatted);
 }
 
-void MainWindow::N3Click() {
+void MainWindow::OpenScriptDialog() {
   if (Loading()) return;
   QFileDialog* dialog = OpenDialog1();
   if (!run_file_dialog_(*dialog) || dialog->selectedFiles().isEmpty()) return;
@@ -470,15 +471,15 @@ void MainWindow::N3Click() {
   OpenScript(path);
 }
 
-void MainWindow::Save1Click() {
+void MainWindow::SaveCurrentScript() {
   const QString path = CurrentFile();
   if (path.isEmpty())
-    N4Click();
+    SaveScriptAs();
   else
     SaveScript(path);
 }
 
-void MainWindow::N4Click() {
+void MainWindow::SaveScriptAs() {
   QFileDialog* dialog = SaveDialog1();
   if (!run_file_dialog_(*dialog) || dialog->selectedFiles().isEmpty()) return;
   const QString path = dialog->selectedFiles().constFirst();
@@ -486,7 +487,7 @@ void MainWindow::N4Click() {
   if (SaveScript(path)) ClearSaveName();
 }
 
-void MainWindow::N6Click() {
+void MainWindow::Quit() {
   StopLoad();
   // A script that cannot be written back keeps the window open with its text.
   if (opened_from_command_line_ && !WriteBack()) return;
@@ -494,22 +495,22 @@ void MainWindow::N6Click() {
   QCoreApplication::exit(0);
 }
 
-void MainWindow::N15Click() { RichEdit1()->undo(); }
-void MainWindow::Redo1Click() { RichEdit1()->redo(); }
-void MainWindow::N18Click() { RichEdit1()->cut(); }
-void MainWindow::N19Click() { RichEdit1()->copy(); }
-void MainWindow::N20Click() { RichEdit1()->paste(); }
-void MainWindow::SelectAll1Click() { RichEdit1()->selectAll(); }
-void MainWindow::Find1Click() { work_area_->Search()->OpenFind(); }
-void MainWindow::Replace1Click() { work_area_->Search()->OpenReplace(); }
+void MainWindow::Undo() { RichEdit1()->undo(); }
+void MainWindow::Redo() { RichEdit1()->redo(); }
+void MainWindow::Cut() { RichEdit1()->cut(); }
+void MainWindow::Copy() { RichEdit1()->copy(); }
+void MainWindow::Paste() { RichEdit1()->paste(); }
+void MainWindow::SelectAll() { RichEdit1()->selectAll(); }
+void MainWindow::OpenFindBar() { work_area_->Search()->OpenFind(); }
+void MainWindow::OpenReplaceBar() { work_area_->Search()->OpenReplace(); }
 
-void MainWindow::GoToLine1Click() {
+void MainWindow::PromptGoToLine() {
   const std::unique_ptr<QInputDialog> dialog(MakeGoToLineDialog(*RichEdit1(), this));
   if (dialog->exec() == QDialog::Accepted) GoToLine(*RichEdit1(), dialog->intValue());
   RichEdit1()->setFocus();
 }
 
-void MainWindow::N11Click() {
+void MainWindow::ChooseFont() {
   bool ok = false;
   const QFont font = QFontDialog::getFont(&ok, RichEdit1()->font(), this);
   if (!ok) return;
@@ -517,7 +518,7 @@ void MainWindow::N11Click() {
   Q_EMIT EditorFontChosen(font);
 }
 
-void MainWindow::N12Click() {
+void MainWindow::ChooseBackColour() {
   const QColor colour = QColorDialog::getColor(back_colour_, this);
   if (!colour.isValid()) return;
   SetBackColour(colour);
@@ -531,21 +532,21 @@ void MainWindow::SetBackColour(const QColor& colour) {
   RichEdit1()->setPalette(palette);
 }
 
-void MainWindow::WordWrap1Click() {
+void MainWindow::ToggleWordWrap() {
   QPlainTextEdit* editor = RichEdit1();
   const bool wrap = editor->lineWrapMode() == QPlainTextEdit::NoWrap;
   editor->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   word_wrap_->setChecked(wrap);
 }
 
-void MainWindow::LineNumbers1Click() { SetLineNumbersVisible(line_numbers_->isChecked()); }
+void MainWindow::ToggleLineNumbers() { SetLineNumbersVisible(line_numbers_->isChecked()); }
 
 void MainWindow::SetLineNumbersVisible(bool visible) {
   work_area_->Editor()->SetLineNumbersVisible(visible);
   line_numbers_->setChecked(visible);
 }
 
-void MainWindow::N8Click() {
+void MainWindow::ShowAbout() {
   if (about_) {
     about_->exec();
     return;
@@ -555,7 +556,7 @@ void MainWindow::N8Click() {
       u"Vestrel v1.0\nРедактор скриптов GML.\n\n%1"_s.arg(QString::fromLatin1(ProductSiteAddress)));
 }
 
-void MainWindow::Frame7LogoClick() { ShellOpen(QString::fromLatin1(ProductSiteAddress), this); }
+void MainWindow::OpenProductSite() { ShellOpen(QString::fromLatin1(ProductSiteAddress), this); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // A load stops first: the command-line script's, before it is whole, is

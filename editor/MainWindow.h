@@ -69,10 +69,10 @@ class MainWindow : public QMainWindow {
   // first stops the load, so that nothing but a whole text is ever written.
   bool Loading() const;
   ScriptLoader* Loader() const { return loader_; }
-  // Esc, or "Новый": stops a load started by "Открыть..." and gives the
-  // editor back as it was. The command-line script's load is not cancelled
-  // this way (closing the window does, writing nothing back).
-  void CancelLoad1Click();
+  // Esc, or "Новый" (CancelLoad1Click): stops a load started by "Открыть..."
+  // and gives the editor back as it was. The command-line script's load is
+  // not cancelled this way (closing the window does, writing nothing back).
+  void CancelLoad();
 
   // The file "Сохранить" writes: the command-line script when it was loaded,
   // else the file last opened or saved; empty after "Новый" or at a bare start.
@@ -85,28 +85,28 @@ class MainWindow : public QMainWindow {
   QFileDialog* SaveDialog1();
 
   // Menu commands.
-  void N2Click();         // Новый
-  void N3Click();         // Открыть...
-  void N4Click();         // Сохранить...
-  void N6Click();         // Выход
-  void N15Click();        // Отменить
-  void N18Click();        // Вырезать
-  void N19Click();        // Копировать
-  void N20Click();        // Вставить
-  void N11Click();        // Шрифт
-  void N12Click();        // Цвет зада
-  void WordWrap1Click();  // Перенос по словам
-  void N8Click();         // О программе...
-  void Frame7LogoClick();
+  void NewScript();         // "Новый" (N2Click): empties the editor as one undoable step
+  void OpenScriptDialog();  // "Открыть..." (N3Click)
+  void SaveScriptAs();      // "Сохранить..." (N4Click)
+  void Quit();              // "Выход" (N6Click): writes a command-line script back first
+  void Undo();              // "Отменить" (N15Click)
+  void Cut();               // "Вырезать" (N18Click)
+  void Copy();              // "Копировать" (N19Click)
+  void Paste();             // "Вставить" (N20Click)
+  void ChooseFont();        // "Шрифт" (N11Click)
+  void ChooseBackColour();  // "Цвет зада" (N12Click)
+  void ToggleWordWrap();    // "Перенос по словам" (WordWrap1Click)
+  void ShowAbout();         // "О программе..." (N8Click)
+  void OpenProductSite();   // the palette's logo (Frame7LogoClick)
 
   // Menu commands beside the classic ones.
-  void Save1Click();         // Сохранить
-  void Redo1Click();         // Повторить
-  void SelectAll1Click();    // Выделить всё
-  void Find1Click();         // Найти...: opens the find bar
-  void Replace1Click();      // Заменить...: opens it with the replace field
-  void GoToLine1Click();     // Перейти к строке...
-  void LineNumbers1Click();  // Номера строк
+  void SaveCurrentScript();  // "Сохранить" (Save1Click): asks for a name when there is none
+  void Redo();               // "Повторить" (Redo1Click)
+  void SelectAll();          // "Выделить всё" (SelectAll1Click)
+  void OpenFindBar();        // "Найти..." (Find1Click)
+  void OpenReplaceBar();     // "Заменить..." (Replace1Click): with the replace field
+  void PromptGoToLine();     // "Перейти к строке..." (GoToLine1Click)
+  void ToggleLineNumbers();  // "Номера строк" (LineNumbers1Click)
   // Shows or hides the line numbers and sets the menu item's check mark.
   void SetLineNumbersVisible(bool visible);
   QAction* LineNumbers1() const { return line_numbers_; }

@@ -84,7 +84,7 @@ inline QString Run(const QString& id, const Input& input = {}) {
   }
   dialog.Configure(*action);
   Fill(dialog, input);
-  dialog.BitBtn1Click();
+  dialog.AcceptParameters();
   if (dialog.PendingAction()) return QStringLiteral("still pending");
   return editor.toPlainText();
 }

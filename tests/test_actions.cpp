@@ -130,7 +130,7 @@ class ActionsTest : public QObject {
 
     dialog.Configure(*FindAction(u"Image32"_s));
     dialog.Edit(1)->setText(u"3"_s);
-    dialog.BitBtn1Click();
+    dialog.AcceptParameters();
     QCOMPARE(editor.toPlainText(), u"repeat(3){\n//код для повторения\n}\n"_s);
   }
 
@@ -192,7 +192,7 @@ class ActionsTest : public QObject {
       dialog.Configure(probe);
       interact();
       editor.clear();
-      dialog.BitBtn1Click();
+      dialog.AcceptParameters();
       return editor.toPlainText().trimmed();
     };
 

@@ -209,7 +209,7 @@ class ControlTabTest : public QObject {
     QCOMPARE(open(u"Image88"_s), State(false, true));
     dialog.Not2Btn()->setChecked(true);
     dialog.Relative2Btn()->setChecked(false);
-    dialog.BitBtn1Click();
+    dialog.AcceptParameters();
     QCOMPARE(open(u"Image88"_s), State(false, true));
     dialog.reject();
     QCOMPARE(open(u"Image86"_s), State(false, false));
@@ -217,7 +217,7 @@ class ControlTabTest : public QObject {
     dialog.Relative2Btn()->setChecked(true);
     dialog.reject();
     QCOMPARE(open(u"Image88"_s), State(false, true));
-    dialog.BitBtn1Click();
+    dialog.AcceptParameters();
     QCOMPARE(open(u"Image87"_s), State(false, false));
     dialog.reject();
     QCOMPARE(editor.toPlainText(),

@@ -244,10 +244,10 @@ class DrawTabTest : public QObject {
 
     open("Image162");
     harness::Fill(dialog, Input{.colours = {{5, QColor(0, 128, 0)}, {6, QColor(0, 128, 0)}}});
-    dialog.BitBtn1Click();
+    dialog.AcceptParameters();
     open("Image168");
     QCOMPARE(dialog.EditColour(1), QColor(Qt::white));
-    dialog.BitBtn1Click();
+    dialog.AcceptParameters();
     open("Image163");
     QCOMPARE(dialog.EditColour(5), QColor(Qt::blue));
     QCOMPARE(dialog.EditColour(6), QColor(Qt::red));
@@ -257,7 +257,7 @@ class DrawTabTest : public QObject {
     harness::Fill(dialog, Input{.lists = {{1, 11}, {4, 2}, {6, 1}},
                                 .colours = {{5, QColor(255, 0, 0)}},
                                 .relative_checked = false});
-    dialog.BitBtn1Click();
+    dialog.AcceptParameters();
     open("Image172");
     QCOMPARE(dialog.Relative2Btn()->isChecked(), true);
     QCOMPARE(dialog.ComboBox(1)->count(), 12);
@@ -265,7 +265,7 @@ class DrawTabTest : public QObject {
     QCOMPARE(dialog.ComboBox(4)->currentIndex(), 1);
     QCOMPARE(dialog.ComboBox(6)->currentIndex(), 0);
     QCOMPARE(dialog.EditColour(5), QColor(Qt::white));
-    dialog.BitBtn1Click();
+    dialog.AcceptParameters();
     open("Image157");
     QCOMPARE(dialog.Relative2Btn()->isChecked(), false);
     dialog.reject();

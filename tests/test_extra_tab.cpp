@@ -297,7 +297,7 @@ class ExtraTabTest : public QObject {
     dialog.Configure(colours);
     dialog.SpeedButton(3)->click();
     dialog.SpeedButton(4)->click();
-    dialog.BitBtn1Click();
+    dialog.AcceptParameters();
     dialog.Configure(colours);
     QCOMPARE(dialog.EditColour(3), QColor(Qt::white));
     dialog.SpeedButton(3)->click();
@@ -306,7 +306,7 @@ class ExtraTabTest : public QObject {
     QCOMPARE(dialog.EditColour(3), QColor(Qt::white));
     QCOMPARE(dialog.EditColour(4), QColor(Qt::white));
     QVERIFY(dialog.Edit(3)->isReadOnly());
-    dialog.BitBtn1Click();
+    dialog.AcceptParameters();
     QCOMPARE(
         editor.toPlainText(),
         u"part_type_color_mix(parttype0,c_red,c_red);\npart_type_alpha2(parttype0,1,1);\n"
@@ -321,11 +321,11 @@ class ExtraTabTest : public QObject {
     dialog.Configure(burst);
     dialog.ComboBox(1)->setCurrentIndex(7);
     dialog.ComboBox(2)->setCurrentIndex(15);
-    dialog.BitBtn1Click();
+    dialog.AcceptParameters();
     dialog.Configure(burst);
     QCOMPARE(dialog.ComboBox(1)->count(), 8);
     QCOMPARE(dialog.ComboBox(2)->count(), 16);
-    dialog.BitBtn1Click();
+    dialog.AcceptParameters();
     QCOMPARE(editor.toPlainText(),
              u"part_emitter_burst(partsys,emitid7,parttype15,0);\n"
              u"part_emitter_burst(partsys,emitid0,parttype0,0);\n"_s);

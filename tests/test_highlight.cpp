@@ -373,7 +373,7 @@ class HighlightTest : public QObject {
     editor.viewport()->repaint();
     for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next())
       QVERIFY(block.layout()->formats().isEmpty());
-    form.N2Click();
+    form.NewScript();
     QVERIFY(editor.Highlighting());
 
     QVERIFY(form.OpenScript(QStringLiteral(VESTREL_TEST_DATA "/formatted.rtf")));

@@ -102,11 +102,11 @@ class LoadingTest : public QObject {
     QListView* hints = form.WorkArea()->ListBox2();
     form.WorkArea()->FillFunctionHints(u"ab"_s);
     hints->setCurrentIndex(hints->model()->index(0, 0));
-    form.WorkArea()->WorkAreaListBox2DblClick();
+    form.WorkArea()->InsertHint();
     form.WorkArea()->Search()->FindField()->setText(u"draw_text"_s);
     form.WorkArea()->Search()->ReplaceField()->setText(u"X"_s);
     form.WorkArea()->Search()->ReplaceAll();
-    form.N2Click();  // "Новый" does not stop the command-line script's load
+    form.NewScript();  // "Новый" does not stop the command-line script's load
     QVERIFY(form.Loading());
     QVERIFY(!form.SaveScript(dir_.filePath(u"partial.gml"_s)));
     QVERIFY(!QFile::exists(dir_.filePath(u"partial.gml"_s)));
@@ -163,7 +163,7 @@ class LoadingTest : public QObject {
     form->show();
     QVERIFY(WaitForPartOfTheText(*form));
     if (how == u"close"_s) QVERIFY(form->close());
-    if (how == u"exit"_s) form->N6Click();
+    if (how == u"exit"_s) form->Quit();
     QVERIFY(how == u"destroy"_s || !form->Loading());
     QVERIFY(!form->OpenedFromCommandLine());
     form.reset();
@@ -196,7 +196,7 @@ class LoadingTest : public QObject {
     editor.insertPlainText(u"three"_s);
     QTextDocument* document = editor.document();
     const QString title = form.windowTitle();
-    form.Find1Click();  // its Esc would close it; the load closes it
+    form.OpenFindBar();  // its Esc would close it; the load closes it
     QVERIFY(form.OpenScript(big));
     QVERIFY(form.Loading());
     QVERIFY(!form.WorkArea()->Search()->isVisible());

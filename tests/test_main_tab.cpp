@@ -285,7 +285,7 @@ class MainTabTest : public QObject {
     dialog.Configure(blend);
     harness::Fill(dialog, Input{.colours = {{1, QColor(0, 128, 128)}}});
     QVERIFY(dialog.Edit(1)->isReadOnly());
-    dialog.BitBtn1Click();
+    dialog.AcceptParameters();
     QVERIFY(!dialog.Edit(1)->isReadOnly());
     QCOMPARE(dialog.EditColour(1), QColor(Qt::white));
 
@@ -293,7 +293,7 @@ class MainTabTest : public QObject {
     dialog.reject();
     dialog.Configure(blend);
     QCOMPARE(dialog.EditColour(1), QColor(0, 128, 128));
-    dialog.BitBtn1Click();
+    dialog.AcceptParameters();
     QCOMPARE(editor.toPlainText(),
              u"image_blend=c_teal;\nimage_alpha=255;\nimage_blend=c_teal;\nimage_alpha=255;\n"_s);
   }

@@ -215,7 +215,7 @@ class MainWindowTest : public QObject {
     QListView* list = form.WorkArea()->ListBox2();
     QCOMPARE(list->model()->rowCount(), 1);
     QCOMPARE(list->model()->index(0, 0).data().toString(), u"abs(x)"_s);
-    form.WorkArea()->WorkAreaListBox2DblClick();  // nothing selected: nothing happens
+    form.WorkArea()->InsertHint();  // nothing selected: nothing happens
     QCOMPARE(editor.toPlainText(), u"x = ab"_s);
     list->setCurrentIndex(list->model()->index(0, 0));
     QTest::keyClick(list, Qt::Key_Return);
@@ -243,23 +243,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(form.OpenDialog1()->nameFilters().size(), 4);
 
     form.RichEdit1()->setPlainText(u"before"_s);
-    form.N3Click();  // cancelled
+    form.OpenScriptDialog();  // cancelled
     QCOMPARE(form.RichEdit1()->toPlainText(), u"before"_s);
     answer = dir.filePath(u"missing.gml"_s);
-    form.N3Click();
+    form.OpenScriptDialog();
     QCOMPARE(errors_.size(), 1);
     QCOMPARE(form.RichEdit1()->toPlainText(), u"before"_s);
     answer = script;
-    form.N3Click();
+    form.OpenScriptDialog();
     QCOMPARE(form.RichEdit1()->toPlainText(), u"show_message(\"Привет\");\n"_s);
 
     // A failed save keeps the name; a good one clears it for the next save.
     answer = dir.path();
-    form.N4Click();
+    form.SaveScriptAs();
     QCOMPARE(errors_.size(), 2);
     answer = dir.filePath(u"b.gml"_s);
-    form.N4Click();
-    form.N4Click();
+    form.SaveScriptAs();
+    form.SaveScriptAs();
     QCOMPARE(ReadAll(answer), ReadAll(script));
     QCOMPARE(names_seen.at(0), u"*.gml"_s);                                            // first open
     QCOMPARE(names_seen.at(names_seen.size() - 3), u"*.gml"_s);                        // first save
@@ -285,7 +285,7 @@ class MainWindowTest : public QObject {
 
     {
       MainWindow form(path);
-      form.N2Click();  // Новый
+      form.NewScript();  // Новый
     }
     QCOMPARE(ReadAll(path), QByteArray());
     QVERIFY(errors_.isEmpty());
@@ -300,7 +300,7 @@ class MainWindowTest : public QObject {
     form->RichEdit1()->setPlainText(u"new 中"_s);
     QVERIFY(!form->close());
     QVERIFY(form->isVisible());
-    form->N6Click();  // Выход
+    form->Quit();  // Выход
     QVERIFY(form->isVisible());
     QCOMPARE(errors_.size(), 2);
     QCOMPARE(form->RichEdit1()->toPlainText(), u"new 中"_s);
@@ -308,7 +308,7 @@ class MainWindowTest : public QObject {
 
     // Once the text can be written, Выход writes it, and only once.
     form->RichEdit1()->setPlainText(u"new"_s);
-    form->N6Click();
+    form->Quit();
     QCOMPARE(ReadAll(path), QByteArray("new\r\n"));
     QFile::remove(path);
     form.reset();

@@ -167,11 +167,11 @@ class MenusTest : public QObject {
       dialog->setIntValue(3);
       dialog->accept();
     });
-    form.GoToLine1Click();
+    form.PromptGoToLine();
     QCOMPARE(form.RichEdit1()->textCursor().blockNumber(), 2);
     QCOMPARE(form.RichEdit1()->textCursor().positionInBlock(), 0);
     QTimer::singleShot(0, &form, [] { QApplication::activeModalWidget()->close(); });
-    form.GoToLine1Click();  // cancelled: the caret stays
+    form.PromptGoToLine();  // cancelled: the caret stays
     QCOMPARE(form.RichEdit1()->textCursor().blockNumber(), 2);
   }
 
@@ -193,32 +193,32 @@ class MenusTest : public QObject {
 
     // No file yet: Сохранить asks, like Сохранить...; a cancel writes nothing.
     form.RichEdit1()->setPlainText(u"new"_s);
-    form.Save1Click();
+    form.SaveCurrentScript();
     QCOMPARE(dialogs, 1);
     answer = b;
-    form.Save1Click();
+    form.SaveCurrentScript();
     QCOMPARE(dialogs, 2);
     QCOMPARE(ReadAll(b), QByteArray("new\r\n"));
     QCOMPARE(form.CurrentFile(), b);
 
     // From now on it writes that file without asking.
     Type(*form.RichEdit1(), u"er"_s);
-    form.Save1Click();
+    form.SaveCurrentScript();
     QCOMPARE(dialogs, 2);
     QCOMPARE(ReadAll(b), QByteArray("newer\r\n"));
 
     // The file last opened is the one written.
     answer = a;
-    form.N3Click();
+    form.OpenScriptDialog();
     Type(*form.RichEdit1(), u"x"_s);
-    form.Save1Click();
+    form.SaveCurrentScript();
     QCOMPARE(ReadAll(a), QByteArray("old\r\nx\r\n"));
     QCOMPARE(ReadAll(b), QByteArray("newer\r\n"));
 
     // Новый leaves no file to write: Сохранить asks again.
     answer.clear();
-    form.N2Click();
-    form.Save1Click();
+    form.NewScript();
+    form.SaveCurrentScript();
     QCOMPARE(dialogs, 4);
     QCOMPARE(ReadAll(a), QByteArray("old\r\nx\r\n"));
     QVERIFY(errors_.isEmpty());
@@ -235,18 +235,18 @@ class MenusTest : public QObject {
       return true;
     });
     Type(*form.RichEdit1(), u"b"_s);
-    form.N4Click();  // Сохранить... elsewhere leaves the script the open file
+    form.SaveScriptAs();  // Сохранить... elsewhere leaves the script the open file
     QCOMPARE(ReadAll(other), QByteArray("a\r\nb\r\n"));
     Type(*form.RichEdit1(), u"c"_s);
-    form.Save1Click();
+    form.SaveCurrentScript();
     QCOMPARE(ReadAll(script), QByteArray("a\r\nbc\r\n"));
-    form.N2Click();  // Новый keeps the script, as the write-back does
+    form.NewScript();  // Новый keeps the script, as the write-back does
     QCOMPARE(form.CurrentFile(), script);
     QVERIFY(form.isWindowModified());
 
     // A text that cannot be written keeps its mark and the file.
     Type(*form.RichEdit1(), u"中"_s);
-    form.Save1Click();
+    form.SaveCurrentScript();
     QCOMPARE(errors_.size(), 1);
     QCOMPARE(ReadAll(script), QByteArray("a\r\nbc\r\n"));
     QVERIFY(form.isWindowModified());
@@ -281,10 +281,10 @@ class MenusTest : public QObject {
       dialog.selectFile(QStringLiteral(VESTREL_TEST_DATA "/formatted.rtf"));
       return true;
     });
-    bare.N3Click();
+    bare.OpenScriptDialog();
     QCOMPARE(bare.windowTitle(), u"formatted.rtf[*]  —  "_s + kTitle);
     QVERIFY(!bare.isWindowModified());
-    bare.N2Click();
+    bare.NewScript();
     QCOMPARE(bare.windowTitle(), u"[*]"_s + kTitle);
     QVERIFY(!bare.isWindowModified());
     QVERIFY(errors_.isEmpty());

@@ -196,10 +196,10 @@ class MoveTabTest : public QObject {
     const Action& action = *FindAction(u"Image14"_s);
     dialog.Configure(action);
     dialog.Relative2Btn()->setChecked(true);
-    dialog.BitBtn1Click();
+    dialog.AcceptParameters();
     dialog.Configure(action);
     QVERIFY(!dialog.Relative2Btn()->isChecked());
-    dialog.BitBtn1Click();
+    dialog.AcceptParameters();
     QCOMPARE(editor.toPlainText(), u"x+=0;\ny+=0;\nx=0;\ny=0;\n"_s);
   }
 

@@ -266,12 +266,12 @@ class ScoreTabTest : public QObject {
     dialog.Configure(action);
     harness::Fill(dialog, Input{.colours = {{3, QColor(0, 0, 255)}, {4, QColor(0, 255, 0)}},
                                 .fonts = {{5, QFont(u"Courier New"_s, 12)}}});
-    dialog.BitBtn1Click();
+    dialog.AcceptParameters();
     dialog.Configure(action);
     QCOMPARE(dialog.EditColour(3), QColor(255, 0, 0));
     QCOMPARE(dialog.EditColour(4), QColor(0, 0, 0));
     QCOMPARE(dialog.Edit(5)->text(), ParameterDialog::kFontSample);
-    dialog.BitBtn1Click();
+    dialog.AcceptParameters();
     QCOMPARE(editor.toPlainText(),
              u"highscore_show_ext(score,,1,c_blue,c_lime,\"Courier New\",12);\n"
              u"highscore_show_ext(score,,1,c_red,c_black,\"Courier New\",12);\n"_s);

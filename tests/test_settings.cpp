@@ -86,14 +86,14 @@ class SettingsTest : public QObject {
       MainWindow form;
       new SettingsKeeper(form, file);
       form.show();
-      Answer<QFontDialog>(form, &MainWindow::N11Click, [](QFontDialog& dialog) {
+      Answer<QFontDialog>(form, &MainWindow::ChooseFont, [](QFontDialog& dialog) {
         QFont font(u"DejaVu Sans"_s, 13);
         font.setItalic(true);
         dialog.setCurrentFont(font);
       });
       kept_font = form.RichEdit1()->font();
       QCOMPARE(kept_font.pointSize(), 13);
-      Answer<QColorDialog>(form, &MainWindow::N12Click, [](QColorDialog& dialog) {
+      Answer<QColorDialog>(form, &MainWindow::ChooseBackColour, [](QColorDialog& dialog) {
         dialog.setCurrentColor(QColor(10, 20, 30));
       });
       form.WordWrap1()->trigger();
@@ -103,7 +103,7 @@ class SettingsTest : public QObject {
         dialog.selectFile(script);
         return true;
       });
-      form.N3Click();
+      form.OpenScriptDialog();
       form.setGeometry(placement);
       QVERIFY(form.close());
     }

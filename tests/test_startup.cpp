@@ -143,7 +143,7 @@ class StartupTest : public QObject {
         shown = QApplication::activeModalWidget();
         if (shown) shown->close();
       });
-      form->N8Click();
+      form->ShowAbout();
       QCOMPARE(shown, about);
       QVERIFY(!about->isVisible());
     }
