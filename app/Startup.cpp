@@ -1,14 +1,19 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScopeGuard>
+#include <QSessionManager>
 #include <QSettings>
+#include <optional>
 
+#include "actions/FirstPaint.h"
 #include "actions/Palette.h"
 #include "actions/SvgArt.h"
 #include "app/CommandLine.h"
 #include "app/QtTranslations.h"
 #include "app/StartupSequence.h"
+#include "app/TerminationSignals.h"
 #include "app/UserMessage.h"
 #include "editor/MainWindow.h"
 
@@ -119,11 +124,35 @@ int RunApplication(int argc, char** argv) {
   // line's own answers above keep Qt's words as they are.
   InstallQtTranslations();
 
+  // A request to end from outside the window (logout, a kill, Ctrl+C in a
+  // terminal) keeps the unsaved text in its recovery copy; before the main
+  // window exists there is nothing to keep.
+  QPointer<MainWindow> window;
+  std::optional<int> ended_early;
+  auto end_from_outside = [&window, &ended_early](int exit_code) {
+    if (window) {
+      window->EndKeepingCopy(exit_code);
+    } else {
+      ended_early = exit_code;
+      QCoreApplication::exit(exit_code);
+    }
+  };
+  TerminationSignals signals_from_outside;
+  QObject::connect(&signals_from_outside, &TerminationSignals::Received, &app,
+                   [end_from_outside](int number) { end_from_outside(128 + number); });
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                   [end_from_outside](QSessionManager&) { end_from_outside(0); });
+
   const std::unique_ptr<MainWindow> form =
       OpenWindows(StartupPlan{.script_path = command_line.script_path,
                               .splash = command_line.splash,
                               .settings_file = settings_file,
                               .on_screen = [&preload] { preload.Resume(); }});
+  if (ended_early) return *ended_early;
+  window = form.get();
+  AfterFirstPaint(form.get(), [&window] {
+    if (window) window->OfferRecovery();
+  });
   return app.exec();
 }
 

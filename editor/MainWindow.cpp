@@ -29,6 +29,9 @@
 #include "editor/FindBar.h"
 #include "editor/GoToLine.h"
 #include "editor/ProductSite.h"
+#include "editor/Questions.h"
+#include "editor/Recovery.h"
+#include "editor/RecoveryKeeper.h"
 #include "editor/ScriptFile.h"
 #include "editor/ScriptLoader.h"
 #include "editor/ShellOpen.h"
@@ -102,6 +105,12 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   cancel_load_->setEnabled(false);  // Esc belongs to others but during a load
   addAction(cancel_load_);
   connect(cancel_load_, &QAction::triggered, this, &MainWindow::CancelLoad);
+  recovery_ = new Recovery(work_area_->Editor(), this, RecoveryFolder());
+  connect(recovery_->Keeper(), &RecoveryKeeper::WriteFailed, this,
+          &MainWindow::ShowRecoveryFailure);
+  connect(recovery_->Keeper(), &RecoveryKeeper::Written, this, [this] {
+    if (recovery_warning_) recovery_warning_->hide();
+  });
 
   QPlainTextEdit* editor = RichEdit1();
   connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::UpdateStatus);
@@ -121,11 +130,13 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
     script_path_ = script_path;
     QString error;
     bool formatted = false;
+    QByteArray digest;
     if (ScriptLoader::LoadsInBackground(script_path)) {
       StartLoad(script_path, true);
-    } else if (LoadScript(script_path, *editor, &error, &formatted)) {
+    } else if (LoadScript(script_path, *editor, &error, &formatted, &digest)) {
       opened_from_command_line_ = true;
       ColourUnlessFormatted(formatted);
+      recovery_->Keeper()->SetOrigin(script_path, digest);
     } else {
       ShowError(this, error);
     }
@@ -135,7 +146,7 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
 
 MainWindow::~MainWindow() {
   StopLoad();
-  if (opened_from_command_line_ && !written_on_exit_) WriteBack();
+  if (opened_from_command_line_ && !written_on_exit_ && !ending_) WriteBack();
 }
 
 QPlainTextEdit* MainWindow::RichEdit1() const { return work_area_->RichEdit1(); }
@@ -172,6 +183,7 @@ void MainWindow::CreateMenus() {
   add_item(file, u"Save1"_s, u"Сохранить"_s, &MainWindow::SaveCurrentScript)
       ->setShortcuts(Keys::Save);
   add_item(file, u"N4"_s, u"Сохранить..."_s, &MainWindow::SaveScriptAs)->setShortcuts(Keys::SaveAs);
+  add_item(file, u"Recover1"_s, u"Восстановить..."_s, &MainWindow::ShowLeftCopies);
   file->addSeparator()->setObjectName(u"N5"_s);
   add_item(file, u"N6"_s, u"Выход"_s, &MainWindow::Quit)->setShortcuts(Keys::Quit);
 
@@ -316,6 +328,7 @@ void MainWindow::StartLoad(const QString& path, bool from_command_line) {
   // the load.
   if (work_area_->Search()->isVisible()) work_area_->Search()->Close();
   loading_command_line_ = from_command_line;
+  recovery_->Keeper()->SetPaused(true);
   loader_->Start(path, from_command_line ? QString() : u"Esc — отмена"_s);
   UpdateCommandsForLoad();
 }
@@ -323,6 +336,7 @@ void MainWindow::StartLoad(const QString& path, bool from_command_line) {
 void MainWindow::StopLoad() {
   if (!Loading()) return;
   loader_->Cancel();
+  recovery_->Keeper()->SetPaused(false);
   UpdateCommandsForLoad();
 }
 
@@ -336,12 +350,17 @@ void MainWindow::LoadFinished(const QString& path) {
     opened_from_command_line_ = true;
   else
     last_file_ = path;
+  recovery_->Keeper()->SetOrigin(CurrentFile(), loader_->Digest());
+  recovery_->Keeper()->SetPaused(false);
   UpdateTitle();
+  if (offer_after_load_) OfferRecovery();
 }
 
 void MainWindow::LoadFailed(const QString& /*path*/, const QString& error) {
   UpdateCommandsForLoad();
+  recovery_->Keeper()->SetPaused(false);
   ShowError(this, error);
+  if (offer_after_load_) OfferRecovery();
 }
 
 void MainWindow::UpdateCommandsForLoad() {
@@ -349,7 +368,7 @@ void MainWindow::UpdateCommandsForLoad() {
   // Whatever would change, save or replace a text that is not whole yet.
   for (const QString& name :
        {u"N3"_s, u"Save1"_s, u"N4"_s, u"N15"_s, u"Redo1"_s, u"N18"_s, u"N20"_s, u"Find1"_s,
-        u"Replace1"_s, u"GoToLine1"_s, u"FindNext1"_s, u"FindPrevious1"_s}) {
+        u"Replace1"_s, u"GoToLine1"_s, u"FindNext1"_s, u"FindPrevious1"_s, u"Recover1"_s}) {
     if (QAction* action = findChild<QAction*>(name)) action->setEnabled(!loading);
   }
   const bool cancellable = loading && !loading_command_line_;
@@ -365,12 +384,14 @@ bool MainWindow::OpenScript(const QString& path) {
   }
   QString error;
   bool formatted = false;
-  if (!LoadScript(path, *RichEdit1(), &error, &formatted)) {
+  QByteArray digest;
+  if (!LoadScript(path, *RichEdit1(), &error, &formatted, &digest)) {
     ShowError(this, error);
     return false;
   }
   ColourUnlessFormatted(formatted);
   last_file_ = path;
+  recovery_->Keeper()->SetOrigin(CurrentFile(), digest);
   UpdateTitle();
   return true;
 }
@@ -382,12 +403,14 @@ bool MainWindow::SaveScript(const QString& path) {
     return false;
   }
   QString error;
-  if (!WriteScript(path, *RichEdit1()->document(), &error)) {
+  QByteArray digest;
+  if (!WriteScript(path, *RichEdit1()->document(), &error, &digest)) {
     ShowError(this, error);
     return false;
   }
   last_file_ = path;
-  RichEdit1()->document()->setModified(false);
+  recovery_->Keeper()->SetOrigin(CurrentFile(), digest);
+  RichEdit1()->document()->setModified(false);  // the recovery copy goes
   UpdateTitle();
   return true;
 }
@@ -442,6 +465,7 @@ void MainWindow::NewScript() {
     CancelLoad();
     return;
   }
+  if (!MayDiscardText()) return;
   // Emptying is one undoable step, so a slip of the mouse costs nothing.
   QTextCursor cursor(RichEdit1()->document());
   cursor.select(QTextCursor::Document);
@@ -450,6 +474,7 @@ void MainWindow::NewScript() {
   // Outside a command-line session the empty script belongs to no file yet.
   if (!opened_from_command_line_) {
     last_file_.clear();
+    recovery_->Keeper()->SetOrigin(QString(), QByteArray());
     RichEdit1()->document()->setModified(false);
     UpdateTitle();
   }
@@ -463,7 +488,7 @@ void MainWindow::ColourUnlessFormatted(bool formatted) {
 }
 
 void MainWindow::OpenScriptDialog() {
-  if (Loading()) return;
+  if (Loading() || !MayDiscardText()) return;
   QFileDialog* dialog = OpenDialog1();
   if (!run_file_dialog_(*dialog) || dialog->selectedFiles().isEmpty()) return;
   const QString path = dialog->selectedFiles().constFirst();
@@ -471,28 +496,89 @@ void MainWindow::OpenScriptDialog() {
   OpenScript(path);
 }
 
-void MainWindow::SaveCurrentScript() {
+void MainWindow::SaveCurrentScript() { SaveCurrent(); }
+
+bool MainWindow::SaveCurrent() {
   const QString path = CurrentFile();
-  if (path.isEmpty())
-    SaveScriptAs();
-  else
-    SaveScript(path);
+  return path.isEmpty() ? SaveAsChosen() : SaveScript(path);
 }
 
-void MainWindow::SaveScriptAs() {
+void MainWindow::SaveScriptAs() { SaveAsChosen(); }
+
+bool MainWindow::SaveAsChosen() {
   QFileDialog* dialog = SaveDialog1();
-  if (!run_file_dialog_(*dialog) || dialog->selectedFiles().isEmpty()) return;
+  if (!run_file_dialog_(*dialog) || dialog->selectedFiles().isEmpty()) return false;
   const QString path = dialog->selectedFiles().constFirst();
   Q_EMIT FileFolderChosen(QFileInfo(path).absolutePath());
-  if (SaveScript(path)) ClearSaveName();
+  if (!SaveScript(path)) return false;
+  ClearSaveName();
+  return true;
+}
+
+QString MainWindow::DisplayName() const {
+  const QString name = QFileInfo(CurrentFile()).fileName();
+  return name.isEmpty() ? u"Без имени"_s : name;
+}
+
+bool MainWindow::MayDiscardText() {
+  if (!RichEdit1()->document()->isModified()) return true;
+  switch (AskSaveChanges(this, DisplayName())) {
+    case SaveAnswer::kSave:
+      return SaveCurrent();
+    case SaveAnswer::kDiscard:
+      return true;
+    case SaveAnswer::kCancel:
+      break;
+  }
+  return false;
+}
+
+// The window goes, or the program ends: a command-line script is written
+// back without a question, any other text with unsaved changes is asked
+// about. False keeps the window open with its text.
+bool MainWindow::MayEnd() {
+  StopLoad();
+  if (ending_) return true;
+  // A script that cannot be written back keeps the window open with its text.
+  if (opened_from_command_line_) return WriteBack();
+  if (!MayDiscardText()) return false;
+  recovery_->Keeper()->Discard();
+  return true;
 }
 
 void MainWindow::Quit() {
-  StopLoad();
-  // A script that cannot be written back keeps the window open with its text.
-  if (opened_from_command_line_ && !WriteBack()) return;
+  if (!MayEnd()) return;
   written_on_exit_ = true;
   QCoreApplication::exit(0);
+}
+
+void MainWindow::EndKeepingCopy(int exit_code) {
+  StopLoad();  // gives the editor back the whole text a load would replace
+  recovery_->Keeper()->WriteNow();
+  ending_ = true;
+  QCoreApplication::exit(exit_code);
+}
+
+void MainWindow::OfferRecovery() {
+  offer_after_load_ = Loading();
+  if (!offer_after_load_) recovery_->OfferFor(script_path_);
+}
+
+void MainWindow::ShowLeftCopies() {
+  if (!Loading()) recovery_->ShowLeftCopies();
+}
+
+void MainWindow::ShowRecoveryFailure(const QString& reason) {
+  if (!recovery_warning_) {
+    recovery_warning_ = new QLabel(u"Копия для восстановления не записана"_s, this);
+    recovery_warning_->setObjectName(u"RecoveryWarning"_s);
+    statusBar()->addPermanentWidget(recovery_warning_);
+  }
+  recovery_warning_->setToolTip(
+      u"Vestrel не может сохранить копию несохранённого текста (%1) и не вернёт его после "
+      "сбоя. Сохраните текст сами."_s.arg(reason));
+  recovery_warning_->setAccessibleName(recovery_warning_->toolTip());
+  recovery_warning_->show();
 }
 
 void MainWindow::Undo() { RichEdit1()->undo(); }
@@ -561,8 +647,7 @@ void MainWindow::OpenProductSite() { ShellOpen(QString::fromLatin1(ProductSiteAd
 void MainWindow::closeEvent(QCloseEvent* event) {
   // A load stops first: the command-line script's, before it is whole, is
   // not written back; another file's gives the editor its previous text back.
-  StopLoad();
-  if (opened_from_command_line_ && !WriteBack()) {
+  if (!MayEnd()) {
     event->ignore();
     return;
   }

@@ -15,6 +15,7 @@ namespace vestrel {
 
 class ParameterDialog;
 class EditorFrame;
+class Recovery;
 class ScriptLoader;
 class TabbedNotebook;
 
@@ -84,7 +85,8 @@ class MainWindow : public QMainWindow {
   QFileDialog* OpenDialog1();
   QFileDialog* SaveDialog1();
 
-  // Menu commands.
+  // Menu commands. Those that would replace or drop a text with unsaved
+  // changes ask first whether to save it (see MayDiscardText).
   void NewScript();         // "Новый" (N2Click): empties the editor as one undoable step
   void OpenScriptDialog();  // "Открыть..." (N3Click)
   void SaveScriptAs();      // "Сохранить..." (N4Click)
@@ -107,9 +109,26 @@ class MainWindow : public QMainWindow {
   void OpenReplaceBar();     // "Заменить..." (Replace1Click): with the replace field
   void PromptGoToLine();     // "Перейти к строке..." (GoToLine1Click)
   void ToggleLineNumbers();  // "Номера строк" (LineNumbers1Click)
+  void ShowLeftCopies();     // "Восстановить...": the texts ended windows left unsaved
   // Shows or hides the line numbers and sets the menu item's check mark.
   void SetLineNumbersVisible(bool visible);
   QAction* LineNumbers1() const { return line_numbers_; }
+
+  // Recovery of unsaved text: this window's copy, and those others left.
+  Recovery* Recoverer() const { return recovery_; }
+  // At start: offers the text an ended window left unsaved for the script
+  // this one started on (or, without one, an untitled text). Waits for a
+  // script still loading.
+  void OfferRecovery();
+  // Ends the program at a request from outside (a signal, the session's
+  // end) rather than the user's: the unsaved text goes into the recovery
+  // copy, nothing is asked, and the command-line script is not written back.
+  void EndKeepingCopy(int exit_code);
+
+  // When the text has unsaved changes, asks whether to save them; true when
+  // the text may go: it was saved, the user chose not to save it, or it had
+  // no changes. "Отмена", or a save that fails or is cancelled, gives false.
+  bool MayDiscardText();
 
   // "Версия Game Maker": the items of the submenu, one per version. Choosing
   // one makes its version the active one; the items and the status bar
@@ -144,12 +163,19 @@ class MainWindow : public QMainWindow {
   QFileDialog* MakeFileDialog(const QString& name, const QString& title);
   void ClearSaveName();
   void ColourUnlessFormatted(bool formatted);
+  bool SaveCurrent();
+  bool SaveAsChosen();
+  bool MayEnd();
+  QString DisplayName() const;
+  void ShowRecoveryFailure(const QString& reason);
 
   QString script_path_;
   QString last_file_;  // the file last opened or saved
   bool opened_from_command_line_ = false;
   bool written_on_exit_ = false;
   bool loading_command_line_ = false;  // the running load is the command-line script's
+  bool ending_ = false;                // ended from outside: no question, no write-back
+  bool offer_after_load_ = false;      // OfferRecovery waits for the load
 
   EditorFrame* work_area_ = nullptr;
   TabbedNotebook* notebook_ = nullptr;
@@ -163,6 +189,8 @@ class MainWindow : public QMainWindow {
   ParameterDialog* form5_ = nullptr;
   ScriptLoader* loader_ = nullptr;
   QAction* cancel_load_ = nullptr;
+  Recovery* recovery_ = nullptr;
+  QLabel* recovery_warning_ = nullptr;
   QDialog* about_ = nullptr;
   QFileDialog* open_dialog_ = nullptr;
   QFileDialog* save_dialog_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 
 #include "editor/FileKind.h"
+#include "editor/RecoveryCopy.h"
 #include "editor/RtfReader.h"
 #include "editor/TextCodec.h"
 
@@ -142,6 +143,7 @@ std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
     return std::nullopt;
   }
   ScriptContent content;
+  if (!bytes->isEmpty()) content.digest = ContentDigest(*bytes);
   if (LooksLikeRtf(*bytes)) content.rtf = ReadRtf(*bytes);
   if (content.rtf) {
     if (const qsizetype line = FirstOverlongParagraph(*content.rtf)) {
@@ -161,7 +163,8 @@ std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
   return content;
 }
 
-bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error, bool* from_rtf) {
+bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error, bool* from_rtf,
+                QByteArray* digest) {
   const std::optional<ScriptContent> content = ReadScriptFile(path, error);
   if (!content) return false;
   if (content->rtf)
@@ -170,6 +173,7 @@ bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error, boo
     editor.setPlainText(content->text);
   editor.document()->setModified(false);
   if (from_rtf) *from_rtf = content->rtf.has_value();
+  if (digest) *digest = content->digest;
   return true;
 }
 
@@ -202,7 +206,8 @@ std::optional<QByteArray> EncodeScript(const QTextDocument& document, QString* e
   return bytes;
 }
 
-bool WriteScript(const QString& path, const QTextDocument& document, QString* error) {
+bool WriteScript(const QString& path, const QTextDocument& document, QString* error,
+                 QByteArray* digest) {
   QString reason;
   const std::optional<QByteArray> bytes = EncodeScript(document, &reason);
   if (!bytes) {
@@ -214,6 +219,7 @@ bool WriteScript(const QString& path, const QTextDocument& document, QString* er
     *error = SaveFailure(path, file.errorString());
     return false;
   }
+  if (digest) *digest = bytes->isEmpty() ? QByteArray() : ContentDigest(*bytes);
   return true;
 }
 

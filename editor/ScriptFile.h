@@ -27,15 +27,17 @@ inline constexpr qsizetype kMaxLineLength = 250'000;
 // LF or CR line ends. On failure the editor keeps its text, and `error` says
 // what went wrong, naming the file. The loaded text counts as unmodified.
 // `from_rtf`, if given, tells whether the text came from an RTF file and so
-// shows that file's own formatting.
+// shows that file's own formatting; `digest`, if given, receives the digest
+// of the file's bytes (empty for an empty file).
 bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error,
-                bool* from_rtf = nullptr);
+                bool* from_rtf = nullptr, QByteArray* digest = nullptr);
 
 // A script file as read from disk, before it enters an editor.
 struct ScriptContent {
   std::optional<RtfDocument> rtf;  // the formatted paragraphs of an RTF document
   QString text;                    // otherwise the decoded text, line ends as in the file
   qsizetype lines = 0;             // how many lines the editor will show
+  QByteArray digest;               // ContentDigest of the file's bytes; empty for an empty file
 };
 
 // The reading half of LoadScript: reads, checks and decodes the file without
@@ -57,7 +59,9 @@ void InsertRtfParagraphs(QTextCursor& cursor, const RtfDocument& rtf, size_t fro
 std::optional<QByteArray> EncodeScript(const QTextDocument& document, QString* error);
 
 // Writes the script to `path` through a temporary file, so a failed write
-// leaves an existing file whole. `error` names the file on failure.
-bool WriteScript(const QString& path, const QTextDocument& document, QString* error);
+// leaves an existing file whole. `error` names the file on failure. `digest`,
+// if given, receives the digest of the bytes written (empty for none).
+bool WriteScript(const QString& path, const QTextDocument& document, QString* error,
+                 QByteArray* digest = nullptr);
 
 }  // namespace vestrel

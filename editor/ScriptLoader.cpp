@@ -208,6 +208,7 @@ void ScriptLoader::Complete() {
   delete parked_;
   parked_ = nullptr;
   const QString path = path_;
+  digest_ = content_.digest;
   EndLoad();
   Q_EMIT Finished(path);
 }

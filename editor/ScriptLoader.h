@@ -59,6 +59,8 @@ class ScriptLoader : public QObject {
 
   bool Running() const { return state_ != State::kIdle; }
   const QString& Path() const { return path_; }
+  // The digest of the bytes of the script last loaded whole (see ScriptContent).
+  const QByteArray& Digest() const { return digest_; }
 
   // How long a load runs before its progress bar appears.
   void SetProgressDelay(std::chrono::milliseconds delay) { progress_delay_ = delay; }
@@ -93,6 +95,7 @@ class ScriptLoader : public QObject {
   State state_ = State::kIdle;
   quint64 generation_ = 0;  // a result or slice of an older load is dropped
   QString path_;
+  QByteArray digest_;
   QString hint_;
   std::vector<Worker> workers_;  // a cancelled one may still be finishing
 

@@ -71,6 +71,7 @@ class MainWindowTest : public QObject {
                                     u"N3=Открыть..."_s,
                                     u"Save1=Сохранить"_s,
                                     u"N4=Сохранить..."_s,
+                                    u"Recover1=Восстановить..."_s,
                                     u"N5=-"_s,
                                     u"N6=Выход"_s,
                                     u"N14=Правка"_s,

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QListView>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include "editor/ErrorBox.h"
 #include "editor/FindBar.h"
 #include "editor/MainWindow.h"
+#include "editor/Questions.h"
 #include "tests/FileHelpers.h"
 #include "tests/PaletteLookup.h"
 
@@ -50,7 +52,10 @@ class MenusTest : public QObject {
     errors_.clear();
     SetErrorSinkForTesting([this](const QString& message) { errors_ << message; });
   }
-  void cleanup() { SetErrorSinkForTesting({}); }
+  void cleanup() {
+    SetErrorSinkForTesting({});
+    SetMessageBoxRunnerForTesting({});
+  }
 
   void itemsShowTheStandardKeys() {
     MainWindow form;
@@ -276,12 +281,19 @@ class MenusTest : public QObject {
     QVERIFY(form.SaveScript(script));
     QVERIFY(!form.isWindowModified());
 
-    // Opening another file, RTF included, names it and starts unmarked.
+    // Opening another file, RTF included, names it and starts unmarked; the
+    // typed text is given up when asked.
+    int questions = 0;
+    SetMessageBoxRunnerForTesting([&questions](QMessageBox& box) {
+      ++questions;
+      return box.button(QMessageBox::Discard);
+    });
     bare.SetFileDialogRunner([](QFileDialog& dialog) {
       dialog.selectFile(QStringLiteral(VESTREL_TEST_DATA "/formatted.rtf"));
       return true;
     });
     bare.OpenScriptDialog();
+    QCOMPARE(questions, 1);
     QCOMPARE(bare.windowTitle(), u"formatted.rtf[*]  —  "_s + kTitle);
     QVERIFY(!bare.isWindowModified());
     bare.NewScript();

@@ -133,9 +133,15 @@ class ProcessTest : public QObject {
     const QString window = FindWindow(vestrel, kMainWindowTitle);
     QVERIFY(!window.isEmpty());
     // Typed text and "Выход": a file that had been opened would be rewritten.
+    // The text belongs to no file, so the question whether to save it comes
+    // first: "Не сохранять" is the button after the default "Сохранить".
     XdoTool({u"windowfocus"_s, u"--sync"_s, window});
     XdoTool({u"type"_s, u"--delay"_s, u"20"_s, u"x"_s});
     XdoTool({u"key"_s, u"ctrl+q"_s});
+    const QString question = FindWindow(vestrel, u"^\"Vestrel\" v1\\.0$"_s);
+    QVERIFY(!question.isEmpty());
+    XdoTool({u"windowfocus"_s, u"--sync"_s, question});
+    XdoTool({u"key"_s, u"Tab"_s, u"space"_s});
     QVERIFY(vestrel.waitForFinished(10000));
     QCOMPARE(vestrel.exitCode(), 0);
     QCOMPARE(ReadAll(path), original);
@@ -148,8 +154,9 @@ class ProcessTest : public QObject {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"DISPLAY"_s, display_);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    // Its settings go to the temporary folder, not to the user's.
+    // Its settings and recovery copies go to the temporary folder, not to the user's.
     environment.insert(u"XDG_CONFIG_HOME"_s, dir.filePath(u"config"_s));
+    environment.insert(u"XDG_DATA_HOME"_s, dir.filePath(u"data"_s));
     vestrel.setProcessEnvironment(environment);
     vestrel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     vestrel.start(QStringLiteral(VESTREL_EXECUTABLE), {u"--no-splash"_s, script});

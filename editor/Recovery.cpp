@@ -1,0 +1,182 @@
+#include "editor/Recovery.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "editor/CodeEditor.h"
+#include "editor/ProductSite.h"
+#include "editor/Questions.h"
+#include "editor/RecoveryKeeper.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+namespace {
+
+constexpr int kShownLines = 8;
+constexpr int kShownWidth = 80;
+
+// "14:05" for today's copies, "12.12.2026 14:05" for older ones.
+QString WhenSaved(const QDateTime& saved) {
+  const QDateTime local = saved.toLocalTime();
+  if (local.date() == QDate::currentDate()) return local.toString(u"HH:mm"_s);
+  return local.toString(u"dd.MM.yyyy HH:mm"_s);
+}
+
+}  // namespace
+
+QString CopyName(const RecoveryRecord& record) {
+  return record.script_path.isEmpty() ? u"Без имени"_s : QFileInfo(record.script_path).fileName();
+}
+
+RecoveryDialog::RecoveryDialog(std::vector<LeftCopy> copies, QWidget* parent)
+    : QDialog(parent), copies_(std::move(copies)) {
+  setObjectName(u"RecoveryDialog"_s);
+  setWindowTitle(u"Восстановить несохранённый текст"_s);
+  auto* layout = new QVBoxLayout(this);
+  auto* caption = new QLabel(
+      u"Тексты, которые окна Vestrel не успели сохранить (после сбоя или завершения сеанса):"_s,
+      this);
+  caption->setWordWrap(true);
+  layout->addWidget(caption);
+  list_ = new QListWidget(this);
+  list_->setObjectName(u"RecoveryList"_s);
+  caption->setBuddy(list_);
+  layout->addWidget(list_, 1);
+  empty_ = new QLabel(u"Оставленных копий нет."_s, this);
+  layout->addWidget(empty_);
+  preview_ = new QPlainTextEdit(this);
+  preview_->setObjectName(u"RecoveryPreview"_s);
+  preview_->setReadOnly(true);
+  preview_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  layout->addWidget(preview_, 2);
+
+  auto* buttons = new QDialogButtonBox(this);
+  restore_ = buttons->addButton(u"Восстановить"_s, QDialogButtonBox::AcceptRole);
+  delete_ = buttons->addButton(u"Удалить"_s, QDialogButtonBox::DestructiveRole);
+  buttons->addButton(u"Закрыть"_s, QDialogButtonBox::RejectRole);
+  restore_->setDefault(true);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+    if (Chosen()) accept();
+  });
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(delete_, &QPushButton::clicked, this, &RecoveryDialog::DeleteSelected);
+  connect(list_, &QListWidget::currentRowChanged, this, &RecoveryDialog::ShowSelected);
+  connect(list_, &QListWidget::itemActivated, this, [this] {
+    if (Chosen()) accept();
+  });
+  Fill();
+  resize(560, 420);
+}
+
+void RecoveryDialog::Fill() {
+  list_->clear();
+  for (const LeftCopy& copy : copies_) {
+    const QString text =
+        copy.record ? u"%1 — %2"_s.arg(CopyName(*copy.record), WhenSaved(copy.record->saved))
+                    : u"%1 — не читается: %2"_s.arg(QFileInfo(copy.path).fileName(), copy.problem);
+    auto* item = new QListWidgetItem(text, list_);
+    item->setToolTip(copy.record && !copy.record->script_path.isEmpty()
+                         ? QDir::toNativeSeparators(copy.record->script_path)
+                         : QDir::toNativeSeparators(copy.path));
+  }
+  empty_->setVisible(copies_.empty());
+  if (!copies_.empty()) list_->setCurrentRow(0);
+  ShowSelected();
+}
+
+LeftCopy* RecoveryDialog::Chosen() {
+  const int row = list_->currentRow();
+  if (row < 0 || row >= int(copies_.size()) || !copies_[row].record) return nullptr;
+  return &copies_[row];
+}
+
+void RecoveryDialog::ShowSelected() {
+  const int row = list_->currentRow();
+  const bool readable = row >= 0 && row < int(copies_.size()) && copies_[row].record;
+  restore_->setEnabled(readable);
+  delete_->setEnabled(readable);  // a copy that cannot be read is never deleted
+  preview_->setPlainText(readable ? copies_[row].record->text : QString());
+}
+
+void RecoveryDialog::DeleteSelected() {
+  LeftCopy* copy = Chosen();
+  if (!copy || !copy->Remove()) return;
+  copies_.erase(copies_.begin() + (copy - copies_.data()));
+  Fill();
+}
+
+Recovery::Recovery(CodeEditor* editor, QWidget* window, const QString& folder)
+    : QObject(window),
+      editor_(editor),
+      window_(window),
+      folder_(folder),
+      keeper_(new RecoveryKeeper(editor, folder, this)) {
+  run_dialog_ = [](RecoveryDialog& dialog) { dialog.exec(); };
+}
+
+void Recovery::OfferFor(const QString& path) {
+  std::vector<LeftCopy> copies = ClaimLeftCopies(folder_);
+  // Newest first; the others stay for "Восстановить...".
+  LeftCopy* offered = nullptr;
+  for (LeftCopy& copy : copies) {
+    if (copy.record && CopyBelongsTo(*copy.record, path, keeper_->Origin())) {
+      offered = &copy;
+      break;
+    }
+  }
+  if (!offered) return;
+
+  QMessageBox box(
+      QMessageBox::Question, QString::fromUtf8(ApplicationTitle),
+      u"Восстановить несохранённый текст от %1?"_s.arg(WhenSaved(offered->record->saved)),
+      QMessageBox::NoButton, window_);
+  box.setObjectName(u"RestoreQuestion"_s);
+  box.setInformativeText(u"Окно Vestrel с «%1» закрылось, не сохранив этот текст:\n\n%2"_s.arg(
+      CopyName(*offered->record), FirstLines(offered->record->text, kShownLines, kShownWidth)));
+  QPushButton* restore = box.addButton(u"Восстановить"_s, QMessageBox::AcceptRole);
+  QPushButton* remove = box.addButton(u"Удалить"_s, QMessageBox::DestructiveRole);
+  QPushButton* later = box.addButton(u"Позже"_s, QMessageBox::RejectRole);
+  box.setDefaultButton(restore);
+  box.setEscapeButton(later);
+  QAbstractButton* answer = RunMessageBox(box);
+  if (answer == restore)
+    Restore(*offered);
+  else if (answer == remove)
+    offered->Remove();
+  // "Позже": the copy stays, and its lock goes with `copies`.
+}
+
+void Recovery::ShowLeftCopies() {
+  RecoveryDialog dialog(ClaimLeftCopies(folder_), window_);
+  run_dialog_(dialog);
+  if (dialog.result() != QDialog::Accepted) return;
+  if (LeftCopy* copy = dialog.Chosen()) Restore(*copy);
+}
+
+void Recovery::Restore(LeftCopy& copy) {
+  if (editor_->isReadOnly()) return;  // a script still loading
+  QTextCursor cursor(editor_->document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(copy.record->text);
+  cursor.endEditBlock();
+  editor_->document()->setModified(true);
+  editor_->moveCursor(QTextCursor::Start);
+  editor_->SetHighlighting(true);
+  // The old copy goes only once this window's own holds the text.
+  if (keeper_->WriteNow()) copy.Remove();
+  Q_EMIT Restored();
+}
+
+}  // namespace vestrel

@@ -1,0 +1,140 @@
+#include "editor/RecoveryCopy.h"
+
+#include <QCryptographicHash>
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+namespace {
+
+constexpr QByteArrayView kMagic = "Vestrel recovery copy 1\n";
+// A header is a few short lines; a longer one is not ours.
+constexpr qsizetype kMaxHeaderBytes = 64 * 1024;
+
+// Paths may hold any character but a line end; those and backslashes are escaped.
+QByteArray Escaped(const QString& value) {
+  QByteArray out;
+  for (const char c : value.toUtf8()) {
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::optional<QString> Unescaped(QByteArrayView value) {
+  QByteArray out;
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    if (value[i] != '\\') {
+      out += value[i];
+      continue;
+    }
+    if (++i == value.size()) return std::nullopt;
+    if (value[i] == '\\')
+      out += '\\';
+    else if (value[i] == 'n')
+      out += '\n';
+    else if (value[i] == 'r')
+      out += '\r';
+    else
+      return std::nullopt;
+  }
+  return QString::fromUtf8(out);
+}
+
+}  // namespace
+
+QByteArray ContentDigest(const QByteArray& bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+QByteArray EncodeRecoveryRecord(const RecoveryRecord& record) {
+  const QByteArray text = record.text.toUtf8();
+  QByteArray out(kMagic.data(), kMagic.size());
+  out += "path=" + Escaped(record.script_path) + '\n';
+  out += "origin=" + record.origin.toHex() + '\n';
+  out += "saved=" + record.saved.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\n';
+  out += "length=" + QByteArray::number(text.size()) + '\n';
+  out += "digest=" + ContentDigest(text).toHex() + '\n';
+  out += '\n';
+  out += text;
+  return out;
+}
+
+std::optional<RecoveryRecord> DecodeRecoveryRecord(const QByteArray& bytes, QString* why) {
+  auto fail = [why](const QString& reason) -> std::optional<RecoveryRecord> {
+    *why = reason;
+    return std::nullopt;
+  };
+  if (bytes.isEmpty()) return fail(u"файл пуст"_s);
+  if (!bytes.startsWith(kMagic)) return fail(u"это не копия Vestrel"_s);
+  const qsizetype end = bytes.indexOf("\n\n", kMagic.size() - 1);
+  if (end < 0 || end > kMaxHeaderBytes) return fail(u"копия оборвана"_s);
+
+  RecoveryRecord record;
+  std::optional<qsizetype> length;
+  QByteArray digest;
+  bool has_path = false;
+  bool has_saved = false;
+  const QByteArrayView header(bytes.constData() + kMagic.size(), end - kMagic.size() + 1);
+  qsizetype at = 0;
+  while (at < header.size()) {
+    const qsizetype line_end = header.indexOf('\n', at);
+    const QByteArrayView line = header.sliced(at, line_end - at);
+    at = line_end + 1;
+    const qsizetype equals = line.indexOf('=');
+    if (equals <= 0) return fail(u"заголовок копии повреждён"_s);
+    const QByteArrayView key = line.first(equals);
+    const QByteArrayView value = line.sliced(equals + 1);
+    if (key == "path") {
+      const std::optional<QString> path = Unescaped(value);
+      if (!path) return fail(u"заголовок копии повреждён"_s);
+      record.script_path = *path;
+      has_path = true;
+    } else if (key == "origin") {
+      record.origin = QByteArray::fromHex(value.toByteArray());
+    } else if (key == "saved") {
+      record.saved = QDateTime::fromString(QString::fromLatin1(value), Qt::ISODateWithMs);
+      has_saved = record.saved.isValid();
+    } else if (key == "length") {
+      bool ok = false;
+      const qlonglong number = value.toByteArray().toLongLong(&ok);
+      if (ok && number >= 0) length = qsizetype(number);
+    } else if (key == "digest") {
+      digest = QByteArray::fromHex(value.toByteArray());
+    }
+    // Keys of a later format are passed over.
+  }
+  if (!has_path || !has_saved || !length || digest.isEmpty())
+    return fail(u"заголовок копии повреждён"_s);
+
+  const QByteArray text = bytes.sliced(end + 2);
+  if (text.size() < *length) return fail(u"копия оборвана"_s);
+  if (text.size() > *length || ContentDigest(text) != digest)
+    return fail(u"текст копии повреждён"_s);
+  record.text = QString::fromUtf8(text);
+  return record;
+}
+
+QString FirstLines(const QString& text, int lines, int width) {
+  QStringList shown;
+  qsizetype from = 0;
+  while (shown.size() < lines && from <= text.size()) {
+    qsizetype to = text.indexOf(u'\n', from);
+    if (to < 0) to = text.size();
+    QString line = text.sliced(from, to - from);
+    if (line.size() > width) line = line.first(width - 1) + u'…';
+    shown << line;
+    from = to + 1;
+  }
+  while (!shown.isEmpty() && shown.constLast().trimmed().isEmpty()) shown.removeLast();
+  if (from < text.size()) shown << u"…"_s;
+  return shown.join(u'\n');
+}
+
+}  // namespace vestrel
