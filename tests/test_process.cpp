@@ -5,13 +5,20 @@
 // skipped where they are missing.
 
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "editor/RecoveryCopy.h"
 #include "tests/FileHelpers.h"
+
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -147,8 +154,122 @@ class ProcessTest : public QObject {
     QCOMPARE(ReadAll(path), original);
   }
 
+  // Killed while typing, Vestrel costs at most the last moments of it:
+  // started again on the script, it offers the text back. Meanwhile a
+  // second Vestrel on the same script is offered nothing, since the copy
+  // belongs to a living window.
+  void killedWindowsTextIsOfferedBack() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"script.gml"_s);
+    WriteAll(path, "a\r\n");
+    QProcess first;
+    Start(first, dir, path);
+    const QString window = FindWindow(first, kMainWindowTitle);
+    QVERIFY(!window.isEmpty());
+    XdoTool({u"windowfocus"_s, u"--sync"_s, window});
+    XdoTool({u"key"_s, u"ctrl+End"_s});
+    const QString before = u" = 1; // kept"_s;
+    XdoTool({u"type"_s, u"--delay"_s, u"20"_s, before});
+    QTRY_VERIFY_WITH_TIMEOUT(!RecoveryCopies(dir).isEmpty(), 2000);
+
+    QProcess second;
+    Start(second, dir, path);
+    QVERIFY(!FindWindow(second, kMainWindowTitle).isEmpty());
+    QTest::qWait(1000);
+    QVERIFY(VisibleWindows(second, kBoxTitle).isEmpty());
+    second.kill();
+    second.waitForFinished(5000);
+
+    // Typed at 20 characters a second, then killed the moment the last key is in.
+    constexpr int kKeyDelay = 50;
+    const QString typed = u"abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz"_s;
+    XdoTool({u"windowfocus"_s, u"--sync"_s, window});
+    XdoTool({u"type"_s, u"--delay"_s, QString::number(kKeyDelay), typed});
+    first.kill();
+    QVERIFY(first.waitForFinished(5000));
+    QCOMPARE(ReadAll(path), QByteArray("a\r\n"));
+
+    QProcess third;
+    Start(third, dir, path);
+    const QString question = FindWindow(third, kBoxTitle);
+    QVERIFY(!question.isEmpty());
+    XdoTool({u"windowfocus"_s, u"--sync"_s, question});
+    XdoTool({u"key"_s, u"Return"_s});  // "Восстановить"
+    const QString restored = FindWindow(third, kMainWindowTitle);
+    XdoTool({u"windowfocus"_s, u"--sync"_s, restored});
+    XdoTool({u"key"_s, u"ctrl+q"_s});  // written back, as the text is now unsaved
+    QVERIFY(third.waitForFinished(10000));
+    const QString written = QString::fromLatin1(ReadAll(path));
+    const QString start = u"a\r\n"_s + before;
+    QVERIFY2(written.startsWith(start) && written.endsWith(u"\r\n"_s), qPrintable(written));
+    const QString received = written.mid(start.size()).chopped(2);
+    QVERIFY2(typed.startsWith(received), qPrintable(received));
+    const qsizetype lost = typed.size() - received.size();
+    qInfo("Killed while typing: %lld of %lld characters lost, about %lld ms of typing",
+          qlonglong(lost), qlonglong(typed.size()), qlonglong(lost * kKeyDelay));
+    QVERIFY(lost * kKeyDelay <= 2000);
+    QVERIFY(RecoveryCopies(dir).isEmpty());
+  }
+
+  // A request to end from outside ends Vestrel within 2 s with the text in
+  // its recovery copy, and does not write the script back.
+  void signalsKeepTheTextAndWriteNothingBack_data() {
+    QTest::addColumn<int>("signal");
+#ifdef Q_OS_UNIX
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGINT") << int(SIGINT);
+#endif
+  }
+  void signalsKeepTheTextAndWriteNothingBack() {
+#ifdef Q_OS_UNIX
+    QFETCH(int, signal);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"script.gml"_s);
+    WriteAll(path, "a\r\n");
+    QProcess vestrel;
+    Start(vestrel, dir, path);
+    const QString window = FindWindow(vestrel, kMainWindowTitle);
+    QVERIFY(!window.isEmpty());
+    XdoTool({u"windowfocus"_s, u"--sync"_s, window});
+    XdoTool({u"type"_s, u"--delay"_s, u"20"_s, u"xyz"_s});
+    QTest::qWait(100);
+    QElapsedTimer ending;
+    ending.start();
+    ::kill(pid_t(vestrel.processId()), signal);
+    QVERIFY(vestrel.waitForFinished(2000));
+    qInfo("Ended %lld ms after the signal", qlonglong(ending.elapsed()));
+    QCOMPARE(vestrel.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(vestrel.exitCode(), 128 + signal);
+    QCOMPARE(ReadAll(path), QByteArray("a\r\n"));
+    const QStringList copies = RecoveryCopies(dir);
+    QCOMPARE(copies.size(), 1);
+    QString why;
+    const std::optional<RecoveryRecord> copy = DecodeRecoveryRecord(ReadAll(copies[0]), &why);
+    QVERIFY2(copy, qPrintable(why));
+    QCOMPARE(copy->text, u"xyza\n"_s);
+#endif
+  }
+
  private:
   static inline const QString kMainWindowTitle = u"v 1\\.0\\.1"_s;
+  static inline const QString kBoxTitle = u"^\"Vestrel\" v1\\.0$"_s;  // message boxes
+
+  // The recovery copies in the data folder of the Vestrels started in `dir`.
+  static QStringList RecoveryCopies(const QTemporaryDir& dir) {
+    QStringList copies;
+    QDirIterator it(dir.filePath(u"data"_s), {u"*.recovery"_s}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) copies << it.next();
+    return copies;
+  }
+
+  // The visible windows of the process whose title matches `title`, now.
+  QStringList VisibleWindows(const QProcess& vestrel, const QString& title) {
+    return XdoTool({u"search"_s, u"--all"_s, u"--onlyvisible"_s, u"--pid"_s,
+                    QString::number(vestrel.processId()), u"--name"_s, title})
+        .split(u'\n', Qt::SkipEmptyParts);
+  }
 
   void Start(QProcess& vestrel, const QTemporaryDir& dir, const QString& script) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -164,7 +285,7 @@ class ProcessTest : public QObject {
 
   // The first visible window of the process whose title matches `title`.
   QString FindWindow(const QProcess& vestrel, const QString& title) {
-    return XdoTool({u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--pid"_s,
+    return XdoTool({u"search"_s, u"--all"_s, u"--sync"_s, u"--onlyvisible"_s, u"--pid"_s,
                     QString::number(vestrel.processId()), u"--name"_s, title})
         .split(u'\n', Qt::SkipEmptyParts)
         .value(0);
@@ -190,4 +311,3 @@ class ProcessTest : public QObject {
 
 QTEST_GUILESS_MAIN(vestrel::ProcessTest)
 #include "test_process.moc"
-#include "tests/FileHelpers.h"
