@@ -105,7 +105,7 @@ std::optional<RecoveryKeeper::Job> RecoveryKeeper::MakeJob() {
   record.saved = QDateTime::currentDateTimeUtc();
   record.text = editor_->document()->toRawText();
   record.text.replace(QChar::ParagraphSeparator, u'\n');
-  return Job{copy_path_, EncodeRecoveryRecord(record)};
+  return Job{copy_path_, std::move(record)};
 }
 
 void RecoveryKeeper::Post(Job job) {
@@ -133,7 +133,7 @@ void RecoveryKeeper::RunWriter() {
     busy_ = true;
     lock.unlock();
     QString error;
-    const bool ok = WriteWhole(job.path, job.bytes, &error);
+    const bool ok = WriteWhole(job.path, EncodeRecoveryRecord(job.record), &error);
     QMetaObject::invokeMethod(
         this, [this, ok, error] { Report(ok, error); }, Qt::QueuedConnection);
     lock.lock();
@@ -162,7 +162,7 @@ bool RecoveryKeeper::WriteNow() {
   DropPending();
   if (!job) return false;
   QString error;
-  const bool ok = WriteWhole(job->path, job->bytes, &error);
+  const bool ok = WriteWhole(job->path, EncodeRecoveryRecord(job->record), &error);
   Report(ok, error);
   return ok;
 }

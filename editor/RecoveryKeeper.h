@@ -12,6 +12,8 @@
 #include <optional>
 #include <thread>
 
+#include "editor/RecoveryCopy.h"
+
 class QLockFile;
 class QPlainTextEdit;
 class QTimer;
@@ -64,9 +66,10 @@ class RecoveryKeeper : public QObject {
   void Written();
 
  private:
+  // The text is encoded and its digest taken on the writer's thread.
   struct Job {
     QString path;
-    QByteArray bytes;
+    RecoveryRecord record;
   };
 
   void TextChanged();
