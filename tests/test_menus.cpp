@@ -5,9 +5,9 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QListView>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -22,6 +22,7 @@
 #include "editor/Questions.h"
 #include "tests/FileHelpers.h"
 #include "tests/PaletteLookup.h"
+#include "tests/Typing.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,16 +30,6 @@ namespace vestrel {
 namespace {
 
 const QString kTitle = u"\"Vestrel\" v 1.0.1  —  команда Vestrel, vestrel@example.org"_s;
-
-// Types `text` at the end as one undo step of its own.
-void Type(QPlainTextEdit& editor, const QString& text) {
-  QTextCursor cursor = editor.textCursor();
-  cursor.movePosition(QTextCursor::End);
-  cursor.beginEditBlock();
-  cursor.insertText(text);
-  cursor.endEditBlock();
-  editor.setTextCursor(cursor);
-}
 
 }  // namespace
 

@@ -25,21 +25,12 @@
 #include "editor/RecoveryFolder.h"
 #include "editor/RecoveryKeeper.h"
 #include "tests/FileHelpers.h"
+#include "tests/Typing.h"
 
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
 namespace {
-
-// Types `text` at the end as one undo step of its own.
-void Type(QPlainTextEdit& editor, const QString& text) {
-  QTextCursor cursor = editor.textCursor();
-  cursor.movePosition(QTextCursor::End);
-  cursor.beginEditBlock();
-  cursor.insertText(text);
-  cursor.endEditBlock();
-  editor.setTextCursor(cursor);
-}
 
 QString Text(const MainWindow& form) {
   return form.RichEdit1()->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
