@@ -26,6 +26,27 @@ bool IsFunctionNamed(std::string_view entry, QStringView name) {
 
 }  // namespace
 
+ArgumentRange ArgumentCount(std::string_view entry) {
+  const std::size_t open = entry.find('(');
+  if (open == std::string_view::npos || !entry.ends_with(')')) return {-1, -1};
+  const std::string_view list = entry.substr(open + 1, entry.size() - open - 2);
+  if (list.empty()) return {0, 0};
+  ArgumentRange range{0, 0};
+  for (std::size_t start = 0; start <= list.size();) {
+    std::size_t end = list.find(',', start);
+    if (end == std::string_view::npos) end = list.size();
+    const std::string_view parameter = list.substr(start, end - start);
+    if (parameter == "...") {
+      range.max = -1;
+    } else {
+      if (!parameter.starts_with('[')) ++range.min;
+      if (range.max >= 0) ++range.max;
+    }
+    start = end + 1;
+  }
+  return range;
+}
+
 std::optional<std::string_view> FindFunctionEntry(QStringView name, GameMakerVersion version) {
   if (name.isEmpty()) return std::nullopt;
   for (const std::string_view entry : FunctionDictionary(name.front().unicode(), version)) {

@@ -18,9 +18,22 @@ std::optional<std::string_view> FindFunctionEntry(QStringView name,
                                                   GameMakerVersion version = ActiveVersion());
 
 // The call tip's rich text for a function entry: the entry as written, with the
-// parameter for argument `argument` (from 0) in bold. An open-ended list
+// parameter for argument `argument` (from 0) in bold, an optional one with its
+// brackets ("display_reset(<b>[aa]</b>)"). An open-ended list
 // ("choose(x1,x2,x3,...)") bolds its "..." for every argument past the named
 // ones; past the end of a closed list nothing is bold.
 QString CallTipMarkup(std::string_view entry, int argument);
+
+// How many arguments a call may pass.
+struct ArgumentRange {
+  int min;
+  int max;  // -1 for no upper bound
+};
+
+// The arguments a call of a function entry may pass: one for each parameter,
+// those in square brackets optional, any number more for a trailing "..."
+// ("f(a,[b])" 1 to 2, "f(a,...)" 1 or more). {-1, -1} for an entry that is no
+// function (a variable, a constant, an array).
+ArgumentRange ArgumentCount(std::string_view entry);
 
 }  // namespace vestrel

@@ -6,6 +6,8 @@
 // them, grouped by first letter. Their notation:
 //   name(a,b)         a function and the names of its parameters; a trailing
 //                     "..." stands for any number of further arguments
+//   name([a])         a parameter in square brackets may be left out; only
+//                     the last parameters of a list are written so
 //   name()            a function without parameters
 //   name              a built-in variable
 //   name*             a read-only built-in variable (the star is not typed)
@@ -16,8 +18,9 @@
 // parameter, cr_arrrow a third r); they are kept verbatim like all the others.
 //
 // Everything here is constant-initialised: no parsing and no allocation at
-// start-up, and a look-up is one index by letter (Game Maker 8.1's index is
-// made at its first use).
+// start-up, and a look-up is one index by letter. Game Maker 8.1's tables,
+// which Gm81Dictionary.cpp makes from these and its differences, and their
+// index are made at their first use.
 
 #include "hints/FunctionDictionary.h"
 
@@ -618,8 +621,8 @@ constexpr std::string_view kEEntries[] = {
     "ev_step_end#",
     "error_occurred",
     "error_last",
-    "execute_string(str)",
-    "execute_file(fname)",
+    "execute_string(str,...)",
+    "execute_file(fname,...)",
     "environment_get_variable(name)",
     "execute_program(prog,arg,wait)",
     "execute_shell(prog,arg)",

@@ -86,7 +86,7 @@ std::vector<Call> CallsIn(const QString& script) {
 // How many arguments a function entry takes: its parameters, or, when its
 // list ends in "...", at least those before the first numbered one (x1,
 // arg0, arg1type) and at least one, up to GML's limit.
-std::pair<int, int> ArgumentRange(std::string_view entry) {
+std::pair<int, int> ArgumentsTaken(std::string_view entry) {
   const QString text = QString(QLatin1StringView(entry));
   const QString list = text.section(u'(', 1).chopped(1);
   if (list.isEmpty()) return {0, 0};
@@ -114,7 +114,7 @@ QStringList Faults(const QString& script, const QStringList& scripts) {
       faults << call.name + u": no such function"_s;
       continue;
     }
-    const auto [least, most] = ArgumentRange(*entry);
+    const auto [least, most] = ArgumentsTaken(*entry);
     if (call.arguments < least || call.arguments > most) {
       faults << u"%1: %2 arguments, %3 takes %4 to %5"_s.arg(call.name)
                     .arg(call.arguments)
@@ -222,7 +222,7 @@ class ActionCallsTest : public QObject {
     QFETCH(int, least);
     QFETCH(int, most);
     const QByteArray latin1 = entry.toLatin1();
-    QCOMPARE(ArgumentRange(std::string_view(latin1.constData(), latin1.size())),
+    QCOMPARE(ArgumentsTaken(std::string_view(latin1.constData(), latin1.size())),
              std::make_pair(least, most));
   }
 

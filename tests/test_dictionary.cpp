@@ -59,7 +59,7 @@ class DictionaryTest : public QObject {
 
   void wholeListIsIntact() {
     QCOMPARE(Fingerprint(DictionaryTables(GameMakerVersion::Gm7)),
-             std::uint64_t{0xfed4cfbdf428e6afu});
+             std::uint64_t{0xe8fb4e3f6a39f6dfu});
 
     QCOMPARE(Entries('n'), QStringList({"noone#"}));
     QCOMPARE(Entries('x'), QStringList({"x", "xprevious", "xstart"}));
@@ -73,6 +73,9 @@ class DictionaryTest : public QObject {
     QCOMPARE(d.front(), "degtorad(x)");
     QCOMPARE(d.back(), "d3d_model_floor(ind,x1,y1,z1,x2,y2,z2,hrepeat,vrepeat)");
     QVERIFY(Entries('h').contains("highscore_show_ext(,back,border,col1,col2,name,size)"));
+    // Further arguments go on to the code that runs.
+    QVERIFY(Entries('e').contains("execute_string(str,...)"));
+    QVERIFY(Entries('e').contains("execute_file(fname,...)"));
   }
 
   void lookUpIndexesByLowerCaseLetter() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "hints/CallSignature.h"
 #include "hints/Gm81Dictionary.h"
 #include "tests/DictionaryChecks.h"
 
@@ -54,10 +55,15 @@ class Gm81DictionaryTest : public QObject {
   }
 
   void everyEntryIsWellFormed() {
-    // A function's parameters, or an index range with an optional read-only
-    // star, or a plain name with an optional marker.
+    // A function's parameters (the optional ones in brackets after the
+    // others, then perhaps "..."), or an index range with an optional
+    // read-only star, or a plain name with an optional marker.
+    const QString name = "[a-z0-9_]+";
+    const QString optional = R"(\[)" + name + R"(\])";
+    const QString parameters =
+        QString(R"((%1(,%1)*(,%2)*|%2(,%2)*)(,\.\.\.)?)").arg(name, optional);
     const QRegularExpression form(
-        R"(^[a-z][a-z0-9_]*(\(([a-z0-9_]+(,[a-z0-9_]+)*(,\.\.\.)?)?\)|\[0\.\.\.?[0-9]+\]\*?|[*#]?)$)");
+        QString(R"(^[a-z][a-z0-9_]*(\((%1)?\)|\[0\.\.\.?[0-9]+\]\*?|[*#]?)$)").arg(parameters));
     for (const DictionaryTable& table : Gm81DictionaryTables()) {
       qsizetype longest = 0;
       for (const std::string_view entry : table.entries) {
@@ -88,7 +94,7 @@ class Gm81DictionaryTest : public QObject {
   }
 
   void wholeListIsIntact() {
-    QCOMPARE(Fingerprint(Gm81DictionaryTables()), std::uint64_t{0xf3be71a4f72c1312u});
+    QCOMPARE(Fingerprint(Gm81DictionaryTables()), std::uint64_t{0xe7a0b7f8c58a90c4u});
 
     const QStringList all = AllEntries();
     QCOMPARE(all.front(), "argument_relative*");
@@ -180,30 +186,41 @@ class Gm81DictionaryTest : public QObject {
   // Argument counts read from the Game Maker 8 runtime's function table.
   void parameterCountsMatchTheRuntime_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("count");
-    QTest::newRow("no arguments") << "window_center" << 0;
-    QTest::newRow("display_set_all") << "display_set_all" << 4;
-    QTest::newRow("draw_healthbar") << "draw_healthbar" << 11;
-    QTest::newRow("draw_sprite_ext") << "draw_sprite_ext" << 9;
-    QTest::newRow("draw_text_transformed_color") << "draw_text_transformed_color" << 11;
-    QTest::newRow("draw_text_ext_transformed_color") << "draw_text_ext_transformed_color" << 13;
-    QTest::newRow("highscore_show_ext") << "highscore_show_ext" << 7;
-    QTest::newRow("show_text") << "show_text" << 4;
-    QTest::newRow("message_input_font") << "message_input_font" << 4;
-    QTest::newRow("export_include_file_location") << "export_include_file_location" << 2;
-    QTest::newRow("splash_set_size") << "splash_set_size" << 2;
-    QTest::newRow("sprite_save") << "sprite_save" << 3;
-    QTest::newRow("sprite_collision_mask") << "sprite_collision_mask" << 9;
-    QTest::newRow("background_create_from_surface") << "background_create_from_surface" << 7;
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");  // -1: any number more
+    QTest::newRow("no arguments") << "window_center" << 0 << 0;
+    QTest::newRow("display_set_all") << "display_set_all" << 4 << 4;
+    QTest::newRow("draw_healthbar") << "draw_healthbar" << 11 << 11;
+    QTest::newRow("draw_sprite_ext") << "draw_sprite_ext" << 9 << 9;
+    QTest::newRow("draw_text_transformed_color") << "draw_text_transformed_color" << 11 << 11;
+    QTest::newRow("draw_text_ext_transformed_color")
+        << "draw_text_ext_transformed_color" << 13 << 13;
+    QTest::newRow("highscore_show_ext") << "highscore_show_ext" << 7 << 7;
+    QTest::newRow("show_text") << "show_text" << 4 << 4;
+    QTest::newRow("message_input_font") << "message_input_font" << 4 << 4;
+    QTest::newRow("export_include_file_location") << "export_include_file_location" << 2 << 2;
+    QTest::newRow("splash_set_size") << "splash_set_size" << 2 << 2;
+    QTest::newRow("sprite_save") << "sprite_save" << 3 << 3;
+    QTest::newRow("sprite_collision_mask") << "sprite_collision_mask" << 9 << 9;
+    QTest::newRow("background_create_from_surface") << "background_create_from_surface" << 7 << 7;
+    // Extra arguments go on to the code that runs.
+    QTest::newRow("execute_string") << "execute_string" << 1 << -1;
+    QTest::newRow("execute_file") << "execute_file" << 1 << -1;
+    // Optional: the antialiasing level, the drive.
+    QTest::newRow("display_reset") << "display_reset" << 0 << 1;
+    QTest::newRow("disk_free") << "disk_free" << 0 << 1;
+    QTest::newRow("disk_size") << "disk_size" << 0 << 1;
   }
 
   void parameterCountsMatchTheRuntime() {
     QFETCH(QString, name);
-    QFETCH(int, count);
+    QFETCH(int, min);
+    QFETCH(int, max);
     const QStringList found = AllEntries().filter(QRegularExpression("^" + name + "\\("));
     QCOMPARE(found.size(), 1);
-    const QString parameters = found.front().section('(', 1).chopped(1);
-    QCOMPARE(parameters.isEmpty() ? 0 : static_cast<int>(parameters.count(',')) + 1, count);
+    const ArgumentRange range = ArgumentCount(found.front().toStdString());
+    QCOMPARE(range.min, min);
+    QCOMPARE(range.max, max);
   }
 };
 
