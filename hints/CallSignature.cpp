@@ -36,12 +36,9 @@ ArgumentRange ArgumentCount(std::string_view entry) {
     std::size_t end = list.find(',', start);
     if (end == std::string_view::npos) end = list.size();
     const std::string_view parameter = list.substr(start, end - start);
-    if (parameter == "...") {
-      range.max = -1;
-    } else {
-      if (!parameter.starts_with('[')) ++range.min;
-      if (range.max >= 0) ++range.max;
-    }
+    if (parameter == "...") return {0, -1};
+    if (!parameter.starts_with('[')) ++range.min;
+    ++range.max;
     start = end + 1;
   }
   return range;

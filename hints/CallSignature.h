@@ -31,9 +31,11 @@ struct ArgumentRange {
 };
 
 // The arguments a call of a function entry may pass: one for each parameter,
-// those in square brackets optional, any number more for a trailing "..."
-// ("f(a,[b])" 1 to 2, "f(a,...)" 1 or more). {-1, -1} for an entry that is no
-// function (a variable, a constant, an array).
+// those in square brackets optional ("f(a,[b])" 1 to 2). A list that ends in
+// "..." takes any number, none included: Game Maker does not count the
+// arguments of such functions, and the names before the "..." only show what
+// the arguments are for ("choose(x1,x2,x3,...)"). {-1, -1} for an entry that
+// is no function (a variable, a constant, an array).
 ArgumentRange ArgumentCount(std::string_view entry);
 
 }  // namespace vestrel

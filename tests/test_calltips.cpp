@@ -239,12 +239,12 @@ class CallTipsTest : public QObject {
     QTest::newRow("no parameters") << "f()" << 0 << 0;
     QTest::newRow("one") << "abs(x)" << 1 << 1;
     QTest::newRow("two") << "f(a,b)" << 2 << 2;
-    QTest::newRow("open-ended") << "f(a,b,...)" << 2 << -1;
+    QTest::newRow("open-ended") << "f(a,b,...)" << 0 << -1;
     QTest::newRow("only open-ended") << "f(...)" << 0 << -1;
     QTest::newRow("optional") << "f([a])" << 0 << 1;
     QTest::newRow("required and optional") << "f(a,[b])" << 1 << 2;
     QTest::newRow("two optional") << "f(a,[b],[c])" << 1 << 3;
-    QTest::newRow("optional, then open-ended") << "f(a,[b],...)" << 1 << -1;
+    QTest::newRow("optional, then open-ended") << "f(a,[b],...)" << 0 << -1;
     QTest::newRow("unnamed parameter")
         << "highscore_show_ext(,back,border,col1,col2,name,size)" << 7 << 7;
     QTest::newRow("variable") << "direction" << -1 << -1;

@@ -203,9 +203,10 @@ class Gm81DictionaryTest : public QObject {
     QTest::newRow("sprite_save") << "sprite_save" << 3 << 3;
     QTest::newRow("sprite_collision_mask") << "sprite_collision_mask" << 9 << 9;
     QTest::newRow("background_create_from_surface") << "background_create_from_surface" << 7 << 7;
-    // Extra arguments go on to the code that runs.
-    QTest::newRow("execute_string") << "execute_string" << 1 << -1;
-    QTest::newRow("execute_file") << "execute_file" << 1 << -1;
+    // Extra arguments go on to the code that runs; like every function with
+    // an open list, the number of arguments is not checked.
+    QTest::newRow("execute_string") << "execute_string" << 0 << -1;
+    QTest::newRow("execute_file") << "execute_file" << 0 << -1;
     // Optional: the antialiasing level, the drive.
     QTest::newRow("display_reset") << "display_reset" << 0 << 1;
     QTest::newRow("disk_free") << "disk_free" << 0 << 1;

@@ -1,0 +1,857 @@
+// A recursive-descent reader of classic GML (Game Maker 7 and 8) that keeps
+// nothing but the problems it finds. It follows what Game Maker's own
+// compiler accepts:
+//   - statements need no semicolon, and runs of them are empty statements;
+//     { } and begin/end make blocks;
+//   - if [then] [else], while [do], with [do], do ... until, repeat,
+//     for (init; cond; step), switch with case and default, break, continue,
+//     exit, return;
+//   - var and globalvar declare names only, with no value;
+//   - a statement is an assignment (= := += -= *= /= |= &= ^=) or a call;
+//     inside an expression = compares;
+//   - precedence, lowest first: && || ^^, comparisons, | & ^, << >>, + -,
+//     * / div mod, then the unary ! - ~;
+//   - arrays take one or two indices, calls at most 16 arguments, and "."
+//     reads a variable of any instance expression.
+// Nesting is limited, so that no input can exhaust the stack.
+
+#include "gml/Checker.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <exception>
+
+#include "gml/Builtins.h"
+#include "gml/GmlScanner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel::gml {
+namespace {
+
+// Deeper nesting than this is refused: real scripts stay far below it, and
+// each level costs a few frames of the stack.
+constexpr int kMaxDepth = 256;
+constexpr int kMaxArguments = 16;
+
+// Thrown to leave a statement after an error has been reported; the list of
+// statements it was in goes on after resynchronising.
+struct StatementAbort {};
+// Thrown when the rest of the script cannot be read (nesting too deep).
+struct ScriptAbort {};
+
+// "1 аргумент", "2 аргумента", "5 аргументов".
+QString Arguments(int count) {
+  const int tens = count % 100;
+  const int ones = count % 10;
+  const char* word = "аргументов";
+  if (tens < 11 || tens > 14) {
+    if (ones == 1)
+      word = "аргумент";
+    else if (ones >= 2 && ones <= 4)
+      word = "аргумента";
+  }
+  return QString::number(count) + u' ' + QString::fromUtf8(word);
+}
+
+QString Needed(int min, int max) {
+  if (max < 0) return u"нужно не меньше "_s + Arguments(min);
+  if (min == max) return u"нужно "_s + Arguments(min);
+  // "от 1 до 2 аргументов": the case follows "до".
+  return u"нужно от %1 до %2"_s.arg(min).arg(Arguments(max)
+                                                 .replace(u"аргумента"_s, u"аргументов"_s)
+                                                 .replace(u"аргумент"_s, u"аргументов"_s));
+}
+
+int BinaryLevel(Sym sym) {
+  switch (sym) {
+    case Sym::kAndAnd:
+    case Sym::kOrOr:
+    case Sym::kXorXor:
+      return 0;
+    case Sym::kLess:
+    case Sym::kLessEqual:
+    case Sym::kAssign:  // compares inside an expression
+    case Sym::kEqual:
+    case Sym::kNotEqual:
+    case Sym::kGreater:
+    case Sym::kGreaterEqual:
+      return 1;
+    case Sym::kBar:
+    case Sym::kAmp:
+    case Sym::kCaret:
+      return 2;
+    case Sym::kShiftLeft:
+    case Sym::kShiftRight:
+      return 3;
+    case Sym::kPlus:
+    case Sym::kMinus:
+      return 4;
+    case Sym::kStar:
+    case Sym::kSlash:
+    case Sym::kDiv:
+    case Sym::kMod:
+      return 5;
+    default:
+      return -1;
+  }
+}
+
+bool IsAssignment(Sym sym) {
+  switch (sym) {
+    case Sym::kAssign:
+    case Sym::kColonAssign:
+    case Sym::kPlusAssign:
+    case Sym::kMinusAssign:
+    case Sym::kStarAssign:
+    case Sym::kSlashAssign:
+    case Sym::kBarAssign:
+    case Sym::kAmpAssign:
+    case Sym::kCaretAssign:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Words that are values: they may begin an expression or an assignment.
+bool IsValueWord(Word word) {
+  switch (word) {
+    case Word::kNone:
+    case Word::kSelf:
+    case Word::kOther:
+    case Word::kAll:
+    case Word::kNoone:
+    case Word::kGlobal:
+    case Word::kTrue:
+    case Word::kFalse:
+      return true;
+    default:
+      return false;
+  }
+}
+
+class Parser {
+ public:
+  Parser(QStringView text, GameMakerVersion version)
+      : text_(text), version_(version), scanner_(text) {
+    current_ = scanner_.Next();
+  }
+
+  std::vector<Diagnostic> Run() {
+    while (current_.type != TokenType::kEnd) {
+      if (current_.type == TokenType::kDefine) {
+        NoteScript(current_);
+        Advance();
+      }
+      script_end_reported_ = false;
+      block_depth_ = 0;
+      open_.clear();
+      pending_.clear();
+      try {
+        while (!AtScriptEnd()) StatementInList();
+      } catch (const ScriptAbort&) {
+        while (!AtScriptEnd()) Advance();
+      }
+      ReportOpenText();
+      if (current_.type != TokenType::kDefine) break;
+    }
+    ReportUnknownCalls();
+    std::stable_sort(
+        diagnostics_.begin(), diagnostics_.end(),
+        [](const Diagnostic& a, const Diagnostic& b) { return a.position < b.position; });
+    return std::move(diagnostics_);
+  }
+
+ private:
+  // A name being called that the dictionary does not know, for the
+  // "did you mean" warnings once the whole text has been read.
+  struct UnknownCall {
+    Token name;
+  };
+
+  // --- Tokens -------------------------------------------------------------
+
+  void Advance() {
+    previous_ = current_;
+    current_ = scanner_.Next();
+    // A bracket still open when a line no deeper than its own begins was
+    // most likely meant to close at the end of the line before: that is
+    // where a missing ")" or "]" is reported if the bracket turns out broken.
+    if (current_.line_start && !open_.empty() && !AtScriptEnd()) {
+      OpenBracket& open = open_.size() > 1 && open_.back().closed ? open_[open_.size() - 2]
+                                                                   : open_.back();
+      if (!open.closed && !open.suspect && open.token.sym != Sym::kLBrace && Indent(current_) <= open.indent) {
+        open.suspect = true;
+        open.suspect_line = scanner_.PreviousEndLine();
+        open.suspect_column = scanner_.PreviousEndColumn();
+        open.suspect_position = scanner_.PreviousEndPosition();
+      }
+    }
+  }
+
+  // The width of the white space that begins the token's line, a tab
+  // counting as four.
+  int Indent(const Token& token) const {
+    int indent = 0;
+    for (int at = token.position - token.column + 1; at < token.position; ++at) {
+      const char16_t c = text_[at].unicode();
+      if (c == u'\t')
+        indent += 4;
+      else if (c == u' ')
+        ++indent;
+      else
+        break;
+    }
+    return indent;
+  }
+
+  bool AtScriptEnd() const {
+    return current_.type == TokenType::kEnd || current_.type == TokenType::kDefine ||
+           current_.type == TokenType::kUnclosedString ||
+           current_.type == TokenType::kUnclosedComment;
+  }
+
+  bool Is(Sym sym) const { return current_.type == TokenType::kSymbol && current_.sym == sym; }
+  bool Is(Word word) const { return current_.type == TokenType::kName && current_.word == word; }
+
+  bool Accept(Sym sym) {
+    if (!Is(sym)) return false;
+    Advance();
+    return true;
+  }
+  bool Accept(Word word) {
+    if (!Is(word)) return false;
+    Advance();
+    return true;
+  }
+
+  QStringView TextOf(const Token& token) const {
+    return text_.sliced(token.position, token.length);
+  }
+
+  // --- Reporting ----------------------------------------------------------
+
+  void Report(Severity severity, const Token& at, const QString& message) {
+    diagnostics_.push_back(
+        {severity, at.line, at.column, at.position, std::max(1, at.length), message});
+  }
+
+  // What was expected is missing before the current token. When that token
+  // is on a later line, the mistake is at the end of the line before (a
+  // bracket not closed there), so the error points there.
+  [[noreturn]] void Missing(const QString& message) {
+    if (current_.type == TokenType::kUnclosedString ||
+        current_.type == TokenType::kUnclosedComment || script_end_reported_) {
+      ReportEndOfText();
+      throw StatementAbort{};
+    }
+    // The script ends inside brackets: the innermost one is never closed.
+    if (AtScriptEnd() && !open_.empty()) {
+      if (open_.back().suspect) ReportBrokenBracket(message);
+      ReportUnclosed(open_.back().token);
+      throw StatementAbort{};
+    }
+    ReportBrokenBracket(message);
+    if (AtScriptEnd()) script_end_reported_ = true;
+    if ((AtScriptEnd() || current_.line_start) && previous_.type != TokenType::kEnd) {
+      diagnostics_.push_back({Severity::kError, scanner_.PreviousEndLine(),
+                              scanner_.PreviousEndColumn(), scanner_.PreviousEndPosition(), 1,
+                              message});
+      error_before_token_ = true;
+    } else {
+      Report(Severity::kError, current_, message);
+      error_before_token_ = false;
+    }
+    throw StatementAbort{};
+  }
+
+  // Inside a bracket that a later line seems to have left open, the mistake
+  // is most likely the bracket's missing close: that is reported instead.
+  void ReportBrokenBracket(const QString& message) {
+    if (open_.empty() || open_.back().token.sym == Sym::kLBrace) return;
+    const OpenBracket& open = open_.back();
+    const QString close = open.token.sym == Sym::kLBracket ? u"]"_s : u")"_s;
+    if (open.suspect) {
+      diagnostics_.push_back({Severity::kError, open.suspect_line, open.suspect_column,
+                              open.suspect_position, 1,
+                              message.endsWith(close) ? message : u"Ожидается символ "_s + close});
+      error_before_token_ = current_.line_start;
+      throw StatementAbort{};
+    }
+    if (current_.line_start && previous_.type != TokenType::kEnd) {
+      diagnostics_.push_back({Severity::kError, scanner_.PreviousEndLine(),
+                              scanner_.PreviousEndColumn(), scanner_.PreviousEndPosition(), 1,
+                              message.endsWith(close) ? message : u"Ожидается символ "_s + close});
+      error_before_token_ = true;
+      throw StatementAbort{};
+    }
+  }
+
+  // The current token has no place here.
+  [[noreturn]] void Unexpected(bool in_expression = false) {
+    if (AtScriptEnd()) Missing(u"Неожиданный конец скрипта"_s);
+    ReportBrokenBracket(QString());
+    if (early_close_ && (Is(Sym::kRParen) || Is(Sym::kRBracket) || Is(Sym::kComma))) {
+      const EarlyClose early = *early_close_;
+      early_close_.reset();
+      Report(Severity::kError, early.close,
+             u"Лишняя «%1»? Здесь закрыта скобка «%2» из строки %3"_s.arg(
+                 TextOf(early.close), TextOf(early.open))
+                 .arg(early.open.line));
+      error_before_token_ = false;
+      throw StatementAbort{};
+    }
+    QString what;
+    if (current_.type == TokenType::kNumber)
+      what = u"Неожиданное число"_s;
+    else if (current_.type == TokenType::kString)
+      what = u"Неожиданная строка"_s;
+    else if (current_.type == TokenType::kName)
+      what = u"Неожиданное слово «%1»"_s.arg(TextOf(current_));
+    else
+      what = u"Неожиданный символ «%1»"_s.arg(TextOf(current_));
+    Fail(in_expression ? what + u" в выражении"_s : what);
+  }
+
+  // An error at the current token, which leaves the statement.
+  [[noreturn]] void Fail(const QString& message) {
+    Report(Severity::kError, current_, message);
+    error_before_token_ = false;
+    throw StatementAbort{};
+  }
+
+  // Something open when the script ends: one error for the whole script.
+  void ReportUnclosed(const Token& open) {
+    if (script_end_reported_) return;
+    if (current_.type == TokenType::kUnclosedString || current_.type == TokenType::kUnclosedComment)
+      return ReportEndOfText();
+    script_end_reported_ = true;
+    const QString opener = TextOf(open).toString();
+    Report(Severity::kError, open,
+           open.sym == Sym::kLBrace ? u"Блок «%1» не закрыт"_s.arg(opener)
+                                    : u"Скобка «%1» не закрыта"_s.arg(opener));
+  }
+
+  // The script ends where more was expected.
+  void ReportEndOfText() {
+    if (script_end_reported_) return;
+    script_end_reported_ = true;
+    if (current_.type == TokenType::kUnclosedString)
+      Report(Severity::kError, current_, u"Строка не закрыта"_s);
+    else if (current_.type == TokenType::kUnclosedComment)
+      Report(Severity::kError, current_, u"Комментарий не закрыт"_s);
+    else
+      Report(Severity::kError, current_, u"Неожиданный конец скрипта"_s);
+  }
+
+  // A string or comment never closed, after a script that was whole.
+  void ReportOpenText() {
+    if (current_.type == TokenType::kUnclosedString ||
+        current_.type == TokenType::kUnclosedComment) {
+      ReportEndOfText();
+      current_.type = TokenType::kEnd;
+    }
+  }
+
+  // --- Recovery -----------------------------------------------------------
+
+  // A statement of a list. Errors in the arguments it calls functions with
+  // count only if the statement is otherwise sound: a misplaced bracket makes
+  // a call look short or long, and one mistake gives one error.
+  void StatementInList() {
+    const std::size_t pending = pending_.size();
+    early_close_.reset();
+    try {
+      Statement();
+    } catch (const StatementAbort&) {
+      pending_.resize(pending);
+      Resynchronise();
+    }
+    // A symbol right after it on its line that cannot begin a statement (a
+    // closing bracket, a comma, an operator) was meant to be inside it.
+    if (current_.type == TokenType::kSymbol && !current_.line_start && !Is(Sym::kSemicolon) &&
+        !Is(Sym::kLBrace) && !Is(Sym::kRBrace))
+      pending_.resize(pending);
+    if (pending == 0) {
+      diagnostics_.insert(diagnostics_.end(), pending_.begin(), pending_.end());
+      pending_.clear();
+    }
+  }
+
+  // Skips what is left of a broken statement: up to a semicolon, a brace, or
+  // the first token of a later line outside brackets.
+  void Resynchronise() {
+    if (error_before_token_ && current_.line_start) return;
+    int depth = 0;
+    bool first = true;
+    while (!AtScriptEnd()) {
+      if (depth == 0) {
+        if (Is(Sym::kSemicolon)) {
+          Advance();
+          return;
+        }
+        if (Is(Sym::kLBrace) || Is(Sym::kRBrace)) {
+          if (!first || block_depth_ > 0 || Is(Sym::kLBrace)) return;
+        } else if (!first && current_.line_start) {
+          return;
+        }
+      }
+      if (Is(Sym::kLParen) || Is(Sym::kLBracket)) ++depth;
+      if ((Is(Sym::kRParen) || Is(Sym::kRBracket)) && depth > 0) --depth;
+      Advance();
+      first = false;
+    }
+  }
+
+  // Keeps a bracket or block on the list of those open while it is read.
+  // A bracket that spread over lines it should not have, and yet closed, most
+  // likely took the close meant for the bracket around it: its suspect place
+  // goes to that one.
+  struct Opened {
+    Opened(Parser& parser, const Token& open)
+        : parser(parser), exceptions(std::uncaught_exceptions()) {
+      parser.open_.push_back({open, parser.Indent(open)});
+    }
+    ~Opened() {
+      const OpenBracket closed = parser.open_.back();
+      parser.open_.pop_back();
+      // Only a suspect place before its own close counts (the close is the
+      // token just read).
+      if (std::uncaught_exceptions() > exceptions || !closed.suspect || parser.open_.empty() ||
+          closed.suspect_position > parser.previous_.position)
+        return;
+      OpenBracket& outer = parser.open_.back();
+      if (outer.token.sym == Sym::kLBrace) return;
+      outer.suspect = true;
+      outer.suspect_line = closed.suspect_line;
+      outer.suspect_column = closed.suspect_column;
+      outer.suspect_position = closed.suspect_position;
+    }
+    Parser& parser;
+    int exceptions;
+  };
+
+  struct Nesting {
+    explicit Nesting(Parser& parser) : parser(parser) {
+      if (++parser.depth_ > kMaxDepth) {
+        parser.Report(Severity::kError, parser.current_, u"Слишком глубокая вложенность"_s);
+        parser.script_end_reported_ = true;
+        --parser.depth_;
+        throw ScriptAbort{};
+      }
+    }
+    ~Nesting() { --parser.depth_; }
+    Parser& parser;
+  };
+
+  // --- Statements ---------------------------------------------------------
+
+  void Statement() {
+    const Nesting nesting(*this);
+    if (current_.type == TokenType::kSymbol) {
+      switch (current_.sym) {
+        case Sym::kSemicolon:
+          Advance();
+          return;
+        case Sym::kLBrace:
+          Block();
+          return;
+        case Sym::kRBrace:
+          if (block_depth_ == 0) {
+            Report(Severity::kError, current_, u"Неожиданный символ «}»: блок не открыт"_s);
+            error_before_token_ = false;
+            Advance();
+            throw StatementAbort{};
+          }
+          Unexpected();
+        case Sym::kLParen:
+          AssignmentOrCall();
+          break;
+        default:
+          Unexpected();
+      }
+    } else if (current_.type == TokenType::kName) {
+      switch (current_.word) {
+        case Word::kIf:
+          Advance();
+          Expression();
+          Accept(Word::kThen);
+          Statement();
+          if (Accept(Word::kElse)) Statement();
+          return;
+        case Word::kWhile:
+        case Word::kWith:
+          Advance();
+          Expression();
+          Accept(Word::kDo);
+          Statement();
+          return;
+        case Word::kRepeat:
+          Advance();
+          Expression();
+          Statement();
+          return;
+        case Word::kDo: {
+          Advance();
+          Statement();
+          if (!Accept(Word::kUntil)) Missing(u"Ожидается until"_s);
+          Expression();
+          break;
+        }
+        case Word::kFor:
+          For();
+          return;
+        case Word::kSwitch:
+          Switch();
+          return;
+        case Word::kBreak:
+        case Word::kContinue:
+        case Word::kExit:
+          Advance();
+          break;
+        case Word::kReturn:
+          Advance();
+          Expression();
+          break;
+        case Word::kVar:
+        case Word::kGlobalVar:
+          Declaration();
+          break;
+        default:
+          if (!IsValueWord(current_.word)) Unexpected();
+          AssignmentOrCall();
+          break;
+      }
+    } else if (current_.type == TokenType::kNumber || current_.type == TokenType::kString) {
+      Fail(u"Ожидается имя переменной"_s);
+    } else {
+      Unexpected();
+    }
+    Accept(Sym::kSemicolon);
+  }
+
+  void Block() {
+    const Token open = current_;
+    const Opened opened(*this, open);
+    Advance();
+    ++block_depth_;
+    while (!Is(Sym::kRBrace)) {
+      if (AtScriptEnd()) {
+        --block_depth_;
+        ReportUnclosed(open);
+        return;
+      }
+      StatementInList();
+    }
+    --block_depth_;
+    Advance();
+  }
+
+  void For() {
+    Advance();
+    const Token open = current_;
+    if (!Accept(Sym::kLParen)) Missing(u"Ожидается символ ("_s);
+    const Opened opened(*this, open);
+    Statement();  // takes its own semicolon
+    Expression();
+    Accept(Sym::kSemicolon);
+    if (!Is(Sym::kRParen)) Statement();
+    CloseParen();
+    Statement();
+  }
+
+  void Switch() {
+    Advance();
+    Expression();
+    const Token open = current_;
+    if (!Is(Sym::kLBrace)) Missing(u"Ожидается символ {"_s);
+    const Opened opened(*this, open);
+    Advance();
+    ++block_depth_;
+    while (!Is(Sym::kRBrace)) {
+      if (AtScriptEnd()) {
+        --block_depth_;
+        ReportUnclosed(open);
+        return;
+      }
+      if (!Is(Word::kCase) && !Is(Word::kDefault)) {
+        StatementInList();
+        continue;
+      }
+      try {
+        if (Accept(Word::kCase))
+          Expression();
+        else
+          Advance();
+        if (!Accept(Sym::kColon)) Missing(u"Ожидается символ :"_s);
+      } catch (const StatementAbort&) {
+        Resynchronise();
+      }
+    }
+    --block_depth_;
+    Advance();
+  }
+
+  void Declaration() {
+    Advance();
+    for (;;) {
+      if (current_.type != TokenType::kName || current_.word != Word::kNone)
+        Missing(u"Ожидается имя переменной"_s);
+      Advance();
+      if (Is(Sym::kAssign) || Is(Sym::kColonAssign)) {
+        Fail(
+            u"Неожиданный символ «%1»: var и globalvar не задают значение"_s.arg(TextOf(current_)));
+      }
+      if (!Accept(Sym::kComma)) return;
+    }
+  }
+
+  // A statement that begins with a name or "(": an assignment to a variable,
+  // or a call.
+  void AssignmentOrCall() {
+    const Chain chain = Postfix();
+    if (current_.type == TokenType::kSymbol && IsAssignment(current_.sym)) {
+      if (chain.call) Unexpected();
+      Advance();
+      CheckAssignable(chain.last_name);
+      Expression();
+      return;
+    }
+    if (!chain.call) Missing(u"Ожидается оператор присваивания"_s);
+  }
+
+  void CheckAssignable(const Token& name) {
+    if (name.type != TokenType::kName || name.word != Word::kNone) return;
+    const std::optional<Builtin> builtin = FindBuiltin(TextOf(name), version_);
+    if (!builtin) return;
+    if (builtin->kind == BuiltinKind::kReadOnlyVariable)
+      Report(Severity::kWarning, name,
+             u"Переменная %1 только для чтения: присваивание не действует"_s.arg(TextOf(name)));
+    else if (builtin->kind == BuiltinKind::kConstant)
+      Report(Severity::kWarning, name,
+             u"%1 — константа: присвоить ей значение нельзя"_s.arg(TextOf(name)));
+  }
+
+  // --- Expressions --------------------------------------------------------
+
+  // What an operand ends with: a call, or a variable (and its name).
+  struct Chain {
+    bool call = false;
+    Token last_name;
+  };
+
+  void Expression() { Binary(0); }
+
+  void Binary(int min_level) {
+    const Nesting nesting(*this);
+    Unary();
+    for (;;) {
+      if (current_.type != TokenType::kSymbol) return;
+      const int level = BinaryLevel(current_.sym);
+      if (level < min_level) return;
+      Advance();
+      Binary(level + 1);
+    }
+  }
+
+  void Unary() {
+    if (Is(Sym::kNot) || Is(Sym::kMinus) || Is(Sym::kTilde) || Is(Sym::kPlus)) {
+      const Nesting nesting(*this);
+      Advance();
+      Unary();
+      return;
+    }
+    Postfix();
+  }
+
+  Chain Postfix() {
+    Chain chain;
+    if (current_.type == TokenType::kNumber || current_.type == TokenType::kString) {
+      Advance();
+      return chain;
+    }
+    if (Is(Sym::kLParen)) {
+      const Token open = current_;
+      const Opened opened(*this, open);
+      Advance();
+      Expression();
+      CloseParen();
+    } else if (current_.type == TokenType::kName && IsValueWord(current_.word)) {
+      chain.last_name = current_;
+      Advance();
+      if (Is(Sym::kLParen)) {
+        Call(chain.last_name);
+        chain.call = true;
+      }
+    } else {
+      Unexpected(true);
+    }
+    for (;;) {
+      if (Is(Sym::kDot)) {
+        Advance();
+        if (current_.type != TokenType::kName || !IsValueWord(current_.word))
+          Missing(u"Ожидается имя переменной"_s);
+        chain.last_name = current_;
+        chain.call = false;
+        Advance();
+        if (Is(Sym::kLParen)) {
+          Call(chain.last_name);
+          chain.call = true;
+        }
+      } else if (Is(Sym::kLBracket) && !chain.call) {
+        Index();
+      } else {
+        return chain;
+      }
+    }
+  }
+
+  void CloseParen() {
+    if (!Is(Sym::kRParen)) Missing(u"Ожидается символ )"_s);
+    Close();
+  }
+
+  // Steps past the close of the innermost bracket. A bracket from an earlier
+  // line that closes with the expression going on may have been closed by a
+  // stray close meant for nothing: kept in mind, in case the statement then
+  // runs into a close or comma with nothing to belong to.
+  void Close() {
+    OpenBracket& bracket = open_.back();
+    bracket.closed = true;
+    const Token close = current_;
+    Advance();
+    if (bracket.token.line < close.line && current_.type == TokenType::kSymbol &&
+        BinaryLevel(current_.sym) >= 0)
+      early_close_ = EarlyClose{close, bracket.token};
+  }
+
+  void Index() {
+    const Token open = current_;
+    const Opened opened(*this, open);
+    Advance();
+    int indices = 0;
+    for (;;) {
+      const Token start = current_;
+      Expression();
+      if (++indices == 3) {
+        Report(Severity::kError, start, u"Больше двух индексов массива"_s);
+      }
+      if (!Accept(Sym::kComma)) break;
+    }
+    if (Is(Sym::kRBracket)) return Close();
+    Missing(u"Ожидается символ ]"_s);
+  }
+
+  void Call(const Token& name) {
+    const Token open = current_;
+    const Opened opened(*this, open);
+    Advance();
+    int count = 0;
+    if (!Is(Sym::kRParen)) {
+      for (;;) {
+        const Token start = current_;
+        Expression();
+        if (++count == kMaxArguments + 1)
+          Report(Severity::kError, start, u"Больше %1 аргументов"_s.arg(kMaxArguments));
+        if (Accept(Sym::kComma)) continue;
+        if (Is(Sym::kRParen)) break;
+        Missing(u"Ожидается символ , или )"_s);
+      }
+    }
+    Close();
+    CheckCall(name, count);
+  }
+
+  void CheckCall(const Token& name, int count) {
+    const QStringView text = TextOf(name);
+    const std::optional<Builtin> builtin = FindBuiltin(text, version_);
+    if (!builtin) {
+      unknown_calls_.push_back({name});
+      return;
+    }
+    if (builtin->kind != BuiltinKind::kFunction || count > kMaxArguments) return;
+    if (count < builtin->min_arguments ||
+        (builtin->max_arguments >= 0 && count > builtin->max_arguments)) {
+      pending_.push_back(
+          {Severity::kError, name.line, name.column, name.position, name.length,
+           u"%1: %2, дано %3"_s.arg(text, Needed(builtin->min_arguments, builtin->max_arguments))
+               .arg(count)});
+    }
+  }
+
+  // --- Names of the file's own scripts ------------------------------------
+
+  void NoteScript(const Token& define) {
+    QStringView line = TextOf(define).sliced(7).trimmed();
+    scripts_.insert(line.toString());
+  }
+
+  void ReportUnknownCalls() {
+    QHash<QString, QString> nearest;
+    for (const UnknownCall& call : unknown_calls_) {
+      const QString name = TextOf(call.name).toString();
+      if (scripts_.contains(name)) continue;
+      auto found = nearest.constFind(name);
+      if (found == nearest.constEnd())
+        found = nearest.insert(name, NearestBuiltinFunction(name, version_));
+      if (found->isEmpty()) continue;
+      Report(Severity::kWarning, call.name,
+             u"Неизвестная функция %1 — может быть, %2?"_s.arg(name, *found));
+    }
+  }
+
+  QStringView text_;
+  GameMakerVersion version_;
+  Scanner scanner_;
+  Token current_;
+  Token previous_;
+  int depth_ = 0;
+  int block_depth_ = 0;
+  bool error_before_token_ = false;
+  bool script_end_reported_ = false;
+  // A bracket or block around the current token.
+  struct OpenBracket {
+    Token token;
+    int indent = 0;        // of the line it opened on
+    bool closed = false;   // its close is being stepped past
+    bool suspect = false;  // a line no deeper has begun inside it
+    int suspect_line = 0;
+    int suspect_column = 0;
+    int suspect_position = 0;
+  };
+  std::vector<OpenBracket> open_;  // innermost last
+  struct EarlyClose {
+    Token close;
+    Token open;
+  };
+  std::optional<EarlyClose> early_close_;
+  std::vector<Diagnostic> diagnostics_;
+  std::vector<Diagnostic> pending_;  // argument counts of the statements being read
+  std::vector<UnknownCall> unknown_calls_;
+  QSet<QString> scripts_;
+};
+
+}  // namespace
+
+std::vector<Diagnostic> CheckGml(QStringView text, GameMakerVersion version) {
+  return Parser(text, version).Run();
+}
+
+QString Summary(const std::vector<Diagnostic>& diagnostics) {
+  if (diagnostics.empty()) return QString();
+  const auto errors =
+      std::count_if(diagnostics.begin(), diagnostics.end(),
+                    [](const Diagnostic& d) { return d.severity == Severity::kError; });
+  const qsizetype warnings = qsizetype(diagnostics.size()) - errors;
+  const auto first = std::find_if(
+      diagnostics.begin(), diagnostics.end(),
+      [errors](const Diagnostic& d) { return errors == 0 || d.severity == Severity::kError; });
+  QStringList counts;
+  if (errors > 0) counts << u"Ошибок: %1"_s.arg(errors);
+  if (warnings > 0) counts << u"Предупреждений: %1"_s.arg(warnings);
+  return u"%1 — строка %2: %3"_s.arg(counts.join(u", "_s)).arg(first->line).arg(first->message);
+}
+
+}  // namespace vestrel::gml

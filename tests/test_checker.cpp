@@ -1,0 +1,266 @@
+// The GML checker: what Game Maker 7 and 8 accept and refuse, where each
+// mistake is reported, and the real scripts of the corpus, which all compile.
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "editor/ScriptFile.h"
+#include "gml/Checker.h"
+#include "gml/GmlScanner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+namespace {
+
+using gml::CheckGml;
+using gml::Diagnostic;
+using gml::Severity;
+
+const QString kCorpus = QStringLiteral(VESTREL_TEST_DATA "/../../../shared/corpus");
+
+// "3:5 error: text" for each problem, to compare whole results at once.
+QStringList Described(const std::vector<Diagnostic>& diagnostics) {
+  QStringList out;
+  for (const Diagnostic& d : diagnostics) {
+    out << u"%1:%2 %3: %4"_s.arg(d.line).arg(d.column).arg(
+        d.severity == Severity::kError ? u"error"_s : u"warning"_s, d.message);
+  }
+  return out;
+}
+
+// The corpus scripts with the version each was written for: the gmlscripts
+// collection is of Game Maker 7's time, the rest of Game Maker 8's.
+struct CorpusScript {
+  QString name;
+  QString text;
+  GameMakerVersion version;
+};
+
+QString ReadCorpusScript(const QString& path);
+
+std::vector<CorpusScript> Corpus() {
+  std::vector<CorpusScript> scripts;
+  const QDir corpus(kCorpus);
+  for (const QString& file : corpus.entryList({u"*.gml"_s}, QDir::Files)) {
+    scripts.push_back(
+        {file, ReadCorpusScript(corpus.filePath(file)),
+         file.startsWith(u"gmlscripts__"_s) ? GameMakerVersion::Gm7 : GameMakerVersion::Gm81});
+  }
+  return scripts;
+}
+
+QString ReadCorpusScript(const QString& path) {
+  QString error;
+  const std::optional<ScriptContent> content = ReadScriptFile(path, &error);
+  return content ? content->text : QString();
+}
+
+}  // namespace
+
+class CheckerTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  // What Game Maker 8 accepts: one snippet a row, each clean.
+  void validGmlIsClean_data() {
+    QTest::addColumn<QString>("code");
+    QTest::newRow("no semicolons") << u"a = 1 b = 2\nc = 3"_s;
+    QTest::newRow("runs of semicolons") << u"a = 1;;; ; b = 2;"_s;
+    QTest::newRow("begin end") << u"if a begin b = 1 end else begin b = 2 end"_s;
+    QTest::newRow("mixed braces") << u"{ a = 1 end begin b = 2 }"_s;
+    QTest::newRow("if then else") << u"if a = 1 then b = 2 else b = 3"_s;
+    QTest::newRow("while do, with do")
+        << u"while (a < 3) do a += 1 with obj_wall do solid = true"_s;
+    QTest::newRow("do until") << u"do { a -= 1 } until a <= 0"_s;
+    QTest::newRow("repeat") << u"repeat (3) instance_create(x, y, obj_ball)"_s;
+    QTest::newRow("for") << u"for (i = 0; i < 10; i += 1) a[i] = i"_s;
+    QTest::newRow("switch") << u"switch (a) { case 1: case 2: b = 1; break; default: b = 0 }"_s;
+    QTest::newRow("flow") << u"if a exit; while 1 { if b break else continue } return a + 1"_s;
+    QTest::newRow("var, globalvar") << u"var a, b; globalvar score2; var c"_s;
+    QTest::newRow("assignments") << u"a := 1 a += 1 a -= 1 a *= 2 a /= 2 a |= 1 a &= 1 a ^= 1"_s;
+    QTest::newRow("operators")
+        << u"a = (b <> c) and not d or e xor f && g || h ^^ !i\n"
+           "a = b div 2 mod 3 + c * d / e - f << 1 >> 2 | 3 & 4 ^ 5 + ~g - -h"_s;
+    QTest::newRow("numbers, strings")
+        << u"a = $FF + 0.5 + .5 + 12; s = \"it's\" + 'say \"hi\"' + \"two\nlines\""_s;
+    QTest::newRow("comments") << u"a = 1 // note\n/* block\n comment */ b = 2 /**/"_s;
+    QTest::newRow("arrays") << u"a[1] = 2 b[1, 2] = a[1] + b[0,0]"_s;
+    QTest::newRow("instances")
+        << u"other.x = global.y + (id).x + obj_wall.solid + self.a[2]; global.b[1] = 0"_s;
+    QTest::newRow("calls") << u"draw_sprite(sprite_index, 0, x, y) show_message(string(1))"_s;
+    QTest::newRow("sixteen arguments")
+        << u"my_script(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16)"_s;
+    QTest::newRow("open argument lists") << u"a = choose(1) + max(1, 2, 3, 4, 5) + min()"_s;
+    QTest::newRow("scripts") << u"#define first\na = 1\n#define second script\nfirst()\n"_s;
+    QTest::newRow("a script's own name one letter from a function")
+        << u"#define draw_sprit\nexit\n#define main\ndraw_sprit()"_s;
+  }
+  void validGmlIsClean() {
+    QFETCH(QString, code);
+    QCOMPARE(Described(CheckGml(code, GameMakerVersion::Gm81)), QStringList());
+  }
+
+  // Each mistake gives one error, at its line and column.
+  void mistakesAreFound_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("missing )") << u"a = (1 + 2\nb = 3"_s
+                               << QStringList{u"1:11 error: Ожидается символ )"_s};
+    QTest::newRow("missing ) in a call")
+        << u"show_message(\"a\";"_s << QStringList{u"1:17 error: Ожидается символ , или )"_s};
+    QTest::newRow("unexpected in expression")
+        << u"a = 1 + * 2"_s << QStringList{u"1:9 error: Неожиданный символ «*» в выражении"_s};
+    QTest::newRow("assignment expected")
+        << u"a = 1\nb + 1"_s << QStringList{u"2:3 error: Ожидается оператор присваивания"_s};
+    QTest::newRow("variable name expected")
+        << u"var 1\n5 = a"_s
+        << QStringList{u"1:5 error: Ожидается имя переменной"_s,
+                       u"2:1 error: Ожидается имя переменной"_s};
+    QTest::newRow("until expected")
+        << u"do a += 1\nb = 1"_s << QStringList{u"1:10 error: Ожидается until"_s};
+    QTest::newRow("until missing at the end")
+        << u"do { a += 1 }"_s << QStringList{u"1:14 error: Ожидается until"_s};
+    QTest::newRow("block never closed")
+        << u"if a {\n  b = 1\n"_s << QStringList{u"1:6 error: Блок «{» не закрыт"_s};
+    QTest::newRow("begin never closed")
+        << u"begin\n  b = 1\n"_s << QStringList{u"1:1 error: Блок «begin» не закрыт"_s};
+    QTest::newRow("bracket never closed")
+        << u"a = (1 +\n(2"_s << QStringList{u"2:1 error: Скобка «(» не закрыта"_s};
+    QTest::newRow("stray }") << u"a = 1\n}\nb = 2"_s
+                             << QStringList{u"2:1 error: Неожиданный символ «}»: блок не открыт"_s};
+    QTest::newRow("three indices")
+        << u"a[1, 2, 3] = 0"_s << QStringList{u"1:9 error: Больше двух индексов массива"_s};
+    QTest::newRow("seventeen arguments") << u"f(1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17)"_s
+                                         << QStringList{u"1:42 error: Больше 16 аргументов"_s};
+    QTest::newRow("too few arguments")
+        << u"draw_sprite(spr, 0, x)"_s
+        << QStringList{u"1:1 error: draw_sprite: нужно 4 аргумента, дано 3"_s};
+    QTest::newRow("too many arguments")
+        << u"a = abs(1, 2)"_s << QStringList{u"1:5 error: abs: нужно 1 аргумент, дано 2"_s};
+    QTest::newRow("no argument where one is needed")
+        << u"a = string()"_s << QStringList{u"1:5 error: string: нужно 1 аргумент, дано 0"_s};
+    QTest::newRow("string left open")
+        << u"a = \"abc\nb = 1"_s << QStringList{u"1:5 error: Строка не закрыта"_s};
+    QTest::newRow("comment left open")
+        << u"a = 1 /* note\nb = 1"_s << QStringList{u"1:7 error: Комментарий не закрыт"_s};
+    QTest::newRow("var with a value")
+        << u"var a = 1"_s
+        << QStringList{u"1:7 error: Неожиданный символ «=»: var и globalvar не задают значение"_s};
+    QTest::newRow("several mistakes, one error each")
+        << u"a = (1\nb = 2 + * 3\nd = )"_s
+        << QStringList{u"1:7 error: Ожидается символ )"_s,
+                       u"2:9 error: Неожиданный символ «*» в выражении"_s,
+                       u"3:5 error: Неожиданный символ «)» в выражении"_s};
+    QTest::newRow("keyword out of place")
+        << u"until a"_s << QStringList{u"1:1 error: Неожиданное слово «until»"_s};
+    QTest::newRow("near a built-in function")
+        << u"draw_sprit(spr, 0, x, y)"_s
+        << QStringList{u"1:1 warning: Неизвестная функция draw_sprit — может быть, draw_sprite?"_s};
+    QTest::newRow("read-only variable")
+        << u"fps = 30"_s
+        << QStringList{
+               u"1:1 warning: Переменная fps только для чтения: присваивание не действует"_s};
+    QTest::newRow("constant")
+        << u"c_red = 1"_s
+        << QStringList{u"1:1 warning: c_red — константа: присвоить ей значение нельзя"_s};
+    QTest::newRow("a script's mistakes stay in it")
+        << u"#define one\na = (\n#define two\nb = 1"_s
+        << QStringList{u"2:5 error: Скобка «(» не закрыта"_s};
+  }
+  void mistakesAreFound() {
+    QFETCH(QString, code);
+    QFETCH(QStringList, found);
+    QCOMPARE(Described(CheckGml(code, GameMakerVersion::Gm81)), found);
+  }
+
+  // The function lists of the two versions differ.
+  void argumentsFollowTheVersion() {
+    const QString call = u"s = sprite_create_from_screen(0, 0, 8, 8, 0, 0, 0, 0, 0, 0)"_s;
+    QCOMPARE(Described(CheckGml(call, GameMakerVersion::Gm7)), QStringList());
+    QCOMPARE(Described(CheckGml(call, GameMakerVersion::Gm81)),
+             QStringList{u"1:5 error: sprite_create_from_screen: нужно 8 аргументов, дано 10"_s});
+  }
+
+  // No input exhausts the stack or takes long.
+  void deepNestingIsAnError() {
+    const QString deep = u"a = "_s + QString(200000, u'(') + u"1"_s + QString(200000, u')');
+    const std::vector<Diagnostic> found = CheckGml(deep, GameMakerVersion::Gm81);
+    QCOMPARE(found.size(), size_t(1));
+    QCOMPARE(found[0].message, u"Слишком глубокая вложенность"_s);
+    const QString blocks = QString(200000, u'{') + QString(200000, u'}');
+    QCOMPARE(CheckGml(blocks, GameMakerVersion::Gm81).size(), size_t(1));
+  }
+
+  void corpusScriptsAreClean() {
+    const std::vector<CorpusScript> corpus = Corpus();
+    if (corpus.empty()) QSKIP("the corpus of real scripts is not there");
+    QStringList problems;
+    for (const CorpusScript& script : corpus) {
+      QVERIFY2(!script.text.isEmpty(), qPrintable(script.name));
+      for (const QString& problem : Described(CheckGml(script.text, script.version)))
+        problems << script.name + u":"_s + problem;
+    }
+    for (const QString& problem : problems) qInfo("%s", qPrintable(problem));
+    QCOMPARE(problems.size(), 0);
+  }
+
+  // A closing bracket of real code taken out, or a stray one put in, is
+  // caught: every tenth bracket of every corpus script. Where the brackets
+  // concerned are on one line, the error is on that line; where a stray one
+  // closes a call or condition spread over several lines early, what follows
+  // may still read as an expression, and the mistake shows only lines later,
+  // as in Game Maker.
+  void brokenBracketsAreCaughtOnTheirLine() {
+    const std::vector<CorpusScript> corpus = Corpus();
+    if (corpus.empty()) QSKIP("the corpus of real scripts is not there");
+    QStringList missed;
+    int tried = 0;
+    for (const CorpusScript& script : corpus) {
+      gml::Scanner scanner(script.text);
+      int seen = 0;
+      std::vector<int> open_lines;
+      for (gml::Token token = scanner.Next(); token.type != gml::TokenType::kEnd;
+           token = scanner.Next()) {
+        if (token.type != gml::TokenType::kSymbol) continue;
+        if (token.sym == gml::Sym::kLParen || token.sym == gml::Sym::kLBracket)
+          open_lines.push_back(token.line);
+        if (token.sym != gml::Sym::kRParen && token.sym != gml::Sym::kRBracket) continue;
+        const int open_line = open_lines.empty() ? 0 : open_lines.back();
+        if (!open_lines.empty()) open_lines.pop_back();
+        // The bracket that a doubled close would close.
+        const int outer_line = open_lines.empty() ? token.line : open_lines.back();
+        if (++seen % 10 != 0) continue;
+        for (const bool removed : {true, false}) {
+          QString broken = script.text;
+          if (removed)
+            broken.remove(token.position, 1);
+          else
+            broken.insert(token.position, script.text[token.position]);
+          const std::vector<Diagnostic> found = CheckGml(broken, script.version);
+          const auto error = std::find_if(found.begin(), found.end(), [](const Diagnostic& d) {
+            return d.severity == Severity::kError;
+          });
+          ++tried;
+          const bool one_line = open_line == token.line && (removed || outer_line == token.line);
+          if (error == found.end() || (one_line && error->line != token.line)) {
+            missed << u"%1:%2 %3: %4"_s.arg(script.name)
+                          .arg(token.line)
+                          .arg(removed ? u"removed"_s : u"doubled"_s,
+                               error == found.end() ? u"nothing found"_s
+                                                    : Described({*error}).constFirst());
+          }
+        }
+      }
+    }
+    for (const QString& miss : missed) qInfo("%s", qPrintable(miss));
+    qInfo("%d broken scripts, %lld not caught on the line", tried, qlonglong(missed.size()));
+    QCOMPARE(missed.size(), 0);
+  }
+};
+
+}  // namespace vestrel
+
+QTEST_GUILESS_MAIN(vestrel::CheckerTest)
+#include "test_checker.moc"
