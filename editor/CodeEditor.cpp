@@ -1,5 +1,6 @@
 #include "editor/CodeEditor.h"
 
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextBlock>
@@ -107,6 +108,12 @@ void CodeEditor::SetSelectionLayer(SelectionLayer layer,
   setExtraSelections(all);
 }
 
+void CodeEditor::SetGutterMarks(const QList<GutterMark>& marks) {
+  if (marks.isEmpty() && gutter_marks_.isEmpty()) return;
+  gutter_marks_ = marks;
+  gutter_->update();
+}
+
 int CodeEditor::GutterWidth() const {
   int digits = 1;
   for (int n = std::max({1, blockCount(), expected_lines_}); n >= 10; n /= 10) ++digits;
@@ -197,6 +204,14 @@ void CodeEditor::PaintLineNumbers(QPaintEvent* event) {
   const int caret_block = CaretBlock(*this).blockNumber();
   const int width = gutter_->width() - kGutterPadding;
   const int line_height = fontMetrics().height();
+  // The marks by line, the heaviest of a line showing.
+  QHash<int, const GutterMark*> marked;
+  for (const GutterMark& mark : gutter_marks_) {
+    const int line = document()->findBlock(mark.at.selectionStart()).blockNumber();
+    const GutterMark*& shown = marked[line];
+    if (!shown || mark.weight > shown->weight) shown = &mark;
+  }
+  const qreal dot = std::max(4, line_height / 3);
   QTextBlock block = firstVisibleBlock();
   qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
   while (block.isValid() && top <= event->rect().bottom()) {
@@ -207,6 +222,14 @@ void CodeEditor::PaintLineNumbers(QPaintEvent* event) {
       painter.setFont(at_caret ? caret_font : font());
       painter.drawText(QRectF(0, top, width, line_height), Qt::AlignRight | Qt::AlignVCenter,
                        QString::number(block.blockNumber() + 1));
+      if (const auto found = marked.constFind(block.blockNumber()); found != marked.constEnd()) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush((*found)->colour);
+        painter.drawEllipse(QRectF(1, top + (line_height - dot) / 2, dot, dot));
+        painter.restore();
+      }
     }
     top = bottom;
     block = block.next();

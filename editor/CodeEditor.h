@@ -40,8 +40,19 @@ class CodeEditor : public QPlainTextEdit {
 
   // Extra selections come in layers, so that each feature replaces only its
   // own marks; a lower layer is drawn first, under the others.
-  enum class SelectionLayer { CaretLine, Search, Brackets };
+  enum class SelectionLayer { CaretLine, Problems, Search, Brackets };
   void SetSelectionLayer(SelectionLayer layer, const QList<QTextEdit::ExtraSelection>& selections);
+
+  // Marks in the line-number gutter, each beside the line that holds the
+  // start of its cursor, which the document moves along as it is edited.
+  struct GutterMark {
+    QTextCursor at;
+    QColor colour;
+    QString text;    // what it stands for, for tooltips
+    int weight = 0;  // of two marks on a line, the heavier shows
+  };
+  void SetGutterMarks(const QList<GutterMark>& marks);
+  const QList<GutterMark>& GutterMarks() const { return gutter_marks_; }
 
   // The bracket marks as they stand for the caret.
   const BracketMatch& Brackets() const { return brackets_; }
@@ -69,6 +80,7 @@ class CodeEditor : public QPlainTextEdit {
   QColor window_text_;  // the text colour the editor started with
   BracketMatch brackets_;
   std::map<SelectionLayer, QList<QTextEdit::ExtraSelection>> layers_;
+  QList<GutterMark> gutter_marks_;
 };
 
 }  // namespace vestrel

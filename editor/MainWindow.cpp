@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QToolTip>
 
 #include "actions/Action.h"
 #include "actions/PalettePage.h"
@@ -35,6 +36,7 @@
 #include "editor/ScriptFile.h"
 #include "editor/ScriptLoader.h"
 #include "editor/ShellOpen.h"
+#include "editor/SyntaxCheck.h"
 
 using namespace Qt::StringLiterals;
 
@@ -90,10 +92,20 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   status_->setObjectName(u"StatusText"_s);
   statusBar()->setObjectName(u"StatusBar1"_s);
   statusBar()->addWidget(status_, 1);
+  problems_ = new QLabel(this);
+  problems_->setObjectName(u"ProblemsText"_s);
+  problems_->setTextFormat(Qt::PlainText);
+  statusBar()->addWidget(problems_, 4);
   version_text_ = new QLabel(this);
   version_text_->setObjectName(u"VersionText"_s);
   statusBar()->addPermanentWidget(version_text_);
 
+  syntax_check_ = new SyntaxCheck(work_area_->Editor(), this);
+  connect(syntax_check_, &SyntaxCheck::Checked, this, [this](const QString& summary) {
+    problems_->setText(!syntax_check_->Enabled() ? QString()
+                       : summary.isEmpty()       ? u"Ошибок нет"_s
+                                                 : summary);
+  });
   CreateMenus();
   CreatePalette();
   loader_ = new ScriptLoader(work_area_->Editor(), statusBar(), this);
@@ -212,6 +224,11 @@ void MainWindow::CreateMenus() {
     addAction(action);
     connect(action, &QAction::triggered, search, handler);
   };
+  edit->addSeparator()->setObjectName(u"ProblemsSeparator"_s);
+  add_item(edit, u"NextProblem1"_s, u"Следующая ошибка"_s, &MainWindow::GoToNextProblem)
+      ->setShortcut(QKeySequence(Qt::Key_F8));
+  add_item(edit, u"PreviousProblem1"_s, u"Предыдущая ошибка"_s, &MainWindow::GoToPreviousProblem)
+      ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
   add_key(u"FindNext1"_s, QKeySequence(Qt::Key_F3), &FindBar::FindNext);
   add_key(u"FindPrevious1"_s, QKeySequence(Qt::SHIFT | Qt::Key_F3), &FindBar::FindPrevious);
 
@@ -225,6 +242,11 @@ void MainWindow::CreateMenus() {
       add_item(input, u"LineNumbers1"_s, u"Номера строк"_s, &MainWindow::ToggleLineNumbers);
   line_numbers_->setCheckable(true);
   line_numbers_->setChecked(true);
+  check_syntax_ = input->addAction(u"Проверять синтаксис"_s);
+  check_syntax_->setObjectName(u"CheckSyntax1"_s);
+  check_syntax_->setCheckable(true);
+  check_syntax_->setChecked(true);
+  connect(check_syntax_, &QAction::toggled, syntax_check_, &SyntaxCheck::SetEnabled);
   show_splash_ = input->addAction(u"Показывать заставку"_s);
   show_splash_->setObjectName(u"ShowSplash1"_s);
   show_splash_->setCheckable(true);
@@ -329,6 +351,7 @@ void MainWindow::StartLoad(const QString& path, bool from_command_line) {
   if (work_area_->Search()->isVisible()) work_area_->Search()->Close();
   loading_command_line_ = from_command_line;
   recovery_->Keeper()->SetPaused(true);
+  syntax_check_->SetPaused(true);
   loader_->Start(path, from_command_line ? QString() : u"Esc — отмена"_s);
   UpdateCommandsForLoad();
 }
@@ -337,6 +360,7 @@ void MainWindow::StopLoad() {
   if (!Loading()) return;
   loader_->Cancel();
   recovery_->Keeper()->SetPaused(false);
+  syntax_check_->SetPaused(false);
   UpdateCommandsForLoad();
 }
 
@@ -352,6 +376,7 @@ void MainWindow::LoadFinished(const QString& path) {
     last_file_ = path;
   recovery_->Keeper()->SetOrigin(CurrentFile(), loader_->Digest());
   recovery_->Keeper()->SetPaused(false);
+  syntax_check_->SetPaused(false);
   UpdateTitle();
   if (offer_after_load_) OfferRecovery();
 }
@@ -359,6 +384,7 @@ void MainWindow::LoadFinished(const QString& path) {
 void MainWindow::LoadFailed(const QString& /*path*/, const QString& error) {
   UpdateCommandsForLoad();
   recovery_->Keeper()->SetPaused(false);
+  syntax_check_->SetPaused(false);
   ShowError(this, error);
   if (offer_after_load_) OfferRecovery();
 }
@@ -562,6 +588,25 @@ void MainWindow::EndKeepingCopy(int exit_code) {
 void MainWindow::OfferRecovery() {
   offer_after_load_ = Loading();
   if (!offer_after_load_) recovery_->OfferFor(script_path_);
+}
+
+void MainWindow::GoToNextProblem() {
+  if (!syntax_check_->GoToNext(true)) return;
+  ShowProblemAtCaret();
+}
+
+void MainWindow::GoToPreviousProblem() {
+  if (!syntax_check_->GoToNext(false)) return;
+  ShowProblemAtCaret();
+}
+
+// The message of the problem the caret was taken to, beside it.
+void MainWindow::ShowProblemAtCaret() {
+  QPlainTextEdit* editor = RichEdit1();
+  const QStringList messages = syntax_check_->MessagesAt(editor->textCursor().position());
+  if (messages.isEmpty()) return;
+  QToolTip::showText(editor->viewport()->mapToGlobal(editor->cursorRect().bottomLeft()),
+                     messages.join(u'\n'), editor->viewport());
 }
 
 void MainWindow::ShowLeftCopies() {

@@ -16,6 +16,7 @@ namespace vestrel {
 class ParameterDialog;
 class EditorFrame;
 class Recovery;
+class SyntaxCheck;
 class ScriptLoader;
 class TabbedNotebook;
 
@@ -110,9 +111,17 @@ class MainWindow : public QMainWindow {
   void PromptGoToLine();     // "Перейти к строке..." (GoToLine1Click)
   void ToggleLineNumbers();  // "Номера строк" (LineNumbers1Click)
   void ShowLeftCopies();     // "Восстановить...": the texts ended windows left unsaved
+  void GoToNextProblem();    // F8: the next error or warning the check found
+  void GoToPreviousProblem();  // Shift+F8
   // Shows or hides the line numbers and sets the menu item's check mark.
   void SetLineNumbersVisible(bool visible);
   QAction* LineNumbers1() const { return line_numbers_; }
+
+  // The check of the script as Game Maker compiles it, and where it tells
+  // what it found: "Ошибок: 1 — строка 3: ..." in the status bar.
+  SyntaxCheck* Checker() const { return syntax_check_; }
+  QLabel* ProblemsText() const { return problems_; }
+  QAction* CheckSyntax1() const { return check_syntax_; }
 
   // Recovery of unsaved text: this window's copy, and those others left.
   Recovery* Recoverer() const { return recovery_; }
@@ -168,6 +177,7 @@ class MainWindow : public QMainWindow {
   bool MayEnd();
   QString DisplayName() const;
   void ShowRecoveryFailure(const QString& reason);
+  void ShowProblemAtCaret();
 
   QString script_path_;
   QString last_file_;  // the file last opened or saved
@@ -190,6 +200,9 @@ class MainWindow : public QMainWindow {
   ScriptLoader* loader_ = nullptr;
   QAction* cancel_load_ = nullptr;
   Recovery* recovery_ = nullptr;
+  SyntaxCheck* syntax_check_ = nullptr;
+  QLabel* problems_ = nullptr;
+  QAction* check_syntax_ = nullptr;
   QLabel* recovery_warning_ = nullptr;
   QDialog* about_ = nullptr;
   QFileDialog* open_dialog_ = nullptr;

@@ -22,6 +22,7 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
   });
   KeepCheckItem(form.LineNumbers1(), UserSettings::kLineNumbers,
                 [&form](bool on) { form.SetLineNumbersVisible(on); });
+  KeepCheckItem(form.CheckSyntax1(), UserSettings::kCheckSyntax, {});
   KeepCheckItem(form.ShowSplash1(), UserSettings::kShowSplash, {});
   KeepGameMaker();
   RestorePlacement();

@@ -37,6 +37,7 @@ class UserSettings {
   // The check items of "Установки ввода", by their key.
   static constexpr char kWordWrap[] = "editor/word_wrap";
   static constexpr char kLineNumbers[] = "editor/line_numbers";
+  static constexpr char kCheckSyntax[] = "editor/check_syntax";
   static constexpr char kShowSplash[] = "start/show_splash";
   std::optional<bool> Flag(const char* key) const;
   void SetFlag(const char* key, bool on);

@@ -22,6 +22,7 @@
 #include "editor/ErrorBox.h"
 #include "editor/MainWindow.h"
 #include "editor/SettingsKeeper.h"
+#include "editor/SyntaxCheck.h"
 #include "editor/UserSettings.h"
 #include "tests/FileHelpers.h"
 
@@ -148,6 +149,22 @@ class SettingsTest : public QObject {
     new SettingsKeeper(form, file);
     QVERIFY(!form.WorkArea()->Editor()->LineNumbersVisible());
     QVERIFY(!form.LineNumbers1()->isChecked());
+  }
+
+  void syntaxCheckItemIsKept() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"vestrel.ini"_s);
+    {
+      MainWindow form;
+      new SettingsKeeper(form, file);
+      QVERIFY(form.CheckSyntax1()->isChecked());  // on by default
+      QVERIFY(form.Checker()->Enabled());
+      form.CheckSyntax1()->trigger();
+    }
+    MainWindow form;
+    new SettingsKeeper(form, file);
+    QVERIFY(!form.CheckSyntax1()->isChecked());
+    QVERIFY(!form.Checker()->Enabled());
   }
 
   void damagedSettingsGiveTheDefaults_data() {

@@ -1,0 +1,144 @@
+// The check in the editor: underlines, gutter marks, the status bar's
+// summary, the way between problems, and the rules that keep it out of the
+// way of typing.
+
+#include <QAction>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolTip>
+
+#include "editor/CodeEditor.h"
+#include "editor/EditorFrame.h"
+#include "editor/MainWindow.h"
+#include "editor/SyntaxCheck.h"
+#include "hints/GameMakerVersion.h"
+#include "tests/Typing.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+namespace {
+
+QList<QTextEdit::ExtraSelection> Underlines(const MainWindow& form) {
+  QList<QTextEdit::ExtraSelection> found;
+  for (const QTextEdit::ExtraSelection& selection : form.RichEdit1()->extraSelections()) {
+    if (selection.format.underlineStyle() == QTextCharFormat::WaveUnderline) found << selection;
+  }
+  return found;
+}
+
+int CaretLine(const MainWindow& form) { return form.RichEdit1()->textCursor().blockNumber() + 1; }
+
+}  // namespace
+
+class SyntaxCheckTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void cleanup() { ActiveGameMaker::Instance().SetVersion(GameMakerVersion::Gm7); }
+
+  // A moment after typing the problems are underlined, marked in the gutter
+  // and summed up in the status bar; fixed, they go.
+  void problemsAreShownAndGo() {
+    MainWindow form;
+    form.show();
+    form.RichEdit1()->setPlainText(u"a = 1\nb = (2\nfps = 3"_s);
+    QTRY_COMPARE(form.ProblemsText()->text(),
+                 u"Ошибок: 1, Предупреждений: 1 — строка 2: Ожидается символ )"_s);
+    const QList<QTextEdit::ExtraSelection> underlines = Underlines(form);
+    QCOMPARE(underlines.size(), 2);
+    QCOMPARE(underlines[0].format.underlineColor().name(), u"#d01010"_s);
+    QCOMPARE(underlines[1].format.underlineColor().name(), u"#f08c00"_s);
+    QCOMPARE(underlines[1].cursor.selectedText(), u"fps"_s);
+    const QList<CodeEditor::GutterMark>& marks = form.WorkArea()->Editor()->GutterMarks();
+    QCOMPARE(marks.size(), 2);
+    QCOMPARE(marks[0].at.selectedText(), u"2"_s);  // the end of the line the ) is missing from
+    QCOMPARE(marks[1].text,
+             u"Предупреждение: Переменная fps только для чтения: присваивание не действует"_s);
+
+    // The message shows where the mouse rests.
+    QPlainTextEdit& editor = *form.RichEdit1();
+    QTextCursor on_fps(editor.document()->findBlockByNumber(2));
+    on_fps.movePosition(QTextCursor::Right);
+    QHelpEvent hover(QEvent::ToolTip, editor.cursorRect(on_fps).center(),
+                     editor.viewport()->mapToGlobal(editor.cursorRect(on_fps).center()));
+    QApplication::sendEvent(editor.viewport(), &hover);
+    QCOMPARE(QToolTip::text(), marks[1].text);
+
+    editor.setPlainText(u"a = 1\nb = (2)"_s);
+    QTRY_COMPARE(form.ProblemsText()->text(), u"Ошибок нет"_s);
+    QVERIFY(Underlines(form).isEmpty());
+    QVERIFY(form.WorkArea()->Editor()->GutterMarks().isEmpty());
+  }
+
+  // A large script is checked off the window's thread; a result for a text
+  // that has changed since never shows.
+  void staleResultsAreDropped() {
+    MainWindow form;
+    QString script;
+    while (script.size() < SyntaxCheck::kBackgroundCharacters * 2)
+      script += u"draw_text(x, y, \"score: \" + string(score))\n"_s;
+    form.RichEdit1()->setPlainText(script + u"a = (1"_s);
+    QSignalSpy checked(form.Checker(), &SyntaxCheck::Checked);
+    form.Checker()->CheckNow();
+    Type(*form.RichEdit1(), u")"_s);  // before the result is back
+    const int lines = form.RichEdit1()->blockCount();
+    QTRY_COMPARE(form.ProblemsText()->text(), u"Ошибок нет"_s);
+    for (const QList<QVariant>& result : checked) QCOMPARE(result.at(0).toString(), QString());
+    Type(*form.RichEdit1(), u"\nb = )"_s);
+    QTRY_COMPARE(form.ProblemsText()->text(),
+                 u"Ошибок: 1 — строка %1: Неожиданный символ «)» в выражении"_s.arg(lines + 1));
+  }
+
+  // The check follows the chosen Game Maker version, and can be turned off.
+  void versionAndSwitch() {
+    MainWindow form;
+    form.RichEdit1()->setPlainText(
+        u"s = sprite_create_from_screen(0, 0, 8, 8, 0, 0, 0, 0, 0, 0)"_s);
+    QTRY_COMPARE(form.ProblemsText()->text(), u"Ошибок нет"_s);
+    ActiveGameMaker::Instance().SetVersion(GameMakerVersion::Gm81);
+    QCOMPARE(form.ProblemsText()->text(),
+             u"Ошибок: 1 — строка 1: sprite_create_from_screen: нужно 8 аргументов, дано 10"_s);
+
+    form.CheckSyntax1()->trigger();
+    QCOMPARE(form.ProblemsText()->text(), QString());
+    QVERIFY(Underlines(form).isEmpty());
+    QVERIFY(form.WorkArea()->Editor()->GutterMarks().isEmpty());
+    Type(*form.RichEdit1(), u"\nb = )"_s);
+    QTest::qWait(int(SyntaxCheck::kPause.count()) * 2);
+    QVERIFY(Underlines(form).isEmpty());
+    form.CheckSyntax1()->trigger();
+    QCOMPARE(form.Checker()->Diagnostics().size(), size_t(2));
+  }
+
+  // F8 and Shift+F8 take the caret from problem to problem, round the end.
+  void nextAndPreviousProblem() {
+    MainWindow form;
+    form.RichEdit1()->setPlainText(u"a = )\nb = 1\nc = )\nd = 2\ne = )"_s);
+    form.Checker()->CheckNow();
+    auto* next = form.findChild<QAction*>(u"NextProblem1"_s);
+    auto* previous = form.findChild<QAction*>(u"PreviousProblem1"_s);
+    QCOMPARE(next->shortcut(), QKeySequence(Qt::Key_F8));
+    QCOMPARE(previous->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    QList<int> lines;
+    for (int i = 0; i < 4; ++i) {
+      next->trigger();
+      lines << CaretLine(form);
+    }
+    QCOMPARE(lines, (QList<int>{1, 3, 5, 1}));
+    previous->trigger();
+    QCOMPARE(CaretLine(form), 5);
+    QCOMPARE(form.RichEdit1()->textCursor().positionInBlock(), 4);  // at the ")"
+  }
+};
+
+}  // namespace vestrel
+
+QTEST_MAIN(vestrel::SyntaxCheckTest)
+#include "test_syntax_check.moc"
