@@ -5,27 +5,58 @@
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
+namespace {
+
+// The versions --gm takes, as they are written after it.
+std::optional<GameMakerVersion> GameMakerNamed(const QString& name) {
+  if (name == u"7"_s) return GameMakerVersion::Gm7;
+  if (name == u"8.1"_s) return GameMakerVersion::Gm81;
+  return std::nullopt;
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   // Qt's own options are single-dash words (-platform, -stylesheet); read as
   // bundles of letters they would pass for -h or -v.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(u"Vestrel — редактор скриптов GML для Game Maker."_s);
+  parser.setApplicationDescription(
+      u"Vestrel — редактор скриптов GML для Game Maker.\n\n"
+      "Проверка скриптов без окон:\n  vestrel --check [--gm 7|8.1] [--] script..."_s);
   const QCommandLineOption help({u"h"_s, u"help"_s, u"?"_s}, u"Показать эту справку."_s);
   const QCommandLineOption version({u"v"_s, u"version"_s},
                                    u"Показать название и версию программы."_s);
   const QCommandLineOption no_splash(u"no-splash"_s,
                                      u"Запуститься без заставки, сразу с главным окном."_s);
-  parser.addOptions({help, version, no_splash});
+  const QCommandLineOption check(
+      u"check"_s,
+      u"Не открывая окон, проверить синтаксис скриптов (одного или нескольких) и вывести "
+      "каждую ошибку и каждое предупреждение строкой \"файл:строка:столбец: ошибка: текст\" "
+      "(или \"предупреждение: текст\"). Код выхода: 0 — ошибок нет, 1 — есть ошибки, "
+      "2 — какой-то файл не удалось прочитать."_s);
+  const QCommandLineOption game_maker(
+      u"gm"_s,
+      u"Для --check: язык какого Game Maker проверять, 7 или 8.1. Без --gm — версия, "
+      "выбранная в программе (Установки ввода → Версия Game Maker)."_s,
+      u"7|8.1"_s);
+  parser.addOptions({help, version, no_splash, check, game_maker});
   parser.addPositionalArgument(
       u"script"_s,
       u"Скрипт, который открыть. Когда окно закрывается, текст записывается обратно "
-      "в этот файл. Имя, которое начинается с \"-\", ставится после \"--\"."_s,
+      "в этот файл. С --check — скрипты, которые проверить. Имя, которое начинается "
+      "с \"-\", ставится после \"--\"."_s,
       u"[--] [script]"_s);
 
   CommandLine result;
+  auto fail = [&result, &parser](const QString& what) {
+    result.request = CommandLine::Request::kError;
+    result.message = what + u"\n\n"_s + parser.helpText();
+  };
   const bool parsed = parser.parse(arguments);
+  const bool checking = parser.isSet(check);
+  result.without_display =
+      parser.isSet(help) || parser.isSet(version) || checking || parser.isSet(game_maker);
   if (parser.isSet(help)) {
     result.request = CommandLine::Request::kHelp;
     result.message = parser.helpText();
@@ -33,8 +64,19 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     result.request = CommandLine::Request::kVersion;
     result.message = u"Vestrel " VESTREL_VERSION "\n"_s;
   } else if (!parsed) {
-    result.request = CommandLine::Request::kError;
-    result.message = parser.errorText() + u"\n\n"_s + parser.helpText();
+    fail(parser.errorText());
+  } else if (!checking && parser.isSet(game_maker)) {
+    fail(u"--gm задаёт версию Game Maker только для --check."_s);
+  } else if (checking) {
+    result.check_files = parser.positionalArguments();
+    if (parser.isSet(game_maker)) result.game_maker = GameMakerNamed(parser.value(game_maker));
+    if (parser.isSet(game_maker) && !result.game_maker)
+      fail(u"Неизвестная версия Game Maker \"%1\": после --gm ставится 7 или 8.1."_s.arg(
+          parser.value(game_maker)));
+    else if (result.check_files.isEmpty())
+      fail(u"Для --check не указан ни один файл."_s);
+    else
+      result.request = CommandLine::Request::kCheck;
   }
   result.splash = !parser.isSet(no_splash);
   // Only the first script counts; any further arguments are ignored.

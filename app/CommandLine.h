@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "hints/GameMakerVersion.h"
 
 namespace vestrel {
 
@@ -11,6 +14,7 @@ struct CommandLine {
     kRun,      // open the windows
     kHelp,     // print the options and stop
     kVersion,  // print the name and version and stop
+    kCheck,    // check the scripts in `check_files`, print what is wrong and stop
     kError,    // print what was wrong and stop
   };
 
@@ -18,12 +22,20 @@ struct CommandLine {
   bool splash = true;
   QString script_path;  // empty: start with an empty editor
   QString message;      // the text for kHelp, kVersion and kError
+  // Whether the answer is given before Qt looks for a display, so that it
+  // works on a machine without one: help, the version, and the check along
+  // with any mistake in asking for it (--check or --gm given).
+  bool without_display = false;
+  QStringList check_files;                     // kCheck: the scripts, in the order given
+  std::optional<GameMakerVersion> game_maker;  // kCheck: --gm; none: the user's setting
 };
 
 // Reads `arguments`, the program's own path first. Qt's options (-platform
 // and the like) are expected to be taken out already, as QApplication does;
 // a request for help or the version is found even among options not taken
-// out, so that it can be answered before any window system is touched.
+// out, so that it can be answered before any window system is touched. The
+// check is answered that early too, so Qt's options given along with --check
+// or --gm are taken for unknown ones.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 }  // namespace vestrel

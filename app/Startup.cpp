@@ -10,12 +10,14 @@
 #include "actions/FirstPaint.h"
 #include "actions/Palette.h"
 #include "actions/SvgArt.h"
+#include "app/CheckCommand.h"
 #include "app/CommandLine.h"
 #include "app/QtTranslations.h"
 #include "app/StartupSequence.h"
 #include "app/TerminationSignals.h"
 #include "app/UserMessage.h"
 #include "editor/MainWindow.h"
+#include "editor/UserSettings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -79,25 +81,43 @@ QStringList RawArguments(int argc, char** argv) {
   return arguments;
 }
 
+// Gives the answers that need no window system. The check follows the Game
+// Maker version chosen in the user's settings unless --gm says another; the
+// settings are only read.
+int AnswerWithoutDisplay(const CommandLine& command_line, const QString& settings_file) {
+  switch (command_line.request) {
+    case CommandLine::Request::kCheck:
+      return RunCheckOnConsole(
+          command_line.check_files,
+          command_line.game_maker.value_or(
+              UserSettings(settings_file).GameMaker().value_or(GameMakerVersion::Gm7)));
+    case CommandLine::Request::kError:
+      TellUser(command_line.message, true);
+      return 1;
+    default:
+      TellUser(command_line.message, false);
+      return 0;
+  }
+}
+
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
   SetApplicationIdentity();
 
-  // Help and the version need no screen, so they are answered before Qt
-  // looks for one: they work on a machine without a display.
+  const QString settings_file = UserSettingsFile();
+
+  // Help, the version and the check need no screen, so they are answered
+  // before Qt looks for one: they work on a machine without a display.
   const CommandLine early = ParseCommandLine(RawArguments(argc, argv));
-  if (early.request == CommandLine::Request::kHelp ||
-      early.request == CommandLine::Request::kVersion) {
+  if (early.without_display) {
     const QCoreApplication app(argc, argv);  // names the program in the usage line
-    TellUser(ParseCommandLine(QCoreApplication::arguments()).message, false);
-    return 0;
+    return AnswerWithoutDisplay(ParseCommandLine(QCoreApplication::arguments()), settings_file);
   }
 
   // The pictures of the first window are read on a worker thread meanwhile;
   // whether that is the splash screen, the command line and the user's
   // settings tell.
-  const QString settings_file = UserSettingsFile();
   const bool splash = ShowsSplash(early.splash, settings_file);
   SvgPreload preload(FirstPictures(splash), LaterPictures(splash));
 

@@ -9,22 +9,19 @@
 #endif
 
 namespace vestrel {
-namespace {
 
-#ifdef Q_OS_WIN
-// Reopens the standard streams on the console of the process that started
-// this one. Returns false when there is no such console.
+// On Windows, reopens the standard streams on the console of the process that
+// started this one.
 bool AttachParentConsole() {
+#ifdef Q_OS_WIN
   if (GetConsoleWindow() != nullptr) return true;
   if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
   FILE* reopened = nullptr;
   freopen_s(&reopened, "CONOUT$", "w", stdout);
   freopen_s(&reopened, "CONOUT$", "w", stderr);
+#endif
   return true;
 }
-#endif
-
-}  // namespace
 
 void TellUser(const QString& text, bool is_error) {
 #ifdef Q_OS_WIN

@@ -10,4 +10,9 @@ namespace vestrel {
 // there is none (started from Explorer), the text appears in a message box.
 void TellUser(const QString& text, bool is_error);
 
+// Makes the standard output and error streams reach the terminal the program
+// was started from. On Windows that is the borrowing TellUser does; false when
+// there is no console to borrow. Elsewhere the streams are there already.
+bool AttachParentConsole();
+
 }  // namespace vestrel

@@ -58,6 +58,8 @@ class CommandLineTest : public QObject {
                                << QString();
     QTest::newRow("--help after -- is a name")
         << QStringList{u"--"_s, u"--help"_s} << Request::kRun << true << u"--help"_s;
+    QTest::newRow("--check after -- is a name")
+        << QStringList{u"--"_s, u"--check"_s} << Request::kRun << true << u"--check"_s;
   }
   void readsTheArguments() {
     QFETCH(QStringList, arguments);
@@ -68,6 +70,82 @@ class CommandLineTest : public QObject {
     QCOMPARE(command_line.request, request);
     QCOMPARE(command_line.splash, splash);
     QCOMPARE(command_line.script_path, script);
+    QCOMPARE(command_line.without_display,
+             request == Request::kHelp || request == Request::kVersion);
+  }
+
+  // --check: the files to check in the order given, and the version --gm
+  // names ("" for the one in the user's settings).
+  void readsTheCheck_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("game_maker");
+
+    QTest::newRow("one file") << QStringList{u"--check"_s, u"a.gml"_s} << QStringList{u"a.gml"_s}
+                              << QString();
+    QTest::newRow("files on both sides of --check")
+        << QStringList{u"a.gml"_s, u"--check"_s, u"b.gml"_s, u"c.gml"_s}
+        << QStringList{u"a.gml"_s, u"b.gml"_s, u"c.gml"_s} << QString();
+    QTest::newRow("--gm 7") << QStringList{u"--check"_s, u"--gm"_s, u"7"_s, u"a.gml"_s}
+                            << QStringList{u"a.gml"_s} << u"7"_s;
+    QTest::newRow("--gm 8.1 after the files")
+        << QStringList{u"--check"_s, u"a.gml"_s, u"b.gml"_s, u"--gm"_s, u"8.1"_s}
+        << QStringList{u"a.gml"_s, u"b.gml"_s} << u"8.1"_s;
+    QTest::newRow("--gm=8.1") << QStringList{u"--gm=8.1"_s, u"--check"_s, u"a.gml"_s}
+                              << QStringList{u"a.gml"_s} << u"8.1"_s;
+    QTest::newRow("-- before names with a dash")
+        << QStringList{u"--check"_s, u"--gm"_s, u"7"_s, u"--"_s, u"-x.gml"_s, u"--gm"_s}
+        << QStringList{u"-x.gml"_s, u"--gm"_s} << u"7"_s;
+  }
+  void readsTheCheck() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, files);
+    QFETCH(QString, game_maker);
+    const CommandLine command_line = ParseCommandLine(QStringList{u"vestrel"_s} + arguments);
+    QCOMPARE(command_line.request, Request::kCheck);
+    QVERIFY(command_line.without_display);
+    QCOMPARE(command_line.check_files, files);
+    const std::optional<GameMakerVersion> version = command_line.game_maker;
+    QCOMPARE(!version                            ? QString()
+             : *version == GameMakerVersion::Gm7 ? u"7"_s
+                                                 : u"8.1"_s,
+             game_maker);
+  }
+
+  // A wrong check is an error told before any window system, with what was
+  // wrong first and the usage after it.
+  void refusesAWrongCheck_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("no file") << QStringList{u"--check"_s} << u"не указан ни один файл"_s;
+    QTest::newRow("the only name after --gm")
+        << QStringList{u"--check"_s, u"--gm"_s, u"8.1"_s} << u"не указан ни один файл"_s;
+    QTest::newRow("another version")
+        << QStringList{u"--check"_s, u"--gm"_s, u"8"_s, u"a.gml"_s} << u"\"8\""_s;
+    QTest::newRow("--gm=8.0") << QStringList{u"--check"_s, u"--gm=8.0"_s, u"a.gml"_s}
+                              << u"\"8.0\""_s;
+    QTest::newRow("a file taken for the version")
+        << QStringList{u"--check"_s, u"--gm"_s, u"a.gml"_s} << u"\"a.gml\""_s;
+    QTest::newRow("--gm without a value")
+        << QStringList{u"--check"_s, u"a.gml"_s, u"--gm"_s} << u"'--gm'"_s;
+    QTest::newRow("--gm without --check")
+        << QStringList{u"--gm"_s, u"7"_s, u"a.gml"_s} << u"только для --check"_s;
+    QTest::newRow("an unknown option")
+        << QStringList{u"--check"_s, u"--bogus"_s, u"a.gml"_s} << u"'bogus'"_s;
+    // Qt's options are not taken out before a check.
+    QTest::newRow("Qt's options") << QStringList{u"-platform"_s, u"xcb"_s, u"--check"_s, u"a.gml"_s}
+                                  << u"'platform'"_s;
+  }
+  void refusesAWrongCheck() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, told);
+    const CommandLine command_line = ParseCommandLine(QStringList{u"vestrel"_s} + arguments);
+    QCOMPARE(command_line.request, Request::kError);
+    QVERIFY(command_line.without_display);
+    QVERIFY2(command_line.message.section(u'\n', 0, 0).contains(told),
+             qPrintable(command_line.message));
+    QVERIFY(command_line.message.contains(u"--check [--gm 7|8.1]"_s));
   }
 
   // Run as a process on a machine with no display at all: help and the

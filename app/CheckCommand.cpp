@@ -1,0 +1,70 @@
+#include "app/CheckCommand.h"
+
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+
+#include "app/UserMessage.h"
+#include "editor/ScriptFile.h"
+#include "gml/Checker.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+namespace {
+
+// The text the editor shows for the file: an RTF document's paragraphs are
+// its lines.
+QString ScriptText(const ScriptContent& content) {
+  if (!content.rtf) return content.text;
+  QStringList lines;
+  for (const RtfParagraph& paragraph : content.rtf->paragraphs) {
+    QString& line = lines.emplace_back();
+    for (const RtfRun& run : paragraph.runs) line += run.text;
+  }
+  return lines.join(u'\n');
+}
+
+// A message meant for a dialog, its paragraphs on one line.
+QString OneLine(const QString& message) {
+  QStringList parts = message.split(u'\n', Qt::SkipEmptyParts);
+  for (QString& part : parts) part = part.trimmed();
+  return parts.join(u' ');
+}
+
+}  // namespace
+
+CheckStatus RunCheck(const QStringList& files, GameMakerVersion version, QTextStream& out,
+                     QTextStream& err) {
+  CheckStatus status = kCheckClean;
+  for (const QString& file : files) {
+    QString error;
+    const std::optional<ScriptContent> content = ReadScriptFile(file, &error);
+    if (!content) {
+      err << OneLine(error) << '\n';
+      err.flush();
+      status = kCheckUnreadable;
+      continue;
+    }
+    for (const gml::Diagnostic& problem : gml::CheckGml(ScriptText(*content), version)) {
+      const bool is_error = problem.severity == gml::Severity::kError;
+      out << file << ':' << problem.line << ':' << problem.column
+          << (is_error ? u": ошибка: "_s : u": предупреждение: "_s) << problem.message << '\n';
+      if (is_error) status = std::max(status, kCheckFoundErrors);
+    }
+    out.flush();
+  }
+  return status;
+}
+
+CheckStatus RunCheckOnConsole(const QStringList& files, GameMakerVersion version) {
+  // Without a console to write to, the exit status still tells the result.
+  AttachParentConsole();
+  QTextStream out(stdout);
+  QTextStream err(stderr);
+  out.setEncoding(QStringConverter::Utf8);
+  err.setEncoding(QStringConverter::Utf8);
+  return RunCheck(files, version, out, err);
+}
+
+}  // namespace vestrel

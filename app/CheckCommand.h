@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+#include "hints/GameMakerVersion.h"
+
+class QTextStream;
+
+namespace vestrel {
+
+// What `vestrel --check` exits with: the worst of its files.
+enum CheckStatus {
+  kCheckClean = 0,        // no errors; warnings may have been printed
+  kCheckFoundErrors = 1,  // a script has an error
+  kCheckUnreadable = 2,   // a file could not be read, or is not text
+};
+
+// Checks each of `files` in turn, read as the editor reads it, as Game Maker
+// of `version` compiles it. Every problem goes to `out` as one line,
+// "FILE:LINE:COLUMN: ошибка: TEXT" or "FILE:LINE:COLUMN: предупреждение: TEXT",
+// with FILE as given; why a file could not be read goes to `err`, and the
+// other files are checked all the same. Both streams are flushed after each
+// file.
+CheckStatus RunCheck(const QStringList& files, GameMakerVersion version, QTextStream& out,
+                     QTextStream& err);
+
+// RunCheck on the program's standard output and error, in UTF-8.
+CheckStatus RunCheckOnConsole(const QStringList& files, GameMakerVersion version);
+
+}  // namespace vestrel
