@@ -341,8 +341,11 @@ Token Scanner::Next() {
     while (at_ < size && text_[at_].unicode() != u'\n' && text_[at_].unicode() != u'\r') ++at_;
     token.type = TokenType::kDefine;
   } else if (!ReadSymbol(token)) {
-    // One character, or a surrogate pair, that no symbol begins with.
-    at_ += (QChar::isHighSurrogate(c) && at_ + 1 < size) ? 2 : 1;
+    // One character, or a surrogate pair, that no symbol begins with. A lone
+    // high surrogate is one character: what follows it (a line end) is not.
+    const bool pair = QChar::isHighSurrogate(c) && at_ + 1 < size &&
+                      QChar::isLowSurrogate(text_[at_ + 1].unicode());
+    at_ += pair ? 2 : 1;
   }
   token.length = at_ - token.position;
   if (token.type == TokenType::kUnclosedString) {

@@ -145,6 +145,10 @@ class CheckerTest : public QObject {
         << u"a = \"abc\nb = 1"_s << QStringList{u"1:5 error: Строка не закрыта"_s};
     QTest::newRow("comment left open")
         << u"a = 1 /* note\nb = 1"_s << QStringList{u"1:7 error: Комментарий не закрыт"_s};
+    QTest::newRow("lone surrogate before a line end")
+        << u"a = 1 "_s + QChar(0xD800) + u"\nb + 1"_s
+        << QStringList{u"1:7 error: Неожиданный символ «"_s + QChar(0xD800) + u"»"_s,
+                       u"2:3 error: Ожидается оператор присваивания"_s};
     QTest::newRow("var with a value")
         << u"var a = 1"_s
         << QStringList{u"1:7 error: Неожиданный символ «=»: var и globalvar не задают значение"_s};
