@@ -30,9 +30,12 @@ using namespace Qt::StringLiterals;
 namespace vestrel::gml {
 namespace {
 
-// Deeper nesting than this is refused: real scripts stay far below it, and
-// each level costs a few frames of the stack.
-constexpr int kMaxDepth = 256;
+// Deeper nesting than this is refused. Real scripts stay far below it (the
+// deepest of the 132 we check against reaches 23 levels). A level costs up to about 1.9 KB of
+// stack in an unoptimised build with AddressSanitizer (a call in a call's
+// arguments), 1.2 KB optimised, so the whole depth stays under a quarter of
+// the 1 MB that Windows gives a thread.
+constexpr int kMaxDepth = 128;
 constexpr int kMaxArguments = 16;
 
 // Thrown to leave a statement after an error has been reported; the list of
