@@ -691,6 +691,9 @@ class Parser {
     } else {
       Unexpected(true);
     }
+    // A name takes one index list, of one or two indices ("a[i, j]", not
+    // "a[i][j]"); a bracketed expression or a call takes none.
+    bool may_index = chain.last_name.type == TokenType::kName && !chain.call;
     for (;;) {
       if (Is(Sym::kDot)) {
         Advance();
@@ -699,12 +702,15 @@ class Parser {
         chain.last_name = current_;
         chain.call = false;
         Advance();
+        may_index = true;
         if (Is(Sym::kLParen)) {
           Call(chain.last_name);
           chain.call = true;
+          may_index = false;
         }
-      } else if (Is(Sym::kLBracket) && !chain.call) {
+      } else if (Is(Sym::kLBracket) && may_index) {
         Index();
+        may_index = false;
       } else {
         return chain;
       }

@@ -130,6 +130,8 @@ class CheckerTest : public QObject {
         << u"a = (1 +\n(2"_s << QStringList{u"2:1 error: Скобка «(» не закрыта"_s};
     QTest::newRow("stray }") << u"a = 1\n}\nb = 2"_s
                              << QStringList{u"2:1 error: Неожиданный символ «}»: блок не открыт"_s};
+    QTest::newRow("an index list after another")
+        << u"a[1][2] = 0"_s << QStringList{u"1:5 error: Ожидается оператор присваивания"_s};
     QTest::newRow("three indices")
         << u"a[1, 2, 3] = 0"_s << QStringList{u"1:9 error: Больше двух индексов массива"_s};
     QTest::newRow("seventeen arguments") << u"f(1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17)"_s
