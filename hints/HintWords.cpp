@@ -29,7 +29,8 @@ QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// "x1,x2,x3,..." as "x1, x2, x3 и далее любое число аргументов".
+}  // namespace
+
 QString DescribeParameters(std::string_view list) {
   QString text;
   bool open_ended = false;
@@ -52,8 +53,6 @@ QString DescribeParameters(std::string_view list) {
   if (text.isEmpty()) return QStringLiteral("любое число аргументов");
   return text + QStringLiteral(" и далее любое число аргументов");
 }
-
-}  // namespace
 
 bool IsHintWordChar(QChar c) {
   const char16_t u = c.unicode();
