@@ -1,11 +1,15 @@
 // How generated lines enter the editor, and how colours become GML.
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
 
+#include "actions/Action.h"
 #include "actions/ColorName.h"
 #include "actions/Insertion.h"
+#include "actions/ParameterDialog.h"
+#include "actions/RunAction.h"
 
 using namespace Qt::StringLiterals;
 
@@ -72,6 +76,17 @@ class InsertionTest : public QObject {
     QTest::newRow("append to an empty editor")
         << QString() << QPoint(0, 0) << QPoint(0, 0) << true << QStringList{u"exit;"_s}
         << u"exit;\n"_s << QPoint(0, 1);
+    QTest::newRow("lines take the indentation of the line they go above")
+        << u"a\n    b\nc"_s << QPoint(2, 1) << QPoint(2, 1) << false
+        << QStringList{u"if(x){"_s, u"//код на выполнение"_s, u"}"_s}
+        << u"a\n    if(x){\n    //код на выполнение\n    }\n    b\nc"_s << QPoint(0, 4);
+    QTest::newRow("an empty line stays empty, #define stays at the start")
+        << u"\tb"_s << QPoint(0, 0) << QPoint(0, 0) << false
+        << QStringList{u"x=1;"_s, QString(), u"#define scr"_s} << u"\tx=1;\n\n#define scr\n\tb"_s
+        << QPoint(0, 3);
+    QTest::newRow("append takes the caret line's indentation")
+        << u"  a\nb"_s << QPoint(1, 0) << QPoint(1, 0) << true << QStringList{u"c"_s}
+        << u"  a\nb\n  c"_s << QPoint(3, 2);
   }
 
   void insertsLines() {
@@ -109,6 +124,36 @@ class InsertionTest : public QObject {
     QCOMPARE(editor.document()->blockCount(), 4);
     editor.undo();
     QCOMPARE(editor.toPlainText(), u"keep me"_s);
+  }
+
+  // The lines of one action line up, though appending moves the caret to a
+  // line of another indentation.
+  void linesOfOneActionLineUp_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("condition block above the caret's line")
+        << u"Image25"_s << u"{\n    if(a>b){\n    //код на выполнение\n    }\n    x=1;\n}\n"_s;
+    QTest::newRow("two appended lines")
+        << u"Image15"_s << u"{\n    x=1;\n}\n    x=xstart;\n    y=ystart;\n"_s;
+  }
+  void linesOfOneActionLineUp() {
+    QFETCH(QString, id);
+    QFETCH(QString, expected);
+    QPlainTextEdit editor(u"{\n    x=1;\n}\n"_s);
+    editor.setTextCursor(QTextCursor(editor.document()->findBlockByNumber(1)));
+    ParameterDialog dialog(&editor);
+    const Action* action = FindAction(id);
+    QVERIFY(action);
+    if (action->dialog) {
+      dialog.Configure(*action);
+      dialog.Edit(1)->setText(u"a>b"_s);
+      dialog.AcceptParameters();
+    } else {
+      RunAction(*action, dialog, editor);
+    }
+    QCOMPARE(editor.toPlainText(), expected);
+    editor.undo();
+    QCOMPARE(editor.toPlainText(), u"{\n    x=1;\n}\n"_s);
   }
 
   void colourNames_data() {
