@@ -1,13 +1,16 @@
 #include "editor/CodeEditor.h"
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <algorithm>
 
 #include "actions/Insertion.h"
+#include "editor/CompletionPopup.h"
 #include "editor/GmlHighlighter.h"
+#include "editor/Indentation.h"
 #include "hints/HighlightStyle.h"
 
 namespace vestrel {
@@ -76,6 +79,7 @@ CodeEditor::CodeEditor(QWidget* parent)
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::MarkBrackets);
   UpdateGutterWidth();
   FollowBackground();
+  completion_ = new CompletionPopup(this);
 }
 
 void CodeEditor::SetHighlighting(bool on) {
@@ -85,6 +89,7 @@ void CodeEditor::SetHighlighting(bool on) {
 
 void CodeEditor::ShowDocument(QTextDocument* document, bool coloured, int expected_lines) {
   expected_lines_ = expected_lines;
+  completion_->Close();
   setDocument(document);
   highlighter_->SetDocument(document);
   highlighter_->SetEnabled(coloured);
@@ -280,6 +285,184 @@ void CodeEditor::MarkBrackets() {
     if (matched) mark(match.partner);
   }
   SetSelectionLayer(SelectionLayer::Brackets, marks);
+}
+
+void CodeEditor::SetIndentWithTabs(bool tabs) { indent_with_tabs_ = tabs; }
+
+bool CodeEditor::OpenCompletion() { return completion_->Open(); }
+
+void CodeEditor::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (key == Qt::Key_Space && modifiers == Qt::ControlModifier) {
+    OpenCompletion();
+    return;
+  }
+  if (key == Qt::Key_Slash && modifiers == Qt::ControlModifier) {
+    ToggleLineComments();
+    return;
+  }
+  if (!isReadOnly()) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+      NewLine();
+      return;
+    }
+    if (key == Qt::Key_Tab && modifiers == Qt::NoModifier && TargetLines().selected) {
+      IndentLines();
+      return;
+    }
+    if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && modifiers == Qt::ShiftModifier)) {
+      OutdentLines();
+      return;
+    }
+    if (event->text() == u"}" && CloseBrace()) return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+  if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    completion_->Typed(event->text());
+}
+
+void CodeEditor::focusInEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusInEvent(event);
+  if (!isReadOnly()) completion_->Prepare();
+}
+
+void CodeEditor::NewLine() {
+  QTextCursor cursor = textCursor();
+  const int start = cursor.selectionStart();
+  const QTextBlock block = document()->findBlock(start);
+  const QString line = block.text();
+  const QStringView before = QStringView(line).first(start - block.position());
+  QString indent = LeadingIndent(before).toString();
+  if (OpensBlock(before, highlighter_->StateBefore(block, block.blockNumber())))
+    indent += IndentUnit(indent_with_tabs_);
+  // The indentation first and the line break before it, so that the step
+  // ends in the break: Qt would merge the next typed characters into a step
+  // that ends in typed-like text, and one Ctrl+Z would take them all.
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  const int at = cursor.position();
+  cursor.insertText(indent);
+  cursor.setPosition(at);
+  cursor.insertBlock();
+  cursor.setPosition(at + 1 + int(indent.size()));
+  cursor.endEditBlock();
+  setTextCursor(cursor);
+  ensureCursorVisible();
+}
+
+bool CodeEditor::CloseBrace() {
+  QTextCursor cursor = textCursor();
+  if (cursor.hasSelection()) return false;
+  const QTextBlock block = cursor.block();
+  const int column = cursor.positionInBlock();
+  const QString line = block.text();
+  const QStringView before = QStringView(line).first(column);
+  if (LeadingIndent(before).size() != before.size()) return false;  // not first on its line
+  const int level = LastLevelLength(before);
+  if (level == 0 || highlighter_->StateBefore(block, block.blockNumber()) != LineState::Code)
+    return false;
+  // The brace first, so that the step ends in the removal (see NewLine).
+  cursor.beginEditBlock();
+  cursor.insertText(QStringLiteral("}"));
+  QTextCursor level_cursor(document());
+  level_cursor.setPosition(block.position() + column - level);
+  level_cursor.setPosition(block.position() + column, QTextCursor::KeepAnchor);
+  level_cursor.removeSelectedText();
+  cursor.endEditBlock();
+  setTextCursor(cursor);
+  ensureCursorVisible();
+  return true;
+}
+
+CodeEditor::LineRange CodeEditor::TargetLines() const {
+  const QTextCursor cursor = textCursor();
+  const QTextBlock first = document()->findBlock(cursor.selectionStart());
+  const QTextBlock end = document()->findBlock(cursor.selectionEnd());
+  LineRange lines{first.blockNumber(), end.blockNumber()};
+  if (lines.last > lines.first) {
+    lines.selected = true;
+    lines.upwards = cursor.position() < cursor.anchor();
+    // A selection that ends at the start of a line leaves that line out.
+    if (cursor.selectionEnd() == end.position()) {
+      --lines.last;
+      lines.through_next_start = true;
+    }
+  }
+  return lines;
+}
+
+void CodeEditor::SelectLines(const LineRange& lines) {
+  const QTextBlock first = document()->findBlockByNumber(lines.first);
+  const QTextBlock last = document()->findBlockByNumber(lines.last);
+  const int start = first.position();
+  const int end =
+      lines.through_next_start ? last.next().position() : last.position() + last.length() - 1;
+  QTextCursor cursor(document());
+  cursor.setPosition(lines.upwards ? end : start);
+  cursor.setPosition(lines.upwards ? start : end, QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
+void CodeEditor::ShiftLines(bool in) {
+  if (isReadOnly()) return;
+  const LineRange lines = TargetLines();
+  const QString unit = IndentUnit(indent_with_tabs_);
+  QTextCursor edit(document());
+  edit.beginEditBlock();
+  QTextBlock block = document()->findBlockByNumber(lines.first);
+  for (int line = lines.first; line <= lines.last && block.isValid();
+       ++line, block = block.next()) {
+    const QString text = block.text();
+    if (in) {
+      if (text.isEmpty()) continue;  // no indentation on its own
+      edit.setPosition(block.position());
+      edit.insertText(unit);
+    } else {
+      const QStringView indent = LeadingIndent(text);
+      const int level = LastLevelLength(indent);
+      if (level == 0) continue;
+      edit.setPosition(block.position() + int(indent.size()) - level);
+      edit.setPosition(block.position() + int(indent.size()), QTextCursor::KeepAnchor);
+      edit.removeSelectedText();
+    }
+  }
+  edit.endEditBlock();
+  if (lines.selected) SelectLines(lines);
+}
+
+void CodeEditor::IndentLines() { ShiftLines(true); }
+
+void CodeEditor::OutdentLines() { ShiftLines(false); }
+
+void CodeEditor::ToggleLineComments() {
+  if (isReadOnly()) return;
+  const LineRange lines = TargetLines();
+  QStringList texts;
+  QTextBlock block = document()->findBlockByNumber(lines.first);
+  for (int line = lines.first; line <= lines.last && block.isValid(); ++line, block = block.next())
+    texts << block.text();
+  const LineCommentPlan plan = PlanLineComments(texts);
+  if (!plan.any) return;
+  QTextCursor edit(document());
+  edit.beginEditBlock();
+  block = document()->findBlockByNumber(lines.first);
+  for (const QString& text : texts) {
+    if (!IsBlankLine(text)) {
+      if (plan.uncomment) {
+        const LineCut marker = CommentMarker(text);
+        edit.setPosition(block.position() + marker.at);
+        edit.setPosition(block.position() + marker.at + marker.length, QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
+      } else {
+        edit.setPosition(block.position() + plan.column);
+        edit.insertText(QStringLiteral("// "));
+      }
+    }
+    block = block.next();
+  }
+  edit.endEditBlock();
+  if (lines.selected) SelectLines(lines);
 }
 
 }  // namespace vestrel

@@ -9,11 +9,22 @@
 
 namespace vestrel {
 
+class CompletionPopup;
 class GmlHighlighter;
 
 // The script editor: a plain-text editor with GML colours, line numbers in a
 // gutter on its left, a faint band on the caret's line and marks on the
-// bracket beside the caret and its partner.
+// bracket beside the caret and its partner. It completes names in place and
+// keeps the indentation:
+//   Enter         the new line keeps the indentation, one level more after a
+//                 line that ends in "{" or "begin"
+//   "}"           typed first on its line, goes back one level
+//   Tab           with a selection over several lines: indents them;
+//                 otherwise a tab character, as ever
+//   Shift+Tab     outdents the selected lines, or the caret's line
+//   Ctrl+/        comments or uncomments the selected lines or the caret's
+//   Ctrl+Space    opens the completion list (see CompletionPopup)
+// Each is one undo step.
 class CodeEditor : public QPlainTextEdit {
   Q_OBJECT
 
@@ -57,7 +68,22 @@ class CodeEditor : public QPlainTextEdit {
   // The bracket marks as they stand for the caret.
   const BracketMatch& Brackets() const { return brackets_; }
 
+  // One level of indentation is a tab, or four spaces (the default).
+  void SetIndentWithTabs(bool tabs);
+  bool IndentWithTabs() const { return indent_with_tabs_; }
+
+  CompletionPopup* Completion() const { return completion_; }
+
+  // The editing commands behind the keys above, for menus too. Nothing
+  // happens in a read-only editor.
+  void IndentLines();         // Tab over lines
+  void OutdentLines();        // Shift+Tab
+  void ToggleLineComments();  // Ctrl+/
+  bool OpenCompletion();      // Ctrl+Space; whether the list opened
+
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -72,6 +98,21 @@ class CodeEditor : public QPlainTextEdit {
   void MarkCaretLine();
   void MarkBrackets();
   void FollowBackground();
+  void NewLine();
+  bool CloseBrace();
+  // The lines Tab, Shift+Tab and Ctrl+/ work on: those of a selection over
+  // several lines, else the caret's.
+  struct LineRange {
+    int first = 0;
+    int last = 0;
+    bool selected = false;            // a selection spans them
+    bool upwards = false;             // its caret stands at its start
+    bool through_next_start = false;  // it ends at the start of the next line
+  };
+  LineRange TargetLines() const;
+  // Selects the lines whole, as the selection stood over them.
+  void SelectLines(const LineRange& lines);
+  void ShiftLines(bool in);
 
   GmlHighlighter* highlighter_;
   int expected_lines_ = 0;  // lines the shown document is going to have
@@ -81,6 +122,8 @@ class CodeEditor : public QPlainTextEdit {
   BracketMatch brackets_;
   std::map<SelectionLayer, QList<QTextEdit::ExtraSelection>> layers_;
   QList<GutterMark> gutter_marks_;
+  bool indent_with_tabs_ = false;
+  CompletionPopup* completion_;
 };
 
 }  // namespace vestrel
