@@ -2,21 +2,34 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+
+#include "editor/CodeEditor.h"
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace vestrel {
 namespace {
+
+// How long the search text, or the script, has to stay unchanged before the
+// matches are counted: counting copies the whole script and keeps a core
+// busy, which is not worth doing at every key.
+constexpr auto kCountDelay = 150ms;
+constexpr auto kRecountDelay = 300ms;
+// More marks than this in view would only slow painting down.
+constexpr qsizetype kMostHighlights = 1000;
 
 QPushButton* BarButton(const QString& text, const QString& name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
@@ -24,12 +37,33 @@ QPushButton* BarButton(const QString& text, const QString& name, QWidget* parent
   button->setAutoDefault(false);
   // A click leaves the focus in the field, so Enter goes on searching.
   button->setFocusPolicy(Qt::TabFocus);
+  // Styles make text buttons at least 80 pixels wide; at the window's
+  // smallest size the fields need that room more.
+  button->setMinimumWidth(button->fontMetrics().horizontalAdvance(text) + 12);
   return button;
+}
+
+QCheckBox* Option(const QString& text, const QString& name, QWidget* parent) {
+  auto* box = new QCheckBox(text, parent);
+  box->setObjectName(name);
+  return box;
+}
+
+// The background of the matches other than the selected one: pale yellow,
+// which keeps the text readable on light and dark backgrounds alike and
+// differs from the selection's colour.
+QColor MatchBackground(const QColor& base) {
+  return base.lightness() < 128 ? QColor(160, 130, 0, 150) : QColor(255, 214, 0, 110);
 }
 
 }  // namespace
 
-FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent) : QWidget(parent), editor_(editor) {
+FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent)
+    : QWidget(parent),
+      editor_(editor),
+      viewport_(editor->viewport()),
+      highlight_timer_(new QTimer(this)),
+      count_timer_(new QTimer(this)) {
   setObjectName(u"FindBar"_s);
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 3, 4, 3);
@@ -42,6 +76,9 @@ FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent) : QWidget(parent), edi
   find_field_->setObjectName(u"FindField"_s);
   find_field_->setPlaceholderText(u"Найти"_s);
   find_field_->setAccessibleName(u"Найти"_s);
+  count_ = new QLabel(this);
+  count_->setObjectName(u"FindCount"_s);
+  count_->setAlignment(Qt::AlignCenter);
   auto* next = BarButton(u"Далее"_s, u"FindNextButton"_s, this);
   next->setToolTip(u"Найти далее (%1)"_s.arg(QKeySequence(Qt::Key_F3).toString()));
   auto* previous = BarButton(u"Назад"_s, u"FindPreviousButton"_s, this);
@@ -54,9 +91,10 @@ FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent) : QWidget(parent), edi
   close->setAccessibleName(u"Закрыть"_s);
   close->setFocusPolicy(Qt::TabFocus);
   grid->addWidget(find_field_, 0, 0);
-  grid->addWidget(next, 0, 1);
-  grid->addWidget(previous, 0, 2);
-  grid->addWidget(close, 0, 3);
+  grid->addWidget(count_, 0, 1);
+  grid->addWidget(next, 0, 2);
+  grid->addWidget(previous, 0, 3);
+  grid->addWidget(close, 0, 4);
 
   replace_field_ = new QLineEdit(this);
   replace_field_->setObjectName(u"ReplaceField"_s);
@@ -64,25 +102,35 @@ FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent) : QWidget(parent), edi
   replace_field_->setAccessibleName(u"Заменить на"_s);
   replace_ = BarButton(u"Заменить"_s, u"ReplaceButton"_s, this);
   replace_all_ = BarButton(u"Заменить все"_s, u"ReplaceAllButton"_s, this);
-  grid->addWidget(replace_field_, 1, 0);
-  grid->addWidget(replace_, 1, 1);
-  grid->addWidget(replace_all_, 1, 2);
+  grid->addWidget(replace_field_, 1, 0, 1, 2);
+  grid->addWidget(replace_, 1, 2);
+  grid->addWidget(replace_all_, 1, 3, 1, 2);
 
-  auto* options = new QHBoxLayout;
-  options->setSpacing(8);
-  match_case_ = new QCheckBox(u"Учитывать регистр"_s, this);
-  match_case_->setObjectName(u"MatchCase"_s);
-  wrap_around_ = new QCheckBox(u"По кругу"_s, this);
-  wrap_around_->setObjectName(u"WrapAround"_s);
+  // Two by two, so that the options fit beside the palette at the window's
+  // smallest size.
+  auto* options = new QGridLayout;
+  options->setHorizontalSpacing(8);
+  options->setVerticalSpacing(0);
+  match_case_ = Option(u"Учитывать регистр"_s, u"MatchCase"_s, this);
+  whole_word_ = Option(u"Слово целиком"_s, u"WholeWord"_s, this);
+  whole_word_->setToolTip(u"Не искать внутри имён: «hp» не найдётся в «hp_max»"_s);
+  regex_ = Option(u"Регулярное выражение"_s, u"RegularExpression"_s, this);
+  regex_->setToolTip(
+      u"Искать по шаблону; в замене \\1…\\9 — найденные группы, \\0 — всё найденное"_s);
+  wrap_around_ = Option(u"По кругу"_s, u"WrapAround"_s, this);
   wrap_around_->setToolTip(u"Дойдя до конца, искать с начала (и наоборот)"_s);
   wrap_around_->setChecked(true);
+  options->addWidget(match_case_, 0, 0);
+  options->addWidget(whole_word_, 0, 1);
+  options->addWidget(regex_, 1, 0);
+  options->addWidget(wrap_around_, 1, 1);
+  options->setColumnStretch(2, 1);
+  grid->addLayout(options, 2, 0, 1, 5);
   status_ = new QLabel(this);
   status_->setObjectName(u"FindStatus"_s);
   status_->setWordWrap(true);  // rather two lines than a cut message
-  options->addWidget(match_case_);
-  options->addWidget(wrap_around_);
-  options->addWidget(status_, 1);
-  grid->addLayout(options, 2, 0, 1, 4);
+  status_->hide();             // a line of its own only while it has something to say
+  grid->addWidget(status_, 3, 0, 1, 5);
   grid->setColumnStretch(0, 1);
 
   connect(next, &QPushButton::clicked, this, &FindBar::FindNext);
@@ -90,19 +138,44 @@ FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent) : QWidget(parent), edi
   connect(replace_, &QPushButton::clicked, this, &FindBar::Replace);
   connect(replace_all_, &QPushButton::clicked, this, &FindBar::ReplaceAll);
   connect(close, &QToolButton::clicked, this, &FindBar::Close);
-  connect(find_field_, &QLineEdit::textChanged, status_, &QLabel::clear);
-  for (QCheckBox* box : {match_case_, wrap_around_})
-    connect(box, &QCheckBox::toggled, status_, &QLabel::clear);
+  connect(find_field_, &QLineEdit::textChanged, this, &FindBar::PatternChanged);
+  for (QCheckBox* box : {match_case_, whole_word_, regex_})
+    connect(box, &QCheckBox::toggled, this, &FindBar::PatternChanged);
+  connect(wrap_around_, &QCheckBox::toggled, this, [this] { ShowStatus(QString(), false); });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &FindBar::Close);
   escape->setContext(Qt::WidgetWithChildrenShortcut);
   // Tab goes from the search text to the replacement, then to the buttons.
-  QWidget* order[] = {find_field_,  replace_field_, next,         previous, replace_,
-                      replace_all_, match_case_,    wrap_around_, close};
+  QWidget* order[] = {find_field_, replace_field_, next,   previous,     replace_, replace_all_,
+                      match_case_, whole_word_,    regex_, wrap_around_, close};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   find_field_->installEventFilter(this);
   replace_field_->installEventFilter(this);
 
+  // The marks follow the view and the text; the count follows the text once
+  // typing pauses, and the selection at once.
+  highlight_timer_->setSingleShot(true);
+  connect(highlight_timer_, &QTimer::timeout, this, &FindBar::HighlightVisibleMatches);
+  count_timer_->setSingleShot(true);
+  connect(count_timer_, &QTimer::timeout, this, &FindBar::StartCount);
+  count_pool_.setMaxThreadCount(1);
+  connect(editor_, &QPlainTextEdit::textChanged, this, &FindBar::TextChanged);
+  connect(editor_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+          &FindBar::ScheduleHighlights);
+  connect(editor_, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
+    // A whole new view: the font, the wrapping or the lines shown changed.
+    if (dy != 0 || rect.contains(editor_->viewport()->rect())) ScheduleHighlights();
+  });
+  viewport_->installEventFilter(this);
+  connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, &FindBar::ShowPlace);
+  connect(editor_, &QPlainTextEdit::selectionChanged, this, &FindBar::ShowPlace);
+  connect(editor_, &QObject::destroyed, this, [this] { editor_destroyed_ = true; });
+
   hide();
+}
+
+FindBar::~FindBar() {
+  CancelCount();
+  count_pool_.waitForDone();
 }
 
 void FindBar::showEvent(QShowEvent* event) {
@@ -110,6 +183,16 @@ void FindBar::showEvent(QShowEvent* event) {
   // The clear button's picture comes from the icon theme, whose first look-up
   // is slow; a bar that is hidden at start needs it only once it shows.
   find_field_->setClearButtonEnabled(true);
+  ScheduleHighlights();
+}
+
+void FindBar::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // Only when the bar itself closes, not when the window around it hides.
+  if (isHidden()) {
+    ClearHighlights();
+    CancelCount();
+  }
 }
 
 bool FindBar::ReplaceMode() const { return !replace_field_->isHidden(); }
@@ -127,10 +210,16 @@ void FindBar::Open(bool replace) {
     if (cursor.selectionEnd() < block.position() + block.length())
       find_field_->setText(cursor.selectedText());
   }
-  status_->clear();
-  show();
+  Reveal();
+  ShowStatus(pattern_.Error(), true);
   find_field_->setFocus(Qt::ShortcutFocusReason);
   find_field_->selectAll();
+}
+
+void FindBar::Reveal() {
+  if (!isHidden()) return;
+  show();
+  PatternChanged();  // marks and counts afresh
 }
 
 void FindBar::Close() {
@@ -139,7 +228,8 @@ void FindBar::Close() {
 }
 
 SearchOptions FindBar::Options() const {
-  return SearchOptions{match_case_->isChecked(), wrap_around_->isChecked()};
+  return SearchOptions{match_case_->isChecked(), wrap_around_->isChecked(),
+                       whole_word_->isChecked(), regex_->isChecked()};
 }
 
 void FindBar::ShowStatus(const QString& text, bool failure) {
@@ -148,24 +238,45 @@ void FindBar::ShowStatus(const QString& text, bool failure) {
                    failure ? QColor(192, 0, 0) : this->palette().color(QPalette::WindowText));
   status_->setPalette(palette);
   status_->setText(text);
+  status_->setVisible(!text.isEmpty());
+}
+
+void FindBar::ShowCount(const QString& text, bool failure) {
+  QPalette palette = count_->palette();
+  palette.setColor(QPalette::WindowText,
+                   failure ? QColor(192, 0, 0) : this->palette().color(QPalette::WindowText));
+  count_->setPalette(palette);
+  count_->setText(text);
+  count_->setToolTip(QString());
 }
 
 void FindBar::FindNext() { Find(false); }
 void FindBar::FindPrevious() { Find(true); }
 
 void FindBar::Find(bool backward) {
-  const QString needle = find_field_->text();
-  if (needle.isEmpty()) {
+  if (find_field_->text().isEmpty()) {
     OpenFind();
+    return;
+  }
+  if (!pattern_.IsValid()) {
+    Reveal();  // F3 with the bar closed still says what went wrong
+    ShowStatus(pattern_.Error(), true);
     return;
   }
   QTextCursor cursor = editor_->textCursor();
   const int from = backward ? cursor.selectionStart() : cursor.selectionEnd();
-  const std::optional<TextMatch> match =
-      FindText(*editor_->document(), needle, from, backward, Options());
+  const QString& text = RawText();
+  const bool wrap = wrap_around_->isChecked();
+  const std::optional<TextMatch> match = FindIn(text, pattern_, from, backward, wrap);
   if (!match) {
-    ShowStatus(u"не найдено"_s, true);
-    if (isHidden()) show();  // F3 with the bar closed still says so
+    Reveal();
+    // Past the last match without wrapping around is not "nowhere".
+    if (!wrap && pattern_.Next(text, 0)) {
+      ShowStatus(backward ? u"достигнуто начало скрипта"_s : u"достигнут конец скрипта"_s, true);
+    } else {
+      ShowStatus(QString(), false);
+      ShowCount(u"Не найдено"_s, true);
+    }
     return;
   }
   cursor.setPosition(match->start);
@@ -174,31 +285,220 @@ void FindBar::Find(bool backward) {
   if (match->wrapped)
     ShowStatus(backward ? u"продолжено с конца"_s : u"продолжено с начала"_s, false);
   else
-    status_->clear();
+    ShowStatus(QString(), false);
 }
 
 void FindBar::Replace() {
   if (editor_->isReadOnly()) return;  // e.g. while a script is still loading
   QTextCursor cursor = editor_->textCursor();
-  if (SelectionMatches(cursor, find_field_->text(), match_case_->isChecked())) {
-    cursor.insertText(replace_field_->text());
-    editor_->setTextCursor(cursor);
-  }
+  if (ReplaceSelection(cursor, pattern_, replace_field_->text())) editor_->setTextCursor(cursor);
   Find(false);
 }
 
 void FindBar::ReplaceAll() {
   if (editor_->isReadOnly()) return;
+  if (!pattern_.Error().isEmpty()) {
+    ShowStatus(pattern_.Error(), true);
+    return;
+  }
   const int count = vestrel::ReplaceAll(*editor_->document(), find_field_->text(),
-                                        replace_field_->text(), match_case_->isChecked());
-  if (count == 0)
-    ShowStatus(u"не найдено"_s, true);
-  else
+                                        replace_field_->text(), Options());
+  if (count == 0) {
+    ShowStatus(QString(), false);
+    ShowCount(u"Не найдено"_s, true);
+  } else {
     ShowStatus(u"заменено: %1"_s.arg(count), false);
+  }
+}
+
+void FindBar::PatternChanged() {
+  pattern_ = SearchPattern(find_field_->text(), Options());
+  ShowStatus(pattern_.Error(), true);
+  CancelCount();
+  starts_.clear();
+  count_fresh_ = false;
+  ShowCount(QString(), false);
+  if (isHidden()) return;
+  ScheduleHighlights();
+  if (pattern_.IsValid()) count_timer_->start(kCountDelay);
+}
+
+void FindBar::TextChanged() {
+  raw_text_valid_ = false;
+  raw_text_.clear();
+  CancelCount();
+  count_fresh_ = false;
+  if (isHidden()) return;
+  ScheduleHighlights();
+  if (pattern_.IsValid()) count_timer_->start(kRecountDelay);
+}
+
+const QString& FindBar::RawText() {
+  const QTextDocument* document = editor_->document();
+  if (!raw_text_valid_ || raw_document_ != document) {
+    raw_text_ = document->toRawText();
+    raw_document_ = document;
+    raw_text_valid_ = true;
+  }
+  return raw_text_;
+}
+
+void FindBar::ScheduleHighlights() {
+  if (!isHidden()) highlight_timer_->start(0ms);
+}
+
+void FindBar::HighlightVisibleMatches() {
+  if (isHidden() || !pattern_.IsValid()) {
+    ClearHighlights();
+    return;
+  }
+  // Only the lines in view are searched, however long the script.
+  const QWidget* viewport = editor_->viewport();
+  const int last =
+      editor_->cursorForPosition(QPoint(viewport->width(), viewport->height())).blockNumber();
+  QList<TextSpan> spans;
+  for (QTextBlock block = editor_->cursorForPosition(QPoint(0, 0)).block();
+       block.isValid() && block.blockNumber() <= last && spans.size() < kMostHighlights;
+       block = block.next()) {
+    if (!block.isVisible()) continue;
+    const QString line = block.text();
+    for (auto found = pattern_.Next(line, 0); found && spans.size() < kMostHighlights;
+         found = pattern_.Next(line, found->end))
+      spans.append({found->start + block.position(), found->end + block.position()});
+  }
+
+  // Marks already where they belong stay, so that setting them again (which
+  // redraws the view) cannot bring this back over and over.
+  QTextDocument* document = editor_->document();
+  bool same = highlight_cursors_.size() == spans.size() &&
+              (spans.isEmpty() || highlight_document_ == document);
+  for (qsizetype i = 0; same && i < spans.size(); ++i) {
+    const QTextCursor& mark = highlight_cursors_[i];
+    same = mark.selectionStart() == spans[i].start && mark.selectionEnd() == spans[i].end;
+  }
+  if (same) return;
+  if (highlight_document_ != document) {
+    disconnect(marked_document_watch_);
+    marked_document_watch_ = connect(document, &QObject::destroyed, this, &FindBar::DropMarks);
+    highlight_document_ = document;
+  }
+  QTextCharFormat format;
+  format.setBackground(MatchBackground(editor_->palette().color(QPalette::Base)));
+  QList<QTextEdit::ExtraSelection> marks;
+  highlight_cursors_.clear();
+  for (const TextSpan& span : spans) {
+    QTextCursor cursor(document);
+    cursor.setPosition(int(span.start));
+    cursor.setPosition(int(span.end), QTextCursor::KeepAnchor);
+    marks.append({cursor, format});
+    highlight_cursors_.append(cursor);
+  }
+  SetMarks(marks);
+}
+
+void FindBar::ClearHighlights() {
+  highlight_timer_->stop();
+  if (highlight_cursors_.isEmpty()) return;
+  highlight_cursors_.clear();
+  SetMarks({});
+}
+
+void FindBar::DropMarks() {
+  disconnect(marked_document_watch_);
+  highlight_document_ = nullptr;
+  // When the editor itself goes, its marks go with it.
+  if (editor_destroyed_ || highlight_cursors_.isEmpty()) return;
+  highlight_cursors_.clear();
+  SetMarks({});
+}
+
+void FindBar::SetMarks(const QList<QTextEdit::ExtraSelection>& marks) {
+  if (auto* code = qobject_cast<CodeEditor*>(editor_))
+    code->SetSelectionLayer(CodeEditor::SelectionLayer::Search, marks);
+  else
+    editor_->setExtraSelections(marks);
+}
+
+void FindBar::StartCount() {
+  if (isHidden() || !pattern_.IsValid()) return;
+  CancelCount();
+  auto cancelled = std::make_shared<std::atomic<bool>>(false);
+  count_cancelled_ = cancelled;
+  counted_document_ = editor_->document();
+  const quint64 generation = count_generation_;
+  count_pool_.start([this, text = RawText(), needle = find_field_->text(), options = Options(),
+                     cancelled, generation] {
+    const std::vector<TextSpan> matches =
+        SearchPattern(needle, options).FindAll(text, cancelled.get());
+    if (cancelled->load()) return;
+    std::vector<qsizetype> starts;
+    starts.reserve(matches.size());
+    for (const TextSpan& match : matches) starts.push_back(match.start);
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, starts = std::move(starts)]() mutable {
+          CountDone(generation, std::move(starts));
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void FindBar::CancelCount() {
+  count_timer_->stop();
+  if (count_cancelled_) count_cancelled_->store(true);
+  count_cancelled_.reset();
+  ++count_generation_;  // a count already on its way is dropped
+}
+
+void FindBar::CountDone(quint64 generation, std::vector<qsizetype> starts) {
+  if (generation != count_generation_) return;
+  if (editor_->document() != counted_document_) {  // another script came meanwhile
+    count_timer_->start(0ms);
+    return;
+  }
+  count_cancelled_.reset();
+  starts_ = std::move(starts);
+  count_fresh_ = true;
+  ShowPlace();
+  emit MatchesCounted(int(starts_.size()));
+}
+
+void FindBar::ShowPlace() {
+  if (isHidden() || !count_fresh_) return;
+  if (editor_->document() != counted_document_) {  // another script is shown
+    TextChanged();
+    return;
+  }
+  if (starts_.empty()) {
+    ShowCount(u"Не найдено"_s, true);
+    return;
+  }
+  // Short, to leave the field room at the window's smallest size; "?" while
+  // the selection is no match.
+  const QTextCursor cursor = editor_->textCursor();
+  QString number = u"?"_s;
+  if (SelectionMatches(cursor, pattern_)) {
+    // Counting the matches that start at or before the selection's start
+    // also places a match that overlaps one counted.
+    number = QString::number(
+        std::upper_bound(starts_.cbegin(), starts_.cend(), qsizetype(cursor.selectionStart())) -
+        starts_.cbegin());
+  }
+  ShowCount(u"%1 из %2"_s.arg(number).arg(starts_.size()), false);
+  count_->setToolTip(u"Совпадений: %1"_s.arg(starts_.size()));
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
+  if (watched == viewport_) {  // not editor_->viewport(): it may be going
+    if (event->type() == QEvent::Resize && !editor_destroyed_) ScheduleHighlights();
+    return QWidget::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::FocusIn &&
+      static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+    // A click into a field selects its text, as Tab does, so that typing
+    // replaces it; after the click itself has placed the caret.
+    QTimer::singleShot(0, static_cast<QLineEdit*>(watched), &QLineEdit::selectAll);
+  } else if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       if (key->modifiers() & Qt::ShiftModifier)
