@@ -25,7 +25,7 @@ const QString kTypeList =
     u"{Тип 0*|Тип 1|Тип 2|Тип 3|Тип 4|Тип 5|Тип 6|Тип 7|Тип 8|Тип 9|Тип 10|Тип 11|Тип 12|"
     "Тип 13|Тип 14|Тип 15}"_s;
 const QString kEmitterList =
-    u"{Эмитент 0*|Эмитент 1|Эмитент 2|Эмитент 3|Эмитент 4|Эмитент 5|Эмитент 6|Эмитент 7}"_s;
+    u"{Эмиттер 0*|Эмиттер 1|Эмиттер 2|Эмиттер 3|Эмиттер 4|Эмиттер 5|Эмиттер 6|Эмиттер 7}"_s;
 
 }  // namespace
 
@@ -250,15 +250,15 @@ class ExtraTabTest : public QObject {
             "Искра|Взрыв|Облако|Дым|Снег} | 3 Спрайт :  [] | 4 MIN размер :  [1] | "
             "5 MAX размер :  [1] | 6 размер увеличения :  [0]"_s);
     row("Image134", u"1 Тип : "_s + kTypeList + u" | 2 MIN жизнь : [0] | 3 MAX жизнь : [0]"_s);
-    row("Image140", u"1 Эмитент : "_s + kEmitterList +
-                        u" | 2 Форма : {Квадрат*|Элипс|Алмаз|Линия} | 3 X MIN : [0] | "
+    row("Image140", u"1 Эмиттер : "_s + kEmitterList +
+                        u" | 2 Форма : {Квадрат*|Эллипс|Алмаз|Линия} | 3 X MIN : [0] | "
                         "4 X MAX : [0] | 5 Y MIN : [0] | 6 Y MAX : [0]"_s);
     row("Image135", u"direct"_s);
     row("Image136", u"1 Тип : "_s + kTypeList +
                         u" | 2 Минимальная скорость : [0] | 3 MAX скорость : [0] | "
                         "4 MIN направление : [0] | 5 MAX направление : [0] | 6 Ускорение : [0]"_s);
     row("Image137", u"1 Тип : "_s + kTypeList + u" | 2 Гравитация : [0] | 3 Направление : [270]"_s);
-    row("Image141", u"1 Эмитент : "_s + kEmitterList);
+    row("Image141", u"1 Эмиттер : "_s + kEmitterList);
     row("Image139", u"direct"_s);
     row("Image138", u"1 Тип : "_s + kTypeList + u" | 2 Тип шага : "_s + kTypeList +
                         u" | 3 Кол-во шагов : [0] | 4 Тип смерти : "_s + kTypeList +
@@ -267,7 +267,7 @@ class ExtraTabTest : public QObject {
         u"1 Тип : "_s + kTypeList +
             u" | 2 Форма : {Смешанная*|Переходящая} | 3 Цвет 1 : <c_white> | "
             "4 Цвет 2 : <c_white> | 5 Начальная альфа : [1] | 6 Конечная альфа : [1]"_s);
-    const QString release_dialog = u"1 Эмитент : "_s + kEmitterList + u" | 2 Тип частиц : "_s +
+    const QString release_dialog = u"1 Эмиттер : "_s + kEmitterList + u" | 2 Тип частиц : "_s +
                                    kTypeList + u" | 3 Количество : [0]"_s;
     row("Image142", release_dialog);
     row("Image143", release_dialog);
@@ -277,7 +277,7 @@ class ExtraTabTest : public QObject {
     row("Image149", u"direct"_s);
     row("Image148", u"direct"_s);
     row("Image147", u"direct"_s);
-    row("Image153", u"1 Спрайт: [] | 2 Курсор :: {Не показывать*|Показывать}"_s);
+    row("Image153", u"1 Спрайт: [] | 2 Курсор : {Не показывать*|Показывать}"_s);
     row("Image152", u"1 URL: [http://]"_s);
   }
 

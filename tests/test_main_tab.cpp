@@ -252,7 +252,7 @@ class MainTabTest : public QObject {
     QTest::newRow("Image51") << u"Image51"_s << u"direct"_s;
     QTest::newRow("Image52") << u"Image52"_s
                              << u"1 № таймера [0] | 2 Интервал [0] | +ОТНОСИТЕЛЬНО"_s;
-    QTest::newRow("Image53") << u"Image53"_s << u"1 Интервал(милисек.) [0]"_s;
+    QTest::newRow("Image53") << u"Image53"_s << u"1 Интервал(миллисек.) [0]"_s;
     QTest::newRow("Image54") << u"Image54"_s << u"1 Таймлайн : [] | 2 Позиция : [0]"_s;
     QTest::newRow("Image55") << u"Image55"_s << u"1 Позиция : [0] | +ОТНОСИТЕЛЬНО"_s;
     QTest::newRow("Image56") << u"Image56"_s << u"1 Сообщение []"_s;
@@ -304,7 +304,7 @@ class MainTabTest : public QObject {
   void iconsStandWhereThePageHasThem() {
     QCOMPARE(harness::DescribeGroups(harness::Page(u"Главные"_s)),
              (QStringList{
-                 u"Обьекты@0,0 [0,16 105x73] Image34@8,24 Image35@40,24 Image36@72,24 Image37@8,56 "
+                 u"Объекты@0,0 [0,16 105x73] Image34@8,24 Image35@40,24 Image36@72,24 Image37@8,56 "
                  "Image38@40,56 Image39@72,56"_s,
                  u"Спрайт@112,0 [112,16 105x41] Image40@120,24 Image41@152,24 Image42@184,24"_s,
                  u"Скрипт@224,0 [227,16 73x169] Image66@232,24->Image1 Image69@232,56->Image25 "

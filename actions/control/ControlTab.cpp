@@ -26,7 +26,7 @@ QString Position(const Fields& f, int x, int y) {
 std::vector<Action> MakeQuestionActions() {
   return {
       Dialog(u"Image86"_s, u":/icons/control/question_free.svg"_s, u"Если позиция свободна"_s,
-             {List(u"Свобоно от "_s, {u"твёрдых объектов"_s, u"всех объектов"_s}),
+             {List(u"Свободно от "_s, {u"твёрдых объектов"_s, u"всех объектов"_s}),
               Edit(u"X "_s, u"0"_s), Edit(u"Y "_s, u"0"_s)},
              Checks::Both,
              [](const Fields& f) -> Lines {
@@ -36,7 +36,7 @@ std::vector<Action> MakeQuestionActions() {
              }),
       // The plain form already asks for a collision; "НЕ" asks for none.
       Dialog(u"Image87"_s, u":/icons/control/question_collision.svg"_s, u"Если есть столкновение"_s,
-             {List(u"Столконовение с :"_s, {u"твёрдыми объектами"_s, u"всеми объектами"_s}),
+             {List(u"Столкновение с :"_s, {u"твёрдыми объектами"_s, u"всеми объектами"_s}),
               Edit(u"X :"_s, u"0"_s), Edit(u"Y :"_s, u"0"_s)},
              Checks::Both,
              [](const Fields& f) -> Lines {

@@ -156,7 +156,7 @@ std::vector<Action> OtherActions() {
              {Edit(u"Имя файла :"_s, u"\"скрин.bmp\""_s)}, Checks::None,
              [](const Fields& f) -> Lines { return {u"screen_save("_s + f.E(1) + u");"_s}; }),
       Dialog(u"Image172"_s, Icon("other_effect"), u"Создать эффект под или над объектами"_s,
-             {List(u"Тип :"_s, {u"Взрыв"_s, u"Кольцо"_s, u"Эллипс"_s, u"Фейверк"_s, u"Дым"_s,
+             {List(u"Тип :"_s, {u"Взрыв"_s, u"Кольцо"_s, u"Эллипс"_s, u"Фейерверк"_s, u"Дым"_s,
                                 u"Восходящий дым"_s, u"Звезда"_s, u"Искра"_s, u"Вспышка"_s,
                                 u"Облако"_s, u"Дождь"_s, u"Снег"_s}),
               Edit(u"X :"_s, u"0"_s), Edit(u"Y :"_s, u"0"_s),

@@ -28,7 +28,7 @@ const QStringList& Types() {
   return items;
 }
 const QStringList& Emitters() {
-  static const QStringList items = Numbered(u"Эмитент "_s, 8);
+  static const QStringList items = Numbered(u"Эмиттер "_s, 8);
   return items;
 }
 
@@ -156,7 +156,7 @@ std::vector<Action> TypeActions() {
 
 // Emitters: where particles come from, at once or steadily.
 std::vector<Action> EmitterActions() {
-  const std::vector<Row> emitter_rows = {List(u"Эмитент :"_s, Emitters()),
+  const std::vector<Row> emitter_rows = {List(u"Эмиттер :"_s, Emitters()),
                                          List(u"Тип частиц :"_s, Types()),
                                          Edit(u"Количество :"_s, u"0"_s)};
   auto release = [](const QString& function) {
@@ -167,9 +167,9 @@ std::vector<Action> EmitterActions() {
   };
   return {
       // The creating line carries no semicolon of its own.
-      Dialog(u"Image140"_s, Icon("emitter_create"), u"Создать эмитент и задать его область"_s,
-             {List(u"Эмитент :"_s, Emitters()),
-              List(u"Форма :"_s, {u"Квадрат"_s, u"Элипс"_s, u"Алмаз"_s, u"Линия"_s}),
+      Dialog(u"Image140"_s, Icon("emitter_create"), u"Создать эмиттер и задать его область"_s,
+             {List(u"Эмиттер :"_s, Emitters()),
+              List(u"Форма :"_s, {u"Квадрат"_s, u"Эллипс"_s, u"Алмаз"_s, u"Линия"_s}),
               Edit(u"X MIN :"_s, u"0"_s), Edit(u"X MAX :"_s, u"0"_s), Edit(u"Y MIN :"_s, u"0"_s),
               Edit(u"Y MAX :"_s, u"0"_s)},
              Checks::None,
@@ -180,14 +180,14 @@ std::vector<Action> EmitterActions() {
                            f.E(4) + u","_s + f.E(5) + u","_s + f.E(6) + u","_s +
                            kRegions.value(f.I(2)) + u",ps_distr_linear);"_s};
              }),
-      Dialog(u"Image141"_s, Icon("emitter_destroy"), u"Уничтожить эмитент"_s,
-             {List(u"Эмитент :"_s, Emitters())}, Checks::None,
+      Dialog(u"Image141"_s, Icon("emitter_destroy"), u"Уничтожить эмиттер"_s,
+             {List(u"Эмиттер :"_s, Emitters())}, Checks::None,
              [](const Fields& f) -> Lines {
                return {u"part_emitter_destroy(partsys,"_s + Emitter(f, 1) + u");"_s};
              }),
-      Dialog(u"Image142"_s, Icon("emitter_burst"), u"Выбросить частицы из эмитента разом"_s,
+      Dialog(u"Image142"_s, Icon("emitter_burst"), u"Выбросить частицы из эмиттера разом"_s,
              emitter_rows, Checks::None, release(u"part_emitter_burst"_s)),
-      Dialog(u"Image143"_s, Icon("emitter_stream"), u"Испускать частицы из эмитента непрерывно"_s,
+      Dialog(u"Image143"_s, Icon("emitter_stream"), u"Испускать частицы из эмиттера непрерывно"_s,
              emitter_rows, Checks::None, release(u"part_emitter_stream"_s)),
   };
 }
@@ -220,7 +220,7 @@ std::vector<Action> OtherActions() {
   return {
       // The sprite line carries no semicolon of its own.
       Dialog(u"Image153"_s, Icon("cursor_sprite"), u"Задать спрайт курсора мыши"_s,
-             {Edit(u"Спрайт:"_s), List(u"Курсор ::"_s, {u"Не показывать"_s, u"Показывать"_s})},
+             {Edit(u"Спрайт:"_s), List(u"Курсор :"_s, {u"Не показывать"_s, u"Показывать"_s})},
              Checks::None,
              [](const Fields& f) -> Lines {
                return {u"cursor_sprite="_s + f.E(1), f.I(2) == 1

@@ -155,7 +155,7 @@ std::vector<Action> TimingActions() {
                        u";"_s};
              }),
       Dialog(u"Image53"_s, Icon("timing_sleep"), u"Приостановить игру"_s,
-             {Edit(u"Интервал(милисек.)"_s, u"0"_s)}, Checks::None,
+             {Edit(u"Интервал(миллисек.)"_s, u"0"_s)}, Checks::None,
              [](const Fields& f) -> Lines { return {u"sleep("_s + f.E(1) + u");"_s}; }),
       Dialog(u"Image54"_s, Icon("timeline_set"), u"Задать таймлайн и позицию в нём"_s,
              {Edit(u"Таймлайн :"_s), Edit(u"Позиция :"_s, u"0"_s)}, Checks::None,

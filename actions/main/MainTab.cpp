@@ -9,7 +9,7 @@ namespace vestrel {
 Tab MainTab() {
   Tab tab = MakeTab(u"Главные"_s, u"main"_s, u"Background2"_s, u"Image58"_s);
   tab.groups = {
-      OwnGroup(u"Обьекты"_s, {0, 0}, {0, 16, 105, 73},
+      OwnGroup(u"Объекты"_s, {0, 0}, {0, 16, 105, 73},
                {{"Image34", 8, 24},
                 {"Image35", 40, 24},
                 {"Image36", 72, 24},

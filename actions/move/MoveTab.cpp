@@ -36,7 +36,7 @@ QString Target(const Fields& f) {
 }
 
 std::vector<Action> MakeMoveActions() {
-  const QStringList solid_or_all = {u"Твёрдые обьекты"_s, u"Все обьекты"_s};
+  const QStringList solid_or_all = {u"Твёрдые объекты"_s, u"Все объекты"_s};
   return {
       // Motion.
       Direct(u"Image12"_s, Icon("motion_reverse_vertical"), u"Обратить вертикальную скорость"_s,
@@ -84,7 +84,7 @@ std::vector<Action> MakeMoveActions() {
              }),
       Dialog(
           u"Image20"_s, Icon("jump_bounce"), u"Отскочить от объектов"_s,
-          {List(u"Обработка столкновений"_s, {u"С твёрдыми обьектами"_s, u"Со всеми обьектами"_s}),
+          {List(u"Обработка столкновений"_s, {u"С твёрдыми объектами"_s, u"Со всеми объектами"_s}),
            List(u"Точная?:"_s, {u"Неточная"_s, u"Точная"_s})},
           Checks::None,
           [](const Fields& f) -> Lines {
@@ -96,15 +96,15 @@ std::vector<Action> MakeMoveActions() {
              [](const Fields& f) -> Lines {
                return {u"move_snap("_s + f.E(1) + u","_s + f.E(2) + u");"_s};
              }),
-      Dialog(
-          u"Image18"_s, Icon("jump_wrap"), u"Перенести через край комнаты"_s,
-          {List(u"Направление"_s, {u"Горизонтально"_s, u"Вертикально"_s, u"В обоих направления"_s}),
-           Edit(u"Заступ:"_s, u"32"_s)},
-          Checks::None,
-          [](const Fields& f) -> Lines {
-            static const QStringList kAxes = {u"1,0,"_s, u"0,1,"_s, u"1,1,"_s};
-            return {u"move_wrap("_s + kAxes.value(f.I(1)) + f.E(2) + u");"_s};
-          }),
+      Dialog(u"Image18"_s, Icon("jump_wrap"), u"Перенести через край комнаты"_s,
+             {List(u"Направление"_s,
+                   {u"Горизонтально"_s, u"Вертикально"_s, u"В обоих направлениях"_s}),
+              Edit(u"Заступ:"_s, u"32"_s)},
+             Checks::None,
+             [](const Fields& f) -> Lines {
+               static const QStringList kAxes = {u"1,0,"_s, u"0,1,"_s, u"1,1,"_s};
+               return {u"move_wrap("_s + kAxes.value(f.I(1)) + f.E(2) + u");"_s};
+             }),
 
       // Paths.
       Dialog(u"Image24"_s, Icon("path_start"), u"Начать движение по пути"_s,
@@ -126,7 +126,7 @@ std::vector<Action> MakeMoveActions() {
 
       // Planned motion: one step towards a point per call.
       Dialog(u"Image9"_s, Icon("planned_linear"), u"Шагнуть к точке по прямой"_s,
-             {List(u"Останавливаться на:"_s, {u"Твёрдых обьектах"_s, u"Всех обьектах"_s}),
+             {List(u"Останавливаться на:"_s, {u"Твёрдых объектах"_s, u"Всех объектах"_s}),
               Edit(u"X:"_s, u"0"_s), Edit(u"Y:"_s, u"0"_s), Edit(u"Скорость:"_s, u"0"_s)},
              Checks::Relative,
              [](const Fields& f) -> Lines {
