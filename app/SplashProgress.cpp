@@ -20,6 +20,11 @@ double RoundHalfToEven(double value) {
   return std::round(value);
 }
 
+QString LoadingLine(const SplashProgress& progress) {
+  if (progress.stage.isEmpty()) return u"Идёт загрузка…"_s;
+  return u"Идёт загрузка %1…"_s.arg(progress.stage);
+}
+
 SplashProgress NextSplashProgress(const SplashProgress& progress) {
   SplashProgress next = progress;
   // Plain double addition on purpose: its rounding error decides at which

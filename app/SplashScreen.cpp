@@ -60,10 +60,10 @@ SplashScreen::SplashScreen(std::chrono::milliseconds hold)
   image1->setGeometry(0, 0, 316, 271);
 
   const QFont font = LabelFont();
-  MakeLabel(u"Label1"_s, u"Идёт загрузка...."_s, QPoint(5, 235), font, this);
   MakeLabel(u"Label2"_s, u"Автор программы: команда Vestrel"_s, QPoint(85, 5), font, this);
-  label3_ = MakeLabel(u"Label3"_s, QString(), QPoint(110, 235), font, this);
-  label3_->setFixedSize(141, 15);
+  // One line with the stage in it, so that no font leaves a gap before it.
+  label3_ = MakeLabel(u"Label3"_s, LoadingLine(progress_), QPoint(5, 235), font, this);
+  label3_->setFixedSize(305, 15);
 
   progress_bar1_ = new QProgressBar(this);
   progress_bar1_->setObjectName(u"ProgressBar1"_s);
@@ -94,7 +94,7 @@ void SplashScreen::EndHold() { emit Finished(); }
 void SplashScreen::AdvanceProgress() {
   progress_ = NextSplashProgress(progress_);
   progress_bar1_->setValue(progress_.position);
-  label3_->setText(progress_.stage);
+  label3_->setText(LoadingLine(progress_));
 }
 
 QRect SplashScreen::CornerDot() const {

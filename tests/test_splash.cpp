@@ -63,21 +63,28 @@ class SplashTest : public QObject {
     QTest::addColumn<int>("ticks");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("stage");
-    QTest::newRow("before any tick") << 0 << 0 << QString();
-    QTest::newRow("49: the step still rounds to 0") << 49 << 0 << kFunctions;
-    QTest::newRow("50: the step just above a half") << 50 << 1 << kFunctions;
-    QTest::newRow("99: exactly 50 keeps the stage") << 99 << 50 << kFunctions;
-    QTest::newRow("100: past 50") << 100 << 51 << kButtons;
-    QTest::newRow("149: full") << 149 << 100 << kButtons;
-    QTest::newRow("far beyond: stays full") << 100000 << 100 << kButtons;
+    QTest::addColumn<QString>("line");
+    QTest::newRow("before any tick") << 0 << 0 << QString() << u"Идёт загрузка…"_s;
+    QTest::newRow("49: the step still rounds to 0")
+        << 49 << 0 << kFunctions << u"Идёт загрузка списка функций…"_s;
+    QTest::newRow("50: the step just above a half")
+        << 50 << 1 << kFunctions << u"Идёт загрузка списка функций…"_s;
+    QTest::newRow("99: exactly 50 keeps the stage")
+        << 99 << 50 << kFunctions << u"Идёт загрузка списка функций…"_s;
+    QTest::newRow("100: past 50") << 100 << 51 << kButtons << u"Идёт загрузка кнопок…"_s;
+    QTest::newRow("149: full") << 149 << 100 << kButtons << u"Идёт загрузка кнопок…"_s;
+    QTest::newRow("far beyond: stays full")
+        << 100000 << 100 << kButtons << u"Идёт загрузка кнопок…"_s;
   }
   void barFollowsTheTicks() {
     QFETCH(int, ticks);
     QFETCH(int, position);
     QFETCH(QString, stage);
+    QFETCH(QString, line);
     const SplashProgress progress = AfterTicks(ticks);
     QCOMPARE(progress.position, position);
     QCOMPARE(progress.stage, stage);
+    QCOMPARE(LoadingLine(progress), line);
   }
 
   void stageStaysAsItWasAtExactlyFifty() {
@@ -106,16 +113,17 @@ class SplashTest : public QObject {
     QCOMPARE(splash.ProgressBar1()->minimum(), 0);
     QCOMPARE(splash.ProgressBar1()->maximum(), 100);
     QCOMPARE(splash.ProgressBar1()->value(), 0);
-    QCOMPARE(splash.Label3()->geometry(), QRect(110, 235, 141, 15));
-    QVERIFY(splash.Label3()->text().isEmpty());
-    QCOMPARE(splash.findChild<QLabel*>(u"Label1"_s)->text(), u"Идёт загрузка...."_s);
+    // One loading line, whole from the start: no dots and no gap before the stage.
+    QCOMPARE(splash.Label3()->geometry(), QRect(5, 235, 305, 15));
+    QCOMPARE(splash.Label3()->text(), u"Идёт загрузка…"_s);
+    QVERIFY(!splash.findChild<QLabel*>(u"Label1"_s));
   }
 
   void barMovesUntilTheSplashHides() {
     SplashScreen splash(10s);
     splash.show();
     QTRY_VERIFY(splash.ProgressBar1()->value() > 0);
-    QCOMPARE(splash.Label3()->text(), kFunctions);
+    QCOMPARE(splash.Label3()->text(), u"Идёт загрузка списка функций…"_s);
 
     splash.hide();
     QVERIFY(!splash.Timer2()->isActive());
