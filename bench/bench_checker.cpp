@@ -5,7 +5,7 @@
 //     of text a second (a character is a byte in code page 1251);
 //   - the check after a keystroke: a 5,000-line script made of corpus
 //     scripts, one letter typed into a line in its middle, the whole text
-//     checked again;
+//     checked again; and the same script with a mistake on most lines;
 //   - growth: the time and the memory of the check for 1, 4 and 16 units
 //     (the problems it returns, and the process's resident memory at its
 //     peak during the check, where /proc lets it be measured), per MiB;
@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
@@ -188,6 +189,21 @@ int main(int argc, char** argv) {
   std::printf("keystroke, %d lines (%.0f KiB): median %.2f ms, max %.2f ms   (target < 10 ms)\n",
               int(script.count(u'\n')), script.size() / 1024.0, bench::Median(key_ms),
               *std::max_element(key_ms.begin(), key_ms.end()));
+
+  // The worst case of the same script: the last ")" of every line that has
+  // one taken out, so that nearly every line holds a mistake. Each problem
+  // costs far more than clean text (the parser leaves a broken statement by
+  // throwing), so this shows how much.
+  QStringList broken_lines = script.split(u'\n');
+  for (QString& line : broken_lines) {
+    const qsizetype close = line.lastIndexOf(u')');
+    if (close >= 0) line.remove(close, 1);
+  }
+  const QString broken = broken_lines.join(u'\n');
+  std::vector<gml::Diagnostic> broken_found;
+  const double broken_ms = MedianCheckMs(broken, &broken_found);
+  std::printf("the same, a \")\" missing on every line: %zu problems, median %.2f ms\n",
+              broken_found.size(), broken_ms);
 
   // Nesting far too deep, read on a thread with a small stack: each of the
   // two scripts must come back with its error rather than overflow.
