@@ -59,12 +59,15 @@ void SyntaxCheck::SetEnabled(bool enabled) {
 }
 
 void SyntaxCheck::SetPaused(bool paused) {
-  paused_ = paused;
-  ++generation_;  // a check of the text before is of no use
-  if (paused)
-    timer_->stop();
-  else
-    CheckNow();
+  if (paused) {
+    // The document under the marks is about to be replaced: none may stay
+    // pointing into it.
+    paused_ = true;
+    Clear();
+    return;
+  }
+  paused_ = false;
+  CheckNow();
 }
 
 void SyntaxCheck::TextChanged() {

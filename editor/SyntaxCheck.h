@@ -37,6 +37,7 @@ class SyntaxCheck : public QObject {
   bool Enabled() const { return enabled_; }
   // While paused (a script loading), nothing is checked; resuming checks.
   void SetPaused(bool paused);
+  bool Paused() const { return paused_; }
 
   // Checks now rather than after the pause.
   void CheckNow();
