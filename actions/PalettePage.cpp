@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QScrollArea>
+#include <algorithm>
+#include <vector>
 
 #include "actions/Action.h"
 #include "actions/PixelFont.h"
@@ -15,6 +17,29 @@ namespace vestrel {
 namespace {
 
 constexpr int kIconSide = 24;
+// The focused icon's frame: this thick, this far outside the icon.
+constexpr int kFocusFrameWidth = 2;
+constexpr int kFocusFrameGap = 1;
+// Between the lowest group and the logo strip in a page at its natural size.
+constexpr int kContentMargin = 8;
+// Things whose tops differ by less than this stand in one row.
+constexpr int kRowTolerance = kIconSide / 2;
+
+// Sorts `items` as one reads them: rows from top to bottom, each row from
+// left to right; `rect` gives an item's place.
+template <typename T, typename RectOf>
+void SortInReadingOrder(std::vector<T>& items, RectOf rect) {
+  std::stable_sort(items.begin(), items.end(),
+                   [&](const T& a, const T& b) { return rect(a).top() < rect(b).top(); });
+  for (auto row = items.begin(); row != items.end();) {
+    const int top = rect(*row).top();
+    const auto row_end = std::find_if(
+        row, items.end(), [&](const T& item) { return rect(item).top() >= top + kRowTolerance; });
+    std::stable_sort(row, row_end,
+                     [&](const T& a, const T& b) { return rect(a).left() < rect(b).left(); });
+    row = row_end;
+  }
+}
 
 // A lowered bevelled box around a group: only its edges are drawn, so the
 // page's picture shows through.
@@ -66,20 +91,62 @@ void PaletteIcon::paintEvent(QPaintEvent*) {
   const QRect picture(QPoint(0, 0), QSize(kIconSide, kIconSide));
   icon_.paint(&painter, picture.translated(isDown() ? QPoint(1, 1) : QPoint()), Qt::AlignCenter,
               isEnabled() ? QIcon::Normal : QIcon::Disabled);
-  if (hasFocus()) {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = area;
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-  }
+  // The focus frame stands around the icon, on the page (PalettePage::paintEvent).
+}
+
+QRect PaletteIcon::FocusFrame() const {
+  const int out = kFocusFrameGap + kFocusFrameWidth;
+  return geometry().adjusted(-out, -out, out, out);
 }
 
 void PaletteIcon::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    click();
-    return;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      click();
+      return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+      // With Ctrl, Alt or Meta the key is someone else's.
+      if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        event->ignore();
+        return;
+      }
+      const auto* page = qobject_cast<const PalettePage*>(parentWidget());
+      if (PaletteIcon* next = page ? page->Neighbour(this, event->key()) : nullptr) {
+        if (next != this) next->setFocus(Qt::TabFocusReason);
+        return;
+      }
+      event->ignore();
+      return;
+    }
+    default:
+      QAbstractButton::keyPressEvent(event);
   }
-  QAbstractButton::keyPressEvent(event);
+}
+
+void PaletteIcon::focusInEvent(QFocusEvent* event) {
+  QAbstractButton::focusInEvent(event);
+  if (QWidget* page = parentWidget()) page->update(FocusFrame());
+  // In a palette that scrolls, the focused icon and its frame come into view.
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+    if (auto* area = qobject_cast<QScrollArea*>(w)) {
+      if (area->widget() && area->widget()->isAncestorOf(this)) {
+        const int margin = kFocusFrameGap + kFocusFrameWidth + 4;
+        area->ensureWidgetVisible(this, margin, margin);
+      }
+      break;
+    }
+  }
+}
+
+void PaletteIcon::focusOutEvent(QFocusEvent* event) {
+  QAbstractButton::focusOutEvent(event);
+  if (QWidget* page = parentWidget()) page->update(FocusFrame());
 }
 
 PaletteLogo::PaletteLogo(const QString& picture, const QString& address, QWidget* parent)
@@ -111,7 +178,10 @@ PalettePage::PalettePage(const Tab& tab, const QString& site_address, QWidget* p
       label->adjustSize();
     }
   }
+  // Each group's icons, with the group's frame.
+  std::vector<std::pair<QRect, std::vector<PaletteIcon*>>> groups;
   for (const Group& group : tab.groups) {
+    std::vector<PaletteIcon*> icons;
     for (const IconPlace& place : group.icons) {
       const Action* action = FindAction(place.action);
       if (!action) continue;
@@ -119,8 +189,17 @@ PalettePage::PalettePage(const Tab& tab, const QString& site_address, QWidget* p
       DrawSvgAhead(action->icon, (QSizeF(kIconSide, kIconSide) * devicePixelRatioF()).toSize());
       connect(icon, &PaletteIcon::clicked, this,
               [this, id = place.action] { Q_EMIT ActionClicked(id); });
+      icons.push_back(icon);
     }
+    SortInReadingOrder(icons, [](const PaletteIcon* icon) { return icon->geometry(); });
+    groups.emplace_back(group.frame, std::move(icons));
   }
+  SortInReadingOrder(groups, [](const auto& group) { return group.first; });
+  for (const auto& group : groups)
+    for (PaletteIcon* icon : group.second) reading_order_ << icon;
+
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    content_height_ = std::max(content_height_, child->geometry().bottom() + 1);
 
   logo_ = new PaletteLogo(tab.logo, site_address, this);
   logo_->setObjectName(tab.logo_name);
@@ -131,20 +210,73 @@ QList<PaletteIcon*> PalettePage::Icons() const {
   return findChildren<PaletteIcon*>(Qt::FindDirectChildrenOnly);
 }
 
+PaletteIcon* PalettePage::Neighbour(const PaletteIcon* icon, int key) const {
+  const qsizetype at = reading_order_.indexOf(icon);
+  if (at < 0) return nullptr;
+  const qsizetype last = reading_order_.size() - 1;
+  switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      return reading_order_[std::min(at + 1, last)];
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      return reading_order_[std::max<qsizetype>(at - 1, 0)];
+    case Qt::Key_Home:
+      return reading_order_.first();
+    case Qt::Key_End:
+      return reading_order_.last();
+    default:
+      return nullptr;
+  }
+}
+
+void PalettePage::SetLogoVisible(bool visible) {
+  if (visible == logo_visible_) return;
+  logo_visible_ = visible;
+  logo_->setVisible(visible);
+  PlaceLogo();
+  updateGeometry();
+  update();
+}
+
+QSize PalettePage::sizeHint() const { return minimumSizeHint(); }
+
+QSize PalettePage::minimumSizeHint() const {
+  return {kPageWidth, content_height_ + kContentMargin + (logo_visible_ ? kLogoHeight : 0)};
+}
+
+QRect PalettePage::BackgroundRect() const {
+  return QRect(0, 0, width(), std::max(0, height() - (logo_visible_ ? kLogoHeight : 0)));
+}
+
+void PalettePage::PlaceLogo() {
+  if (logo_visible_) logo_->setGeometry(0, height() - kLogoHeight, width(), kLogoHeight);
+}
+
 void PalettePage::paintEvent(QPaintEvent*) {
   painted_ = true;
   QPainter painter(this);
-  PaintSvg(painter, background_, QRectF(0, 0, width(), std::max(0, height() - kLogoHeight)));
+  PaintSvg(painter, background_, BackgroundRect());
+  // The focused icon's frame, in the palette's highlight colour: solid and
+  // on whole pixels, so that it stays sharp at any scale.
+  const auto* icon = qobject_cast<const PaletteIcon*>(focusWidget());
+  if (icon && icon->hasFocus() && icon->parentWidget() == this) {
+    const QRect frame = icon->FocusFrame();
+    const QColor colour = palette().color(QPalette::Highlight);
+    constexpr int w = kFocusFrameWidth;
+    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), w), colour);
+    painter.fillRect(QRect(frame.left(), frame.bottom() - w + 1, frame.width(), w), colour);
+    painter.fillRect(QRect(frame.left(), frame.top() + w, w, frame.height() - 2 * w), colour);
+    painter.fillRect(QRect(frame.right() - w + 1, frame.top() + w, w, frame.height() - 2 * w),
+                     colour);
+  }
 }
 
 void PalettePage::resizeEvent(QResizeEvent*) {
-  logo_->setGeometry(0, height() - kLogoHeight, width(), kLogoHeight);
+  PlaceLogo();
   // The size the page first shows at is known before it is painted.
-  if (!painted_) {
-    DrawSvgAhead(
-        background_,
-        (QSizeF(width(), std::max(0, height() - kLogoHeight)) * devicePixelRatioF()).toSize());
-  }
+  if (!painted_)
+    DrawSvgAhead(background_, (QSizeF(BackgroundRect().size()) * devicePixelRatioF()).toSize());
 }
 
 }  // namespace vestrel

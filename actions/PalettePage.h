@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QList>
 #include <QWidget>
 
 #include "actions/Palette.h"
@@ -9,7 +10,10 @@
 namespace vestrel {
 
 // One icon of the palette: draws its action's picture, shows the action's
-// description as tooltip, and reacts to the mouse and the keyboard.
+// description as tooltip, and reacts to the mouse and the keyboard. A click
+// leaves the keyboard focus where it was; Tab, F6 (the notebook's FocusPage)
+// and the arrow keys bring it here. Enter and Space run the icon as a click
+// does; the arrow keys, Home and End go to another icon of its page.
 class PaletteIcon : public QAbstractButton {
   Q_OBJECT
 
@@ -20,9 +24,15 @@ class PaletteIcon : public QAbstractButton {
   const QString& ActionId() const { return action_; }
   QSize sizeHint() const override { return size(); }
 
+  // Where the page draws the frame of the focused icon: around the icon, on
+  // the page's picture, in the page's coordinates.
+  QRect FocusFrame() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QString action_;
@@ -54,6 +64,26 @@ class PalettePage : public QWidget {
   PaletteLogo* Logo() const { return logo_; }
   QList<PaletteIcon*> Icons() const;
 
+  // The icons in the order the keyboard goes through them: group by group as
+  // the groups stand on the page (left to right, then top to bottom), and in
+  // each group left to right, then top to bottom.
+  const QList<PaletteIcon*>& IconsInReadingOrder() const { return reading_order_; }
+  // The icon `key` (an arrow key, Home or End) goes to from `icon`: Right and
+  // Down the next one, Left and Up the previous one, Home the first, End the
+  // last. At either end it stays on `icon` (no wrap).
+  PaletteIcon* Neighbour(const PaletteIcon* icon, int key) const;
+
+  // Shows or hides the logo strip; hidden, the background fills the page.
+  void SetLogoVisible(bool visible);
+  bool LogoVisible() const { return logo_visible_; }
+
+  // The page's natural size: its full width, and the height that shows every
+  // group and, when shown, the whole logo strip. The page never asks for
+  // less, so that in a scroll area it scrolls instead of squeezing the logo
+  // over the icons.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  Q_SIGNALS:
   void ActionClicked(const QString& action_id);
   void LogoClicked();
@@ -63,8 +93,14 @@ class PalettePage : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QRect BackgroundRect() const;
+  void PlaceLogo();
+
   QString background_;
   PaletteLogo* logo_;
+  QList<PaletteIcon*> reading_order_;
+  int content_height_ = 0;  // down to the lowest caption, frame or icon
+  bool logo_visible_ = true;
   bool painted_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "actions/TabbedNotebook.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "actions/FirstPaint.h"
+#include "actions/PalettePage.h"
 #include "actions/TabAccessibility.h"
 #include "actions/TabButton.h"
 
@@ -33,9 +35,16 @@ TabbedNotebook::TabbedNotebook(int tabs_per_row, QWidget* parent)
   buttons_ = new QButtonGroup(this);
   buttons_->setExclusive(true);
   connect(buttons_, &QButtonGroup::idClicked, this, &TabbedNotebook::setCurrentIndex);
+  // Each page remembers where the focus last was on it.
+  focus_watch_ = connect(qApp, &QApplication::focusChanged, this,
+                         [this](QWidget*, QWidget* now) { Remember(now); });
   // Pages not needed for the first picture are made once it is on screen.
   AfterFirstPaint(this, [this] { BuildNextPage(); });
 }
+
+// The pages go after this body, moving the focus as they go: no more
+// remembering then.
+TabbedNotebook::~TabbedNotebook() { disconnect(focus_watch_); }
 
 int TabbedNotebook::AddPage(QWidget* page, const QString& caption) {
   builders_.emplace_back();
@@ -50,6 +59,8 @@ int TabbedNotebook::AddPage(std::function<QWidget*()> build, const QString& capt
 
 int TabbedNotebook::AddTab(QWidget* page, const QString& caption) {
   const int index = pages_->addWidget(page);
+  last_focus_.emplace_back();
+  ApplyLogoVisibility(page);
   auto* button = new TabButton(caption, strip_);
   buttons_->addButton(button, index);
   tabs_->addWidget(button, index / tabs_per_row_, index % tabs_per_row_);
@@ -61,6 +72,7 @@ void TabbedNotebook::Build(int index) {
   if (index < 0 || index >= count() || !builders_[index]) return;
   QWidget* page = std::exchange(builders_[index], nullptr)();
   QWidget* place = pages_->widget(index);
+  ApplyLogoVisibility(page);
   pages_->insertWidget(index, page);
   if (pages_->currentWidget() == place) pages_->setCurrentWidget(page);
   // Made now, the page's widgets come last in the window's tab order; they
@@ -106,21 +118,100 @@ void TabbedNotebook::setCurrentIndex(int index) {
   Build(index);
   buttons_->button(index)->setChecked(true);
   if (pages_->currentIndex() == index) return;
+  // The focus on the page going away moves to the page coming, as FocusPage
+  // puts it, rather than to whatever follows in the window's tab order.
+  QWidget* target = nullptr;
+  if (HoldsFocus(pages_->currentWidget())) {
+    Remember(window()->focusWidget());
+    target = FocusTarget(index);
+  }
   pages_->setCurrentIndex(index);
+  if (target) {
+    target->setFocus(Qt::OtherFocusReason);
+    Remember(target);
+  }
   Q_EMIT currentChanged(index);
 }
 
+void TabbedNotebook::FocusPage() {
+  const int index = currentIndex();
+  if (index < 0) return;
+  if (QWidget* target = FocusTarget(index)) {
+    target->setFocus(Qt::OtherFocusReason);
+    Remember(target);
+  }
+}
+
+QWidget* TabbedNotebook::FocusTarget(int index) {
+  QWidget* page = widget(index);
+  if (!page) return nullptr;
+  auto usable = [page](QWidget* w) {
+    return w && page->isAncestorOf(w) && w->isVisibleTo(page) && w->isEnabled() &&
+           w->focusPolicy() != Qt::NoFocus;
+  };
+  if (QWidget* last = last_focus_[index]; usable(last)) return last;
+  if (const auto* palette = qobject_cast<const PalettePage*>(page)) {
+    for (PaletteIcon* icon : palette->IconsInReadingOrder())
+      if (usable(icon)) return icon;
+  }
+  for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && usable(w)) return w;
+  return nullptr;
+}
+
+void TabbedNotebook::Remember(QWidget* focused) {
+  if (!focused) return;
+  for (QWidget* w = focused; w && w != this; w = w->parentWidget()) {
+    if (w->parentWidget() == pages_) {
+      const int index = pages_->indexOf(w);
+      if (index >= 0 && w != focused) last_focus_[index] = focused;
+      return;
+    }
+  }
+}
+
+bool TabbedNotebook::HoldsFocus(const QWidget* widget) const {
+  const QWidget* focus = window()->focusWidget();
+  return widget && focus && (focus == widget || widget->isAncestorOf(focus));
+}
+
+void TabbedNotebook::SetLogosVisible(bool visible) {
+  if (visible == logos_visible_) return;
+  logos_visible_ = visible;
+  // Pages still to be made get it when they are made.
+  for (int i = 0; i < count(); ++i)
+    if (!builders_[i]) ApplyLogoVisibility(pages_->widget(i));
+}
+
+void TabbedNotebook::ApplyLogoVisibility(QWidget* page) const {
+  if (auto* palette = qobject_cast<PalettePage*>(page)) palette->SetLogoVisible(logos_visible_);
+}
+
+void TabbedNotebook::Turn(int step) {
+  if (count() == 0) return;
+  const bool had_focus = HoldsFocus(this);
+  setCurrentIndex((currentIndex() + step + count()) % count());
+  if (had_focus) FocusPage();
+}
+
 void TabbedNotebook::keyPressEvent(QKeyEvent* event) {
-  // Ctrl+Tab and Ctrl+Shift+Tab turn the pages, as in any tabbed window.
-  if (event->modifiers() & Qt::ControlModifier) {
-    if (event->key() == Qt::Key_Tab) {
-      setCurrentIndex((currentIndex() + 1) % count());
+  // Ctrl+Tab and Ctrl+Page Down, Ctrl+Shift+Tab and Ctrl+Page Up turn the
+  // pages, as in any tabbed window.
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (modifiers & Qt::ControlModifier) {
+    const bool only_ctrl = modifiers == Qt::ControlModifier;
+    if (event->key() == Qt::Key_Tab || (event->key() == Qt::Key_PageDown && only_ctrl)) {
+      Turn(1);
       return;
     }
-    if (event->key() == Qt::Key_Backtab) {
-      setCurrentIndex((currentIndex() + count() - 1) % count());
+    if (event->key() == Qt::Key_Backtab || (event->key() == Qt::Key_PageUp && only_ctrl)) {
+      Turn(-1);
       return;
     }
+  }
+  if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+    Q_EMIT LeaveRequested();
+    return;
   }
   QWidget::keyPressEvent(event);
 }

@@ -1,23 +1,85 @@
 // The palette pages as a whole: every icon wired to an action, drawn with
-// its own artwork, inside its group's frame and clear of every other icon.
+// its own artwork, inside its group's frame and clear of every other icon;
+// and a page from the keyboard: the icons' reading order, the arrow keys,
+// Enter and Space, the focus frame.
 
+#include <QApplication>
 #include <QFile>
 #include <QHash>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <cmath>
 
 #include "actions/Action.h"
 #include "actions/Palette.h"
 #include "actions/PalettePage.h"
+#include "actions/ParameterDialog.h"
+#include "actions/RunAction.h"
 #include "actions/ScriptActions.h"
 #include "actions/SvgArt.h"
 
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
+namespace {
+
+QStringList Names(const QList<PaletteIcon*>& icons) {
+  QStringList names;
+  for (const PaletteIcon* icon : icons) names << icon->objectName();
+  return names;
+}
+
+QString Focused() {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus ? focus->objectName() : u"-"_s;
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// A page beside an editor, wired as the main window wires it: a click runs
+// the icon's action into the editor, through the parameter dialog if need be.
+struct PageWindow {
+  QWidget window;
+  QPlainTextEdit* editor;
+  PalettePage* page;
+  ParameterDialog* dialog;
+
+  explicit PageWindow(const Tab& tab) {
+    auto* layout = new QHBoxLayout(&window);
+    editor = new QPlainTextEdit(&window);
+    editor->setObjectName(u"editor"_s);
+    layout->addWidget(editor);
+    page = new PalettePage(tab, u"https://example.org"_s, &window);
+    layout->addWidget(page);
+    dialog = new ParameterDialog(editor, &window);
+    QObject::connect(page, &PalettePage::ActionClicked, &window, [this](const QString& id) {
+      RunAction(*FindAction(id), *dialog, *editor);
+    });
+  }
+
+  bool Show() {
+    window.resize(700, 600);
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) return false;
+    editor->setFocus();
+    return QApplication::focusWidget() == editor;
+  }
+
+  PaletteIcon* Icon(const QString& name) const { return page->findChild<PaletteIcon*>(name); }
+};
+
+}  // namespace
 
 class PaletteTest : public QObject {
   Q_OBJECT
@@ -135,6 +197,208 @@ class PaletteTest : public QObject {
         }
       }
       QCOMPARE(built.size(), count);
+    }
+  }
+
+  // Group by group as the groups stand (left to right, then top to bottom),
+  // in each group row by row; an icon a pixel lower stays in its row.
+  void iconsInReadingOrder() {
+    PalettePage move(PaletteTabs()[0], u"https://example.org"_s);
+    QCOMPARE(Names(move.IconsInReadingOrder()),
+             (QStringList{// Движение, Image2 one pixel lower than its row
+                          u"Image12"_s, u"Image11"_s, u"Image2"_s, u"Image3"_s, u"Image13"_s,
+                          u"Image10"_s, u"Image5"_s, u"Image4"_s,
+                          // Прыжок
+                          u"Image15"_s, u"Image14"_s, u"Image16"_s, u"Image19"_s, u"Image20"_s,
+                          u"Image17"_s, u"Image18"_s,
+                          // Скрипт: two columns of five
+                          u"Image1"_s, u"Image29"_s, u"Image25"_s, u"Image30"_s, u"Image26"_s,
+                          u"Image31"_s, u"Image27"_s, u"Image32"_s, u"Image28"_s, u"Image33"_s,
+                          // Пути, then Планированное движение beside it
+                          u"Image24"_s, u"Image6"_s, u"Image7"_s, u"Image8"_s, u"Image9"_s,
+                          u"Image21"_s}));
+
+    // On every page each icon comes once, and a group's icons together.
+    for (const Tab& tab : PaletteTabs()) {
+      PalettePage page(tab, u"https://example.org"_s);
+      const QStringList order = Names(page.IconsInReadingOrder());
+      QCOMPARE(order.size(), page.Icons().size());
+      QCOMPARE(QSet<QString>(order.begin(), order.end()).size(), order.size());
+      QList<int> groups;
+      for (const QString& name : order) {
+        for (std::size_t g = 0; g < tab.groups.size(); ++g)
+          for (const IconPlace& place : tab.groups[g].icons)
+            if (place.name == name) groups << int(g);
+      }
+      for (qsizetype i = 1; i < groups.size(); ++i)
+        if (groups[i] != groups[i - 1])
+          QVERIFY2(!groups.mid(0, i).contains(groups[i]), qPrintable(tab.caption + u' ' + order[i]));
+    }
+  }
+
+  // Right and Down go to the next icon, Left and Up to the one before,
+  // Home and End to the first and the last; at either end the focus stays.
+  void arrowKeysWalkThePage() {
+    PageWindow w(PaletteTabs()[1]);
+    QVERIFY(w.Show());
+    const QStringList order = Names(w.page->IconsInReadingOrder());
+    w.page->IconsInReadingOrder().first()->setFocus();
+    QStringList visited{Focused()};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+      Press(i % 2 ? Qt::Key_Right : Qt::Key_Down);
+      visited << Focused();
+    }
+    QCOMPARE(visited, order);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Down);
+    QCOMPARE(Focused(), order.last());  // no wrap
+
+    QStringList back{Focused()};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+      Press(i % 2 ? Qt::Key_Left : Qt::Key_Up);
+      back << Focused();
+    }
+    std::reverse(back.begin(), back.end());
+    QCOMPARE(back, order);
+    Press(Qt::Key_Up);
+    QCOMPARE(Focused(), order.first());
+
+    Press(Qt::Key_End);
+    QCOMPARE(Focused(), order.last());
+    Press(Qt::Key_Home);
+    QCOMPARE(Focused(), order.first());
+    // Keypad arrows too; with Ctrl or Alt the arrows are not the page's.
+    Press(Qt::Key_Right, Qt::KeypadModifier);
+    QCOMPARE(Focused(), order.at(1));
+    Press(Qt::Key_Right, Qt::ControlModifier);
+    Press(Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(Focused(), order.at(1));
+  }
+
+  // Enter and Space run the focused icon through the signal a click sends:
+  // the same lines reach the editor, the same dialog opens, titled with the
+  // icon's description. The focus stays on the icon.
+  void enterAndSpaceRunTheIconAsAClickDoes() {
+    PageWindow w(PaletteTabs()[0]);
+    QVERIFY(w.Show());
+    QSignalSpy clicked(w.page, &PalettePage::ActionClicked);
+    PaletteIcon* reverse = w.Icon(u"Image12"_s);  // vspeed=-vspeed;
+    QTest::mouseClick(reverse, Qt::LeftButton);
+    QCOMPARE(Focused(), u"editor"_s);  // a click leaves the focus in the editor
+    const QString once = w.editor->toPlainText();
+    QCOMPARE(once.count(u"vspeed=-vspeed;"_s), 1);
+
+    reverse->setFocus();
+    Press(Qt::Key_Space);
+    QCOMPARE(w.editor->toPlainText().count(u"vspeed=-vspeed;"_s), 2);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(w.editor->toPlainText().count(u"vspeed=-vspeed;"_s), 4);
+    QCOMPARE(clicked.count(), 4);
+    for (const QList<QVariant>& args : clicked) QCOMPARE(args.at(0).toString(), u"Image12"_s);
+    QCOMPARE(Focused(), u"Image12"_s);
+
+    // A dialog action: Enter opens the dialog, Enter in it is OK.
+    PaletteIcon* set = w.Icon(u"Image2"_s);
+    set->setFocus();
+    QString title;
+    QString first_field;
+    QTimer::singleShot(0, w.dialog, [&] {
+      title = w.dialog->windowTitle();
+      first_field = w.dialog->focusWidget() ? w.dialog->focusWidget()->objectName() : QString();
+      QTest::keyClicks(w.dialog->focusWidget(), u"90"_s);
+      QTest::keyClick(w.dialog->focusWidget(), Qt::Key_Return);
+    });
+    Press(Qt::Key_Return);
+    QCOMPARE(title, set->toolTip());
+    QCOMPARE(title, u"Задать направление и скорость"_s);
+    QCOMPARE(first_field, u"Edit1"_s);
+    QVERIFY(w.editor->toPlainText().contains(u"direction=90;\nspeed=0;"_s));
+    QVERIFY(!w.dialog->isVisible());
+    // The window's focus is back on the icon (the offscreen platform does not
+    // make the window active again by itself, as a window manager does).
+    QCOMPARE(w.window.focusWidget(), set);
+    w.window.windowHandle()->requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), w.window.windowHandle());
+    QCOMPARE(Focused(), u"Image2"_s);
+
+    // Space opens it as well; Esc in it cancels.
+    const QString before = w.editor->toPlainText();
+    bool opened = false;
+    QTimer::singleShot(0, w.dialog, [&] {
+      opened = w.dialog->isVisible();
+      QTest::keyClick(w.dialog->focusWidget(), Qt::Key_Escape);
+    });
+    Press(Qt::Key_Space);
+    QVERIFY(opened);
+    QCOMPARE(w.editor->toPlainText(), before);
+  }
+
+  // The focused icon's frame: two pixels of the palette's highlight colour
+  // around the icon, on the page's picture, at whole device pixels at any
+  // scale; none without the focus.
+  void focusFrameIsVisibleAndCrisp() {
+    PageWindow w(PaletteTabs()[1]);
+    QVERIFY(w.Show());
+    PaletteIcon* icon = w.Icon(u"Image38"_s);
+    const QRgb highlight = w.page->palette().color(QPalette::Highlight).rgb();
+    const QRect frame = icon->FocusFrame();
+    QCOMPARE(frame, icon->geometry().adjusted(-3, -3, 3, 3));
+
+    auto render = [&](qreal ratio) {
+      QImage image((QSizeF(w.page->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(ratio);
+      image.fill(Qt::black);
+      w.page->render(&image);
+      return image;
+    };
+    // The pixels of highlight along a line through one side of the frame,
+    // from just outside it to the icon's edge: one run of them, its length.
+    auto runs = [&](const QImage& image, qreal ratio, QPoint from, QPoint step) {
+      QList<int> found;
+      int run = 0;
+      const int count = int(std::ceil(4 * ratio)) + 1;
+      QPointF at = (QPointF(from) + QPointF(0.5, 0.5)) * ratio;
+      at = QPointF(std::floor(at.x()), std::floor(at.y()));
+      for (int i = 0; i < count; ++i, at += QPointF(step)) {
+        if (image.pixel(at.toPoint()) == highlight) {
+          ++run;
+        } else if (run) {
+          found << run;
+          run = 0;
+        }
+      }
+      if (run) found << run;
+      return found;
+    };
+    const int middle_x = frame.center().x();
+    const int middle_y = frame.center().y();
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+      const QString at = u"at %1"_s.arg(ratio);
+      icon->setFocus();
+      QVERIFY(icon->hasFocus());
+      const QImage focused = render(ratio);
+      const QList<int> expected_lengths{int(std::floor(2 * ratio)), int(std::ceil(2 * ratio))};
+      const QList<QList<int>> sides{
+          runs(focused, ratio, {middle_x, frame.top() - 1}, {0, 1}),
+          runs(focused, ratio, {middle_x, frame.bottom() + 1}, {0, -1}),
+          runs(focused, ratio, {frame.left() - 1, middle_y}, {1, 0}),
+          runs(focused, ratio, {frame.right() + 1, middle_y}, {-1, 0})};
+      for (const QList<int>& side : sides) {
+        QVERIFY2(side.size() == 1, qPrintable(at));
+        QVERIFY2(expected_lengths.contains(side.first()),
+                 qPrintable(at + u": "_s + QString::number(side.first())));
+      }
+      // It stands out from the picture under it.
+      w.editor->setFocus();
+      const QImage plain = render(ratio);
+      QVERIFY(runs(plain, ratio, {middle_x, frame.top() - 1}, {0, 1}).isEmpty());
+      const QColor under = plain.pixelColor((QPointF(middle_x, frame.top()) * ratio).toPoint());
+      const QColor mark = QColor(highlight);
+      const int distance = std::abs(under.red() - mark.red()) +
+                           std::abs(under.green() - mark.green()) +
+                           std::abs(under.blue() - mark.blue());
+      QVERIFY2(distance > 150, qPrintable(at + u": "_s + under.name()));
     }
   }
 };
