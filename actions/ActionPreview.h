@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "actions/Action.h"
 
@@ -24,17 +25,20 @@ class ActionPreview : public QWidget {
   explicit ActionPreview(QWidget* parent = nullptr);
 
   // Shows `lines` one under the other; a line too long for the view wraps,
-  // its continuation indented.
+  // its continuation indented. It wraps between tokens: at a space, or after
+  // an operator, a comma, a semicolon or a bracket, never inside a name or a
+  // number (only a single word wider than the whole view is cut).
   void SetLines(const Lines& lines);
   void Clear() { SetLines({}); }
-  // The lines as the view shows them.
+  // The lines as the view shows them (as given, without the view's marks of
+  // where a line may wrap).
   Lines ShownLines() const;
 
   // The view itself.
   QTextEdit* View() const { return view_; }
 
  private:
-  void Colour();
+  void Colour(const Lines& lines, const std::vector<std::vector<int>>& places);
 
   QLabel* caption_ = nullptr;
   QTextEdit* view_ = nullptr;

@@ -99,7 +99,7 @@ ParameterDialog::ParameterDialog(QPlainTextEdit* target, QWidget* parent)
   relative_->setObjectName(u"Relative2Btn"_s);
   relative_->setGeometry(105, 189, 116, 17);
 
-  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"OK"_s, this);
+  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"ОК"_s, this);
   ok_->setObjectName(u"BitBtn1"_s);
   ok_->setGeometry(5, 215, 75, 25);
   ok_->setToolTip(u"Ок"_s);
@@ -108,20 +108,20 @@ ParameterDialog::ParameterDialog(QPlainTextEdit* target, QWidget* parent)
   connect(ok_, &QPushButton::clicked, this, &ParameterDialog::AcceptParameters);
 
   cancel_ =
-      new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"Cancel"_s, this);
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"Отмена"_s, this);
   cancel_->setObjectName(u"BitBtn2"_s);
   cancel_->setGeometry(85, 215, 75, 25);
   cancel_->setToolTip(u"Отмена"_s);
   cancel_->setAutoDefault(false);
   connect(cancel_, &QPushButton::clicked, this, &ParameterDialog::reject);
 
-  // Lists first, then the checkboxes, then the edits, then the buttons.
+  // The rows from top to bottom, each with its edit or list and then its
+  // colour or font button, then the checkboxes, then ОК and Отмена. Hidden
+  // controls are passed over.
   QList<QWidget*> order;
-  for (QComboBox* combo : combos_) order << combo;
-  order << not_ << relative_;
-  for (QLineEdit* edit : edits_) order << edit;
-  order << ok_ << cancel_;
-  for (QToolButton* button : speed_buttons_) order << button;
+  for (int i = 0; i < 6; ++i)
+    order << edits_[i] << combos_[i] << speed_buttons_[i] << speed_buttons_[i + 6];
+  order << not_ << relative_ << ok_ << cancel_;
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   tab_order_ = order;
 
@@ -145,6 +145,7 @@ void ParameterDialog::SetPickers(Pickers pickers) { pickers_ = std::move(pickers
 
 void ParameterDialog::ClearControls() {
   preview_held_ = true;
+  setWindowTitle(QString());
   for (int i = 0; i < 6; ++i) {
     edits_[i]->setReadOnly(false);
     edits_[i]->clear();
@@ -218,6 +219,8 @@ void ParameterDialog::Configure(const Action& action) {
   not_->setVisible(Has(action.checks, Checks::Not));
   relative_->setVisible(Has(action.checks, Checks::Relative));
   relative_->setChecked(Has(action.checks, Checks::RelativeChecked));
+  // The title says what the dialog is for: the clicked icon's description.
+  setWindowTitle(action.description);
   pending_ = &action;
   preview_held_ = false;
   UpdatePreview();

@@ -108,13 +108,76 @@ class ActionsTest : public QObject {
     QVERIFY(!dialog.Relative2Btn()->isVisibleTo(&dialog));
     QVERIFY(!dialog.Edit(4)->isVisibleTo(&dialog));
 
-    // The keyboard goes list, checkboxes, edits, buttons, skipping hidden ones.
+    // The keyboard goes through the rows, then the checkboxes, then the
+    // buttons, skipping hidden ones.
     QList<QWidget*> chain;
     for (QWidget* w = dialog.ComboBox(1); chain.size() < 6; w = w->nextInFocusChain()) {
       if (w->isVisibleTo(&dialog) && (w->focusPolicy() & Qt::TabFocus)) chain << w;
     }
-    QCOMPARE(chain, (QList<QWidget*>{dialog.ComboBox(1), dialog.Not2Btn(), dialog.Edit(2),
-                                     dialog.Edit(3), dialog.BitBtn1(), dialog.BitBtn2()}));
+    QCOMPARE(chain, (QList<QWidget*>{dialog.ComboBox(1), dialog.Edit(2), dialog.Edit(3),
+                                     dialog.Not2Btn(), dialog.BitBtn1(), dialog.BitBtn2()}));
+  }
+
+  // The title is the description of the icon clicked; the buttons speak Russian.
+  void dialogTitleAndButtons() {
+    QPlainTextEdit editor;
+    ParameterDialog dialog(&editor);
+    QCOMPARE(dialog.BitBtn1()->text(), u"ОК"_s);
+    QCOMPARE(dialog.BitBtn2()->text(), u"Отмена"_s);
+    for (const Action& action : AllActions()) {
+      if (!action.dialog) continue;
+      dialog.Configure(action);
+      QCOMPARE(dialog.windowTitle(), action.description);
+      dialog.reject();
+      QVERIFY(dialog.windowTitle().isEmpty());
+    }
+    dialog.Configure(*FindAction(u"Image32"_s));
+    dialog.AcceptParameters();
+    QVERIFY(dialog.windowTitle().isEmpty());
+  }
+
+  // Tab, key by key on the shown dialog: the rows top to bottom (a colour or
+  // font row's button after its field), the checkboxes, ОК, Отмена, and
+  // round again; Shift+Tab the other way. Rows an action leaves out and
+  // hidden checkboxes are passed over.
+  void tabGoesThroughRowsThenCheckboxesThenButtons() {
+    QPlainTextEdit editor;
+    ParameterDialog dialog(&editor);
+    dialog.SetPickers({[](const QColor&, QWidget*) { return std::optional<QColor>(); },
+                       [](const QFont&, QWidget*) { return std::optional<QFont>(); }});
+    auto walk = [&](const Action& action, Qt::Key key, int presses) {
+      QStringList visited;
+      QTimer::singleShot(0, &dialog, [&] {
+        dialog.activateWindow();
+        if (!QTest::qWaitForWindowActive(&dialog)) visited << u"not active"_s;
+        visited << dialog.focusWidget()->objectName();
+        for (int i = 0; i < presses; ++i) {
+          QTest::keyClick(dialog.focusWidget(), key,
+                          key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+          visited << dialog.focusWidget()->objectName();
+        }
+        dialog.reject();
+      });
+      dialog.Open(action);
+      return visited;
+    };
+    const Action all_kinds =
+        Dialog(u"AllKinds"_s, QString(), u"Всё сразу"_s,
+               {Edit(u"Имя:"_s, u"a"_s), List(u"Список:"_s, {u"x"_s, u"y"_s}),
+                Colour(u"Цвет:"_s), Font(u"Шрифт:"_s), Edit(u"Последнее:"_s).At(6)},
+               Checks::Both, [](const Fields&) -> Lines { return {u"a"_s}; });
+    const QStringList forward{u"Edit1"_s,  u"ComboBox2"_s,    u"Edit3"_s,        u"SpeedButton3"_s,
+                              u"Edit4"_s,  u"SpeedButton10"_s, u"Edit6"_s,       u"Not2Btn"_s,
+                              u"Relative2Btn"_s, u"BitBtn1"_s, u"BitBtn2"_s,     u"Edit1"_s};
+    QCOMPARE(walk(all_kinds, Qt::Key_Tab, 11), forward);
+    QStringList backward = forward;
+    std::reverse(backward.begin(), backward.end());
+    QCOMPARE(walk(all_kinds, Qt::Key_Backtab, 11), backward);
+
+    // A real action: a list without caption, two edits, НЕ.
+    QCOMPARE(walk(*FindAction(u"Image31"_s), Qt::Key_Tab, 6),
+             (QStringList{u"ComboBox1"_s, u"Edit2"_s, u"Edit3"_s, u"Not2Btn"_s, u"BitBtn1"_s,
+                          u"BitBtn2"_s, u"ComboBox1"_s}));
   }
 
   void cancelLeavesNothingPending() {

@@ -3,13 +3,16 @@
 // controls where they were.
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -35,6 +38,49 @@ Lines EditorLines(const QPlainTextEdit& editor) {
 }
 
 QString Describe(const Lines& lines) { return u"["_s + lines.join(u" ¶ "_s) + u"]"_s; }
+
+// Part of a name or a number: no line of the view may end or start inside one.
+bool InWord(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'$'; }
+
+// The view's rows as the user sees them, each as text of the lines given
+// (without whatever the view adds to know where it may wrap), row after row,
+// a line's rows joined by "|".
+QStringList Rows(const ActionPreview& preview) {
+  QStringList rows;
+  const QTextDocument* document = preview.View()->document();
+  const Lines lines = preview.ShownLines();
+  int line = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++line) {
+    const QString text = block.text();
+    const QTextLayout* layout = block.layout();
+    QStringList parts;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine row = layout->lineAt(i);
+      parts << text.mid(row.textStart(), row.textLength()).remove(QChar(0x200B));
+    }
+    if (parts.join(QString()) != lines.value(line)) return {u"rows differ from the line"_s};
+    rows << parts.join(u'|');
+  }
+  return rows;
+}
+
+// Where the rows of `rows` break inside a name or a number, or start with
+// punctuation that closes.
+QStringList BadBreaks(const QStringList& rows) {
+  QStringList bad;
+  for (const QString& row : rows) {
+    const QStringList parts = row.split(u'|');
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+      const QString& before = parts[i - 1];
+      const QString& after = parts[i];
+      if (before.isEmpty() || after.isEmpty()) continue;
+      if ((InWord(before.back()) && InWord(after.front())) ||
+          u",;)]}"_s.contains(after.front()))
+        bad << before.right(12) + u" | "_s + after.left(12);
+    }
+  }
+  return bad;
+}
 
 }  // namespace
 
@@ -150,10 +196,85 @@ class PreviewTest : public QObject {
       }
       return QColor();
     };
-    QCOMPARE(colour_at(0, 0), TokenColour(TokenKind::Keyword, false));  // repeat
-    QCOMPARE(colour_at(0, 7), TokenColour(TokenKind::Number, false));   // 3
+    const int three = int(document->firstBlock().text().indexOf(u'3'));
+    QCOMPARE(colour_at(0, 0), TokenColour(TokenKind::Keyword, false));      // repeat
+    QCOMPARE(colour_at(0, three), TokenColour(TokenKind::Number, false));  // 3
     QCOMPARE(colour_at(1, 0), TokenColour(TokenKind::Comment, false));  // //код
     dialog.reject();
+  }
+
+  // A line too long for the view wraps between tokens: at a space or after
+  // an operator, a comma or a bracket, never inside a name or a number, and
+  // no row starts with a closing bracket, a comma or a semicolon. What the
+  // view gives back, and what a copy from it takes, is the lines as given.
+  void longLinesWrapBetweenTokens() {
+    ActionPreview preview;
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    const Lines lines{
+        u"move_towards_point(instance_nearest_enemy_x+12345,instance_nearest_enemy_y-67890,"
+        u"speed+0.125);"_s,
+        u"draw_text(x+10,y+-4,string(health_points_of_the_player)+\" очков осталось\");"_s,
+        u"if(not variable_with_a_long_name<other_variable_with_a_long_name){"_s,
+        u"//код на выполнение, и ещё немало слов, чтобы строка не поместилась"_s,
+        u"draw_set_color($00ff8040);draw_rectangle(view_xview[0],view_yview[0],32,32,0);"_s,
+    };
+    preview.SetLines(lines);
+    QCOMPARE(preview.ShownLines(), lines);
+    const QStringList rows = Rows(preview);
+    QCOMPARE(rows.size(), lines.size());
+    for (const QString& row : rows) QVERIFY2(row.contains(u'|'), qPrintable(row));  // all wrap
+    QVERIFY2(BadBreaks(rows).isEmpty(), qPrintable(BadBreaks(rows).join(u'\n')));
+    // The sign stays with its number, "+=" and the like stay whole.
+    preview.SetLines({u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa=bbbbbbbbbbb+-4;"_s,
+                      u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa+=bbbbbbbbbbbb;"_s});
+    const QStringList signs = Rows(preview);
+    QVERIFY2(!signs[0].contains(u"+|"_s) && !signs[0].contains(u"-|"_s), qPrintable(signs[0]));
+    QVERIFY2(!signs[1].contains(u"+|="_s), qPrintable(signs[1]));
+
+    // Copied, the lines are as they were given.
+    preview.SetLines(lines);
+    preview.View()->selectAll();
+    preview.View()->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(u'\n'));
+    QTextCursor part(preview.View()->document()->firstBlock());
+    part.setPosition(part.block().text().indexOf(u"instance"_s));
+    part.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    preview.View()->setTextCursor(part);
+    preview.View()->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines[0].mid(lines[0].indexOf(u"instance"_s)));
+
+    // A line with zero-width spaces of its own keeps them.
+    const Lines own{u"a\u200Bb=1;"_s};
+    preview.SetLines(own);
+    QCOMPARE(preview.ShownLines(), own);
+  }
+
+  // Every action, its edits filled with long names and numbers: its preview
+  // wraps between tokens only.
+  void everyActionWrapsBetweenTokens() {
+    QPlainTextEdit editor;
+    ParameterDialog dialog(&editor);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList faults;
+    int wrapped = 0;
+    for (const Action& action : AllActions()) {
+      if (!action.dialog) continue;
+      dialog.Configure(action);
+      for (int n = 1; n <= 6; ++n) {
+        QLineEdit* edit = dialog.Edit(n);
+        if (edit->isVisible() && !edit->isReadOnly())
+          edit->setText(n % 2 ? u"instance_number_%1_of_many"_s.arg(n) : u"1234567890.25"_s);
+      }
+      const QStringList rows = Rows(*dialog.Preview());
+      for (const QString& row : rows) wrapped += row.contains(u'|');
+      for (const QString& bad : BadBreaks(rows)) faults << action.id + u": "_s + bad;
+      dialog.reject();
+      dialog.show();
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QVERIFY(wrapped > 20);
   }
 
   // The dialog only grows downward: every control keeps its place and size.
