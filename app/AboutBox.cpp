@@ -34,7 +34,7 @@ QString SiteAddress() { return QString::fromLatin1(ProductSiteAddress); }
 QStringList AboutBox::Credits() {
   return {
       u"Vestrel"_s,
-      u"v1.0"_s,
+      QString::fromLatin1(ProgramVersion),
       u"Автор программы:"_s,
       u"команда Vestrel"_s,
       u"URL:  "_s + SiteAddress(),

@@ -29,7 +29,7 @@ namespace {
 constexpr char kDesktopFileName[] = "org.example.vestrel";
 
 // The program's identity; the organisation and application names also name
-// the user's settings file. Its title, "Vestrel" v1.0, is not made Qt's
+// the user's settings file. Its title, "Vestrel" v1.0.1, is not made Qt's
 // application display name, which X11 and Windows would append to every window
 // title; the splash screen carries it as the window that task switchers list
 // while the program starts, and message boxes carry it. The application name

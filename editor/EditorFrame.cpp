@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -20,6 +21,9 @@ using namespace Qt::StringLiterals;
 namespace vestrel {
 namespace {
 
+// The hint list's height at start.
+constexpr int kHintListHeight = 169;
+
 // Hint items stand 13 pixels apart, like the classic list box.
 class HintItemDelegate : public QStyledItemDelegate {
  public:
@@ -32,11 +36,20 @@ class HintItemDelegate : public QStyledItemDelegate {
 }  // namespace
 
 EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent) {
-  auto* layout = new QVBoxLayout(this);
+  auto* frame_layout = new QVBoxLayout(this);
+  frame_layout->setContentsMargins(0, 0, 0, 0);
+  // The editor (with the find bar under it) above the hint list, the line
+  // between them movable.
+  splitter_ = new QSplitter(Qt::Vertical, this);
+  splitter_->setObjectName(u"WorkAreaSplitter"_s);
+  splitter_->setChildrenCollapsible(false);
+  frame_layout->addWidget(splitter_);
+  auto* top = new QWidget(splitter_);
+  auto* layout = new QVBoxLayout(top);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  editor_ = new CodeEditor(this);
+  editor_ = new CodeEditor(top);
   editor_->setObjectName(u"RichEdit1"_s);
   editor_->setFont(PixelFont(16));
   editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -49,12 +62,13 @@ EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent) {
     palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
   editor_->setPalette(palette);
   layout->addWidget(editor_, 1);
-  search_ = new FindBar(editor_, this);
+  search_ = new FindBar(editor_, top);
   layout->addWidget(search_);
+  splitter_->addWidget(top);
 
-  hints_ = new QListView(this);
+  hints_ = new QListView(splitter_);
   hints_->setObjectName(u"ListBox2"_s);
-  hints_->setFixedHeight(169);
+  hints_->setMinimumHeight(3 * 13);
   hints_->setUniformItemSizes(true);
   hints_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   QPalette list_palette = hints_->palette();
@@ -64,7 +78,10 @@ EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent) {
   list_font.setPixelSize(11);
   hints_->setFont(list_font);
   hints_->setItemDelegate(new HintItemDelegate(hints_));
-  layout->addWidget(hints_);
+  splitter_->addWidget(hints_);
+  splitter_->setStretchFactor(0, 1);
+  splitter_->setStretchFactor(1, 0);
+  splitter_->setSizes({457, kHintListHeight});
 
   model_ = new HintListModel(this);
   hints_->setModel(model_);

@@ -5,6 +5,7 @@
 #include "editor/CodeEditor.h"
 
 class QListView;
+class QSplitter;
 
 namespace vestrel {
 
@@ -24,6 +25,8 @@ class EditorFrame : public QWidget {
   QListView* ListBox2() const { return hints_; }
   HintListModel* Hints() const { return model_; }
   FindBar* Search() const { return search_; }
+  // Between the editor and the hint list; its place is the user's.
+  QSplitter* Splitter() const { return splitter_; }
 
   // Refills the hint list for the word at the caret. Runs on every caret,
   // selection and text change, and when the Game Maker version switches.
@@ -42,6 +45,7 @@ class EditorFrame : public QWidget {
   QListView* hints_;
   HintListModel* model_;
   FindBar* search_;
+  QSplitter* splitter_;
 };
 
 }  // namespace vestrel

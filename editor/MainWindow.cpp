@@ -10,11 +10,15 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QToolTip>
 
@@ -31,11 +35,13 @@
 #include "editor/GoToLine.h"
 #include "editor/ProductSite.h"
 #include "editor/Questions.h"
+#include "editor/RecentFiles.h"
 #include "editor/Recovery.h"
 #include "editor/RecoveryKeeper.h"
 #include "editor/ScriptFile.h"
 #include "editor/ScriptLoader.h"
 #include "editor/ShellOpen.h"
+#include "editor/ShortcutsDialog.h"
 #include "editor/SyntaxCheck.h"
 
 using namespace Qt::StringLiterals;
@@ -53,11 +59,27 @@ constexpr int kNotebookWidth = 300;
 constexpr int kWorkAreaHeight = 626;
 
 // The title after the open file's name; "[*]" marks unsaved changes.
-const QString kWindowTitle = u"\"Vestrel\" v 1.0.1  —  команда Vestrel, vestrel@example.org"_s;
+const QString kWindowTitle =
+    QString::fromUtf8(ApplicationTitle) + u"  —  команда Vestrel, vestrel@example.org"_s;
 
 const QString kFileFilter =
     u"Game Maker Language file (gml) (*.gml);;RTF файлы (*.rtf);;TXT файлы (*.txt);;"
     "Все файлы (*.*) (*.*)"_s;
+
+// A caption as shown, without the "&" that marks its mnemonic.
+QString WithoutMnemonic(QString caption) {
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&') caption.remove(i, 1);  // "&&" keeps one
+  }
+  return caption;
+}
+
+// The platform's keys for a command and `also`.
+QList<QKeySequence> KeysAnd(QKeySequence::StandardKey key, const QKeySequence& also) {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+  if (!keys.contains(also)) keys.append(also);
+  return keys;
+}
 
 // The platform's keys for a command, with `usual` added where the platform
 // has other keys or none (generic X11 has no key for replace).
@@ -75,18 +97,29 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   setFont(PixelFont(11));
   run_file_dialog_ = [](QFileDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
 
-  auto* central = new QWidget(this);
-  auto* layout = new QHBoxLayout(central);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  work_area_ = new EditorFrame(central);
+  // The editor and the palette side by side, the line between them movable.
+  // The palette scrolls where the window is too small to show it whole.
+  splitter_ = new QSplitter(Qt::Horizontal, this);
+  splitter_->setObjectName(u"MainSplitter"_s);
+  work_area_ = new EditorFrame(splitter_);
   work_area_->setObjectName(u"WorkArea"_s);
-  layout->addWidget(work_area_, 1);
-  notebook_ = new TabbedNotebook(3, central);
+  palette_area_ = new QScrollArea(splitter_);
+  palette_area_->setObjectName(u"PaletteArea"_s);
+  palette_area_->setFrameShape(QFrame::NoFrame);
+  palette_area_->setWidgetResizable(true);
+  palette_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  notebook_ = new TabbedNotebook(3);
   notebook_->setObjectName(u"TabbedNotebook1"_s);
   notebook_->setFixedWidth(kNotebookWidth);
-  layout->addWidget(notebook_);
-  setCentralWidget(central);
+  palette_area_->setWidget(notebook_);
+  palette_area_->setMaximumWidth(kNotebookWidth +
+                                 palette_area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  splitter_->addWidget(work_area_);
+  splitter_->addWidget(palette_area_);
+  splitter_->setStretchFactor(0, 1);
+  splitter_->setStretchFactor(1, 0);
+  splitter_->setCollapsible(0, false);
+  setCentralWidget(splitter_);
 
   status_ = new QLabel(u"1:1"_s, this);
   status_->setObjectName(u"StatusText"_s);
@@ -102,16 +135,20 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
 
   syntax_check_ = new SyntaxCheck(work_area_->Editor(), this);
   connect(syntax_check_, &SyntaxCheck::Checked, this, [this](const QString& summary) {
-    problems_->setText(!syntax_check_->Enabled() ? QString()
-                       : summary.isEmpty()       ? u"Ошибок нет"_s
-                                                 : summary);
+    problems_->setText(!syntax_check_->Enabled() || syntax_check_->Paused() ? QString()
+                       : summary.isEmpty() ? u"Ошибок нет"_s
+                                           : summary);
+  });
+  recent_ = new RecentFiles(this);
+  connect(recent_, &RecentFiles::FileChosen, this, [this](const QString& path) {
+    if (!Loading() && MayDiscardText()) OpenScript(path);
   });
   CreateMenus();
   CreatePalette();
   loader_ = new ScriptLoader(work_area_->Editor(), statusBar(), this);
   connect(loader_, &ScriptLoader::Finished, this, &MainWindow::LoadFinished);
   connect(loader_, &ScriptLoader::Failed, this, &MainWindow::LoadFailed);
-  cancel_load_ = new QAction(this);
+  cancel_load_ = new QAction(u"Остановить загрузку"_s, this);
   cancel_load_->setObjectName(u"CancelLoad1"_s);
   cancel_load_->setShortcut(QKeySequence(Qt::Key_Escape));
   cancel_load_->setEnabled(false);  // Esc belongs to others but during a load
@@ -129,13 +166,17 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   connect(editor, &QPlainTextEdit::selectionChanged, this, &MainWindow::UpdateStatus);
   connect(editor, &QPlainTextEdit::modificationChanged, this, &QWidget::setWindowModified);
 
-  // Inner size such that the outer size is the classic one with a classic frame.
-  resize(kInitialOuterSize - kAssumedFrame);
+  // The classic outer size, centred, on screens that have room for it; on
+  // smaller ones the window takes the screen's available area and no more.
+  const QRect area = AvailableArea();
+  const QSize outer = kInitialOuterSize.boundedTo(area.size());
+  resize(outer - kAssumedFrame);
+  // The palette gets its whole width, room for a scroll bar included.
+  splitter_->setSizes(
+      {outer.width() - palette_area_->maximumWidth(), palette_area_->maximumWidth()});
   UpdateMinimumSize();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(kInitialOuterSize.width() / 2, kInitialOuterSize.height() / 2));
-  }
+  move(area.topLeft() +
+       QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2));
   editor->setFocus();
 
   if (!script_path.isEmpty()) {
@@ -189,69 +230,96 @@ void MainWindow::CreateMenus() {
   // focus, and the menu item only when the focus is elsewhere, so no key
   // acts twice.
   using Keys = QKeySequence;
-  QMenu* file = add_menu(u"N1"_s, u"Файл"_s);
-  add_item(file, u"N2"_s, u"Новый"_s, &MainWindow::NewScript)->setShortcuts(Keys::New);
-  add_item(file, u"N3"_s, u"Открыть..."_s, &MainWindow::OpenScriptDialog)->setShortcuts(Keys::Open);
-  add_item(file, u"Save1"_s, u"Сохранить"_s, &MainWindow::SaveCurrentScript)
+  QMenu* file = add_menu(u"N1"_s, u"&Файл"_s);
+  add_item(file, u"N2"_s, u"&Новый"_s, &MainWindow::NewScript)->setShortcuts(Keys::New);
+  add_item(file, u"N3"_s, u"&Открыть..."_s, &MainWindow::OpenScriptDialog)
+      ->setShortcuts(Keys::Open);
+  add_item(file, u"Save1"_s, u"&Сохранить"_s, &MainWindow::SaveCurrentScript)
       ->setShortcuts(Keys::Save);
-  add_item(file, u"N4"_s, u"Сохранить..."_s, &MainWindow::SaveScriptAs)->setShortcuts(Keys::SaveAs);
-  add_item(file, u"Recover1"_s, u"Восстановить..."_s, &MainWindow::ShowLeftCopies);
+  add_item(file, u"N4"_s, u"Сохранить &как..."_s, &MainWindow::SaveScriptAs)
+      ->setShortcuts(Keys::SaveAs);
+  add_item(file, u"Recover1"_s, u"&Восстановить..."_s, &MainWindow::ShowLeftCopies);
+  QMenu* recent = recent_->Menu();
+  recent->setTitle(u"Недавние &файлы"_s);
+  recent->setObjectName(u"RecentFiles1"_s);
+  recent->menuAction()->setObjectName(u"RecentFiles1"_s);
+  file->addMenu(recent);
   file->addSeparator()->setObjectName(u"N5"_s);
-  add_item(file, u"N6"_s, u"Выход"_s, &MainWindow::Quit)->setShortcuts(Keys::Quit);
+  add_item(file, u"N6"_s, u"В&ыход"_s, &MainWindow::Quit)->setShortcuts(Keys::Quit);
 
-  QMenu* edit = add_menu(u"N14"_s, u"Правка"_s);
-  add_item(edit, u"N15"_s, u"Отменить"_s, &MainWindow::Undo)->setShortcuts(Keys::Undo);
-  add_item(edit, u"Redo1"_s, u"Повторить"_s, &MainWindow::Redo)->setShortcuts(Keys::Redo);
+  QMenu* edit = add_menu(u"N14"_s, u"&Правка"_s);
+  add_item(edit, u"N15"_s, u"&Отменить"_s, &MainWindow::Undo)->setShortcuts(Keys::Undo);
+  // Ctrl+Y too, as on Windows, wherever the platform's key is another.
+  add_item(edit, u"Redo1"_s, u"&Повторить"_s, &MainWindow::Redo)
+      ->setShortcuts(KeysAnd(Keys::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)));
   edit->addSeparator()->setObjectName(u"N17"_s);
-  add_item(edit, u"N18"_s, u"Вырезать"_s, &MainWindow::Cut)->setShortcuts(Keys::Cut);
-  add_item(edit, u"N19"_s, u"Копировать"_s, &MainWindow::Copy)->setShortcuts(Keys::Copy);
-  add_item(edit, u"N20"_s, u"Вставить"_s, &MainWindow::Paste)->setShortcuts(Keys::Paste);
-  add_item(edit, u"SelectAll1"_s, u"Выделить всё"_s, &MainWindow::SelectAll)
+  add_item(edit, u"N18"_s, u"Вы&резать"_s, &MainWindow::Cut)->setShortcuts(Keys::Cut);
+  add_item(edit, u"N19"_s, u"&Копировать"_s, &MainWindow::Copy)->setShortcuts(Keys::Copy);
+  add_item(edit, u"N20"_s, u"Вст&авить"_s, &MainWindow::Paste)->setShortcuts(Keys::Paste);
+  add_item(edit, u"SelectAll1"_s, u"Выделить &всё"_s, &MainWindow::SelectAll)
       ->setShortcuts(Keys::SelectAll);
   edit->addSeparator()->setObjectName(u"SearchSeparator"_s);
   FindBar* search = work_area_->Search();
-  add_item(edit, u"Find1"_s, u"Найти..."_s, &MainWindow::OpenFindBar)->setShortcuts(Keys::Find);
-  add_item(edit, u"Replace1"_s, u"Заменить..."_s, &MainWindow::OpenReplaceBar)
+  add_item(edit, u"Find1"_s, u"&Найти..."_s, &MainWindow::OpenFindBar)->setShortcuts(Keys::Find);
+  add_item(edit, u"Replace1"_s, u"&Заменить..."_s, &MainWindow::OpenReplaceBar)
       ->setShortcuts(KeysWith(Keys::Replace, QKeySequence(Qt::CTRL | Qt::Key_H)));
-  add_item(edit, u"GoToLine1"_s, u"Перейти к строке..."_s, &MainWindow::PromptGoToLine)
+  add_item(edit, u"GoToLine1"_s, u"Перейти к &строке..."_s, &MainWindow::PromptGoToLine)
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-  // F3 goes on with the last search, also while the find bar is closed. Not
-  // the platform's "find next" keys: on some platforms they include Ctrl+G.
-  auto add_key = [&](const QString& name, const QKeySequence& key, auto handler) {
-    auto* action = new QAction(this);
+  edit->addSeparator()->setObjectName(u"ProblemsSeparator"_s);
+  add_item(edit, u"NextProblem1"_s, u"Сл&едующая ошибка"_s, &MainWindow::GoToNextProblem)
+      ->setShortcut(QKeySequence(Qt::Key_F8));
+  add_item(edit, u"PreviousProblem1"_s, u"Пре&дыдущая ошибка"_s, &MainWindow::GoToPreviousProblem)
+      ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
+
+  // Keys of the window that are in no menu; their captions name them in
+  // "Сочетания клавиш".
+  auto add_key = [&](const QString& name, const QString& caption, const QKeySequence& key,
+                     auto* receiver, auto handler) {
+    auto* action = new QAction(caption, this);
     action->setObjectName(name);
     action->setShortcut(key);
     addAction(action);
-    connect(action, &QAction::triggered, search, handler);
+    connect(action, &QAction::triggered, receiver, handler);
   };
-  edit->addSeparator()->setObjectName(u"ProblemsSeparator"_s);
-  add_item(edit, u"NextProblem1"_s, u"Следующая ошибка"_s, &MainWindow::GoToNextProblem)
-      ->setShortcut(QKeySequence(Qt::Key_F8));
-  add_item(edit, u"PreviousProblem1"_s, u"Предыдущая ошибка"_s, &MainWindow::GoToPreviousProblem)
-      ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
-  add_key(u"FindNext1"_s, QKeySequence(Qt::Key_F3), &FindBar::FindNext);
-  add_key(u"FindPrevious1"_s, QKeySequence(Qt::SHIFT | Qt::Key_F3), &FindBar::FindPrevious);
+  // F3 goes on with the last search, also while the find bar is closed. Not
+  // the platform's "find next" keys: on some platforms they include Ctrl+G.
+  add_key(u"FindNext1"_s, u"Найти далее"_s, QKeySequence(Qt::Key_F3), search, &FindBar::FindNext);
+  add_key(u"FindPrevious1"_s, u"Найти назад"_s, QKeySequence(Qt::SHIFT | Qt::Key_F3), search,
+          &FindBar::FindPrevious);
+  // F10 opens the first menu; F6 and Shift+F6 take the focus round the
+  // window's parts.
+  add_key(u"OpenMenu1"_s, u"Открыть меню"_s, QKeySequence(Qt::Key_F10), this,
+          [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+  add_key(u"NextPane1"_s, u"Следующая часть окна"_s, QKeySequence(Qt::Key_F6), this,
+          [this] { CycleFocus(true); });
+  add_key(u"PreviousPane1"_s, u"Предыдущая часть окна"_s, QKeySequence(Qt::SHIFT | Qt::Key_F6),
+          this, [this] { CycleFocus(false); });
 
-  QMenu* input = add_menu(u"N10"_s, u"Установки ввода"_s);
-  add_item(input, u"N11"_s, u"Шрифт"_s, &MainWindow::ChooseFont);
-  add_item(input, u"N12"_s, u"Цвет зада"_s, &MainWindow::ChooseBackColour);
+  QMenu* input = add_menu(u"N10"_s, u"&Установки ввода"_s);
+  add_item(input, u"N11"_s, u"&Шрифт"_s, &MainWindow::ChooseFont);
+  add_item(input, u"N12"_s, u"&Цвет зада"_s, &MainWindow::ChooseBackColour);
   word_wrap_ =
       add_item(input, u"WordWrap1"_s, u"&Перенос по словам"_s, &MainWindow::ToggleWordWrap);
   word_wrap_->setCheckable(true);
   line_numbers_ =
-      add_item(input, u"LineNumbers1"_s, u"Номера строк"_s, &MainWindow::ToggleLineNumbers);
+      add_item(input, u"LineNumbers1"_s, u"&Номера строк"_s, &MainWindow::ToggleLineNumbers);
   line_numbers_->setCheckable(true);
   line_numbers_->setChecked(true);
-  check_syntax_ = input->addAction(u"Проверять синтаксис"_s);
+  check_syntax_ = input->addAction(u"Проверять с&интаксис"_s);
   check_syntax_->setObjectName(u"CheckSyntax1"_s);
   check_syntax_->setCheckable(true);
   check_syntax_->setChecked(true);
   connect(check_syntax_, &QAction::toggled, syntax_check_, &SyntaxCheck::SetEnabled);
-  show_splash_ = input->addAction(u"Показывать заставку"_s);
+  // A level of indentation is four spaces, or a tab.
+  indent_tabs_ = input->addAction(u"О&тступ табуляцией"_s);
+  indent_tabs_->setObjectName(u"IndentWithTabs1"_s);
+  indent_tabs_->setCheckable(true);
+  connect(indent_tabs_, &QAction::toggled, work_area_->Editor(), &CodeEditor::SetIndentWithTabs);
+  show_splash_ = input->addAction(u"Показывать &заставку"_s);
   show_splash_->setObjectName(u"ShowSplash1"_s);
   show_splash_->setCheckable(true);
   show_splash_->setChecked(true);
-  QMenu* versions = input->addMenu(u"Версия Game Maker"_s);
+  QMenu* versions = input->addMenu(u"&Версия Game Maker"_s);
   versions->setObjectName(u"GameMakerVersion1"_s);
   versions->menuAction()->setObjectName(u"GameMakerVersion1"_s);
   auto* version_group = new QActionGroup(versions);  // exclusive
@@ -264,13 +332,36 @@ void MainWindow::CreateMenus() {
             [version] { ActiveGameMaker::Instance().SetVersion(version); });
     return item;
   };
-  gm7_item_ = add_version(u"GameMaker7"_s, u"Game Maker 7"_s, GameMakerVersion::Gm7);
-  gm81_item_ = add_version(u"GameMaker81"_s, u"Game Maker 8.1"_s, GameMakerVersion::Gm81);
+  gm7_item_ = add_version(u"GameMaker7"_s, u"Game Maker &7"_s, GameMakerVersion::Gm7);
+  gm81_item_ = add_version(u"GameMaker81"_s, u"Game Maker &8.1"_s, GameMakerVersion::Gm81);
   connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this, &MainWindow::ShowVersion);
   ShowVersion(ActiveVersion());
 
-  QMenu* help = add_menu(u"N7"_s, u"Помощь"_s);
-  add_item(help, u"N8"_s, u"О программе..."_s, &MainWindow::ShowAbout);
+  // "Вид": which parts of the window show.
+  QMenu* view = add_menu(u"View1"_s, u"&Вид"_s);
+  auto add_part = [&](const QString& name, const QString& caption, auto show) {
+    QAction* item = view->addAction(caption);
+    item->setObjectName(name);
+    item->setCheckable(true);
+    item->setChecked(true);
+    connect(item, &QAction::toggled, this, show);
+    return item;
+  };
+  add_part(u"ViewPalette1"_s, u"&Палитра"_s, [this](bool on) {
+    palette_area_->setVisible(on);
+    if (!on && palette_area_->isAncestorOf(QApplication::focusWidget())) RichEdit1()->setFocus();
+  });
+  add_part(u"ViewHints1"_s, u"&Список подсказок"_s, [this](bool on) {
+    work_area_->ListBox2()->setVisible(on);
+    if (!on && work_area_->ListBox2()->hasFocus()) RichEdit1()->setFocus();
+  });
+  add_part(u"ViewLogo1"_s, u"&Логотип"_s, [this](bool on) { notebook_->SetLogosVisible(on); });
+  add_part(u"ViewStatusBar1"_s, u"Строка с&остояния"_s,
+           [this](bool on) { statusBar()->setVisible(on); });
+
+  QMenu* help = add_menu(u"N7"_s, u"По&мощь"_s);
+  add_item(help, u"Shortcuts1"_s, u"&Сочетания клавиш"_s, &MainWindow::ShowShortcuts);
+  add_item(help, u"N8"_s, u"&О программе..."_s, &MainWindow::ShowAbout);
 }
 
 void MainWindow::CreatePalette() {
@@ -289,6 +380,9 @@ void MainWindow::CreatePalette() {
       notebook_->AddPage([make_page, &tab] { return make_page(tab); }, tab.caption);
   }
   notebook_->setCurrentIndex(0);
+  // Esc in the palette gives the keyboard back to the editor.
+  connect(notebook_, &TabbedNotebook::LeaveRequested, this,
+          [this] { RichEdit1()->setFocus(Qt::OtherFocusReason); });
 }
 
 void MainWindow::RunPaletteAction(const QString& action_id) {
@@ -311,7 +405,8 @@ void MainWindow::ShowVersion(GameMakerVersion version) {
   GameMakerItem(version)->setChecked(true);
   const bool gm81 = version == GameMakerVersion::Gm81;
   version_text_->setText(gm81 ? u"GM 8.1"_s : u"GM 7"_s);
-  const QString spelt_out = u"Версия Game Maker: "_s + GameMakerItem(version)->text();
+  const QString spelt_out =
+      u"Версия Game Maker: "_s + WithoutMnemonic(GameMakerItem(version)->text());
   version_text_->setToolTip(spelt_out);
   version_text_->setAccessibleName(spelt_out);
 }
@@ -326,10 +421,17 @@ void MainWindow::UpdateTitle() {
   setWindowModified(RichEdit1()->document()->isModified());
 }
 
+QRect MainWindow::AvailableArea() const {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kInitialOuterSize);
+}
+
+// The classic minimum outer size, where the screen has room for it.
 void MainWindow::UpdateMinimumSize() {
   QSize frame = frameGeometry().size() - size();
   if (frame.isEmpty()) frame = kAssumedFrame;
-  setMinimumSize((kMinimumOuterSize - frame).expandedTo(QSize(1, 1)));
+  const QSize outer = kMinimumOuterSize.boundedTo(AvailableArea().size());
+  setMinimumSize((outer - frame).expandedTo(QSize(1, 1)));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -370,10 +472,13 @@ void MainWindow::CancelLoad() {
 
 void MainWindow::LoadFinished(const QString& path) {
   UpdateCommandsForLoad();
-  if (loading_command_line_)
+  // Game Maker's temporary files are not worth remembering.
+  if (loading_command_line_) {
     opened_from_command_line_ = true;
-  else
+  } else {
     last_file_ = path;
+    recent_->Add(path);
+  }
   recovery_->Keeper()->SetOrigin(CurrentFile(), loader_->Digest());
   recovery_->Keeper()->SetPaused(false);
   syntax_check_->SetPaused(false);
@@ -418,6 +523,7 @@ bool MainWindow::OpenScript(const QString& path) {
   ColourUnlessFormatted(formatted);
   last_file_ = path;
   recovery_->Keeper()->SetOrigin(CurrentFile(), digest);
+  recent_->Add(path);
   UpdateTitle();
   return true;
 }
@@ -436,6 +542,7 @@ bool MainWindow::SaveScript(const QString& path) {
   }
   last_file_ = path;
   recovery_->Keeper()->SetOrigin(CurrentFile(), digest);
+  if (!(opened_from_command_line_ && path == script_path_)) recent_->Add(path);
   RichEdit1()->document()->setModified(false);  // the recovery copy goes
   UpdateTitle();
   return true;
@@ -609,6 +716,59 @@ void MainWindow::ShowProblemAtCaret() {
                      messages.join(u'\n'), editor->viewport());
 }
 
+// The parts the focus goes round, in order: the editor, the find bar while
+// it shows, the palette and the hint list, those that are shown.
+void MainWindow::CycleFocus(bool forward) {
+  enum Pane { kEditor, kFind, kPalette, kHints };
+  FindBar* search = work_area_->Search();
+  QListView* hints = work_area_->ListBox2();
+  QList<Pane> panes{kEditor};
+  if (search->isVisible()) panes << kFind;
+  if (palette_area_->isVisible()) panes << kPalette;
+  if (hints->isVisible()) panes << kHints;
+  const QWidget* focus = QApplication::focusWidget();
+  Pane now = kEditor;
+  if (focus && search->isAncestorOf(focus)) now = kFind;
+  if (focus && palette_area_->isAncestorOf(focus)) now = kPalette;
+  if (focus == hints) now = kHints;
+  const qsizetype at = std::max<qsizetype>(0, panes.indexOf(now));
+  switch (panes[(at + (forward ? 1 : panes.size() - 1)) % panes.size()]) {
+    case kEditor:
+      RichEdit1()->setFocus(Qt::OtherFocusReason);
+      break;
+    case kFind:
+      search->FindField()->setFocus(Qt::OtherFocusReason);
+      search->FindField()->selectAll();
+      break;
+    case kPalette:
+      notebook_->FocusPage();
+      break;
+    case kHints:
+      if (!hints->currentIndex().isValid() && hints->model()->rowCount() > 0)
+        hints->setCurrentIndex(hints->model()->index(0, 0));
+      hints->setFocus(Qt::OtherFocusReason);
+      break;
+  }
+}
+
+void MainWindow::ShowShortcuts() {
+  // The keys that widgets handle themselves, beside the window's actions.
+  const QList<ShortcutsDialog::KeyInfo> extra{
+      {u"Ctrl+Space"_s, u"Имена у курсора (автодополнение)"_s},
+      {u"Enter, Tab"_s, u"В списке имён: вставить выбранное имя"_s},
+      {u"Tab, Shift+Tab"_s, u"Сдвинуть выделенные строки вправо, влево"_s},
+      {u"Ctrl+/"_s, u"Закомментировать или раскомментировать строки"_s},
+      {u"Стрелки, Home, End"_s, u"В палитре: другой значок"_s},
+      {u"Enter, Пробел"_s, u"В палитре: выполнить действие значка"_s},
+      {u"Ctrl+PgUp, Ctrl+PgDown, Ctrl+Tab"_s, u"В палитре: другая страница"_s},
+      {u"Esc"_s, u"В палитре: вернуться в редактор"_s},
+      {u"Enter"_s, u"В списке подсказок: вставить подсказку"_s},
+      {u"Esc"_s, u"Закрыть подсказку к вызову, поиск или список имён"_s},
+  };
+  ShortcutsDialog dialog(this, extra, this);
+  dialog.exec();
+}
+
 void MainWindow::ShowLeftCopies() {
   if (!Loading()) recovery_->ShowLeftCopies();
 }
@@ -684,7 +844,8 @@ void MainWindow::ShowAbout() {
   }
   QMessageBox::about(
       this, u"О программе..."_s,
-      u"Vestrel v1.0\nРедактор скриптов GML.\n\n%1"_s.arg(QString::fromLatin1(ProductSiteAddress)));
+      u"Vestrel %1\nРедактор скриптов GML.\n\n%2"_s.arg(QString::fromLatin1(ProgramVersion),
+                                                        QString::fromLatin1(ProductSiteAddress)));
 }
 
 void MainWindow::OpenProductSite() { ShellOpen(QString::fromLatin1(ProductSiteAddress), this); }

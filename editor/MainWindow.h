@@ -10,11 +10,14 @@ class QDialog;
 class QFileDialog;
 class QLabel;
 class QPlainTextEdit;
+class QScrollArea;
+class QSplitter;
 
 namespace vestrel {
 
 class ParameterDialog;
 class EditorFrame;
+class RecentFiles;
 class Recovery;
 class SyntaxCheck;
 class ScriptLoader;
@@ -36,6 +39,9 @@ class MainWindow : public QMainWindow {
   EditorFrame* WorkArea() const { return work_area_; }
   QPlainTextEdit* RichEdit1() const;
   TabbedNotebook* TabbedNotebook1() const { return notebook_; }
+  // Between the editor and the palette; its place is the user's.
+  QSplitter* MainSplitter() const { return splitter_; }
+  QScrollArea* PaletteArea() const { return palette_area_; }
   QLabel* StatusText() const { return status_; }
 
   bool OpenedFromCommandLine() const { return opened_from_command_line_; }
@@ -100,6 +106,7 @@ class MainWindow : public QMainWindow {
   void ChooseBackColour();  // "Цвет зада" (N12Click)
   void ToggleWordWrap();    // "Перенос по словам" (WordWrap1Click)
   void ShowAbout();         // "О программе..." (N8Click)
+  void ShowShortcuts();     // "Сочетания клавиш": every key of the program
   void OpenProductSite();   // the palette's logo (Frame7LogoClick)
 
   // Menu commands beside the classic ones.
@@ -122,6 +129,10 @@ class MainWindow : public QMainWindow {
   SyntaxCheck* Checker() const { return syntax_check_; }
   QLabel* ProblemsText() const { return problems_; }
   QAction* CheckSyntax1() const { return check_syntax_; }
+  QAction* IndentWithTabs1() const { return indent_tabs_; }
+
+  // "Файл → Недавние файлы".
+  RecentFiles* Recent() const { return recent_; }
 
   // Recovery of unsaved text: this window's copy, and those others left.
   Recovery* Recoverer() const { return recovery_; }
@@ -163,6 +174,7 @@ class MainWindow : public QMainWindow {
   void ShowVersion(GameMakerVersion version);
   void UpdateTitle();
   void UpdateMinimumSize();
+  QRect AvailableArea() const;
   void RunPaletteAction(const QString& action_id);
   void StartLoad(const QString& path, bool from_command_line);
   void StopLoad();
@@ -178,6 +190,7 @@ class MainWindow : public QMainWindow {
   QString DisplayName() const;
   void ShowRecoveryFailure(const QString& reason);
   void ShowProblemAtCaret();
+  void CycleFocus(bool forward);
 
   QString script_path_;
   QString last_file_;  // the file last opened or saved
@@ -187,6 +200,8 @@ class MainWindow : public QMainWindow {
   bool ending_ = false;                // ended from outside: no question, no write-back
   bool offer_after_load_ = false;      // OfferRecovery waits for the load
 
+  QSplitter* splitter_ = nullptr;
+  QScrollArea* palette_area_ = nullptr;
   EditorFrame* work_area_ = nullptr;
   TabbedNotebook* notebook_ = nullptr;
   QLabel* status_ = nullptr;
@@ -200,9 +215,11 @@ class MainWindow : public QMainWindow {
   ScriptLoader* loader_ = nullptr;
   QAction* cancel_load_ = nullptr;
   Recovery* recovery_ = nullptr;
+  RecentFiles* recent_ = nullptr;
   SyntaxCheck* syntax_check_ = nullptr;
   QLabel* problems_ = nullptr;
   QAction* check_syntax_ = nullptr;
+  QAction* indent_tabs_ = nullptr;
   QLabel* recovery_warning_ = nullptr;
   QDialog* about_ = nullptr;
   QFileDialog* open_dialog_ = nullptr;

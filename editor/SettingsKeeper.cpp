@@ -6,8 +6,11 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSplitter>
 
+#include "editor/EditorFrame.h"
 #include "editor/MainWindow.h"
+#include "editor/RecentFiles.h"
 
 namespace vestrel {
 
@@ -17,12 +20,30 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
   if (const std::optional<QFont> font = settings_.EditorFont()) editor->setFont(*font);
   if (const std::optional<QColor> colour = settings_.BackColour()) form.SetBackColour(*colour);
   if (const std::optional<QString> folder = settings_.FileFolder()) form.SetFileFolder(*folder);
+  if (const std::optional<QStringList> recent = settings_.RecentFiles())
+    form.Recent()->SetPaths(*recent);
+  connect(form.Recent(), &RecentFiles::Changed, this,
+          [this] { settings_.SetRecentFiles(form_.Recent()->Paths()); });
   KeepCheckItem(form.WordWrap1(), UserSettings::kWordWrap, [editor](bool on) {
     editor->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   });
   KeepCheckItem(form.LineNumbers1(), UserSettings::kLineNumbers,
                 [&form](bool on) { form.SetLineNumbersVisible(on); });
   KeepCheckItem(form.CheckSyntax1(), UserSettings::kCheckSyntax, {});
+  KeepCheckItem(form.IndentWithTabs1(), UserSettings::kIndentWithTabs, {});
+  for (const auto& [item, key] : {std::pair{"ViewPalette1", UserSettings::kShowPalette},
+                                  std::pair{"ViewHints1", UserSettings::kShowHints},
+                                  std::pair{"ViewLogo1", UserSettings::kShowLogo},
+                                  std::pair{"ViewStatusBar1", UserSettings::kShowStatusBar}}) {
+    KeepCheckItem(form.findChild<QAction*>(QLatin1StringView(item)), key, {});
+  }
+  // A damaged state is refused by the splitter, which keeps its own.
+  for (const auto& [splitter, key] :
+       {std::pair{form.MainSplitter(), UserSettings::kMainSplitter},
+        std::pair{form.WorkArea()->Splitter(), UserSettings::kWorkAreaSplitter}}) {
+    if (const std::optional<QByteArray> state = settings_.SplitterState(key))
+      splitter->restoreState(*state);
+  }
   KeepCheckItem(form.ShowSplash1(), UserSettings::kShowSplash, {});
   KeepGameMaker();
   RestorePlacement();
@@ -70,6 +91,9 @@ void SettingsKeeper::RestorePlacement() {
 void SettingsKeeper::StorePlacement() {
   // A window that never came up has no place of its own to keep.
   if (!form_.testAttribute(Qt::WA_WState_ExplicitShowHide)) return;
+  settings_.SetSplitterState(UserSettings::kMainSplitter, form_.MainSplitter()->saveState());
+  settings_.SetSplitterState(UserSettings::kWorkAreaSplitter,
+                             form_.WorkArea()->Splitter()->saveState());
   settings_.SetPlacement(
       {form_.normalGeometry(), form_.windowState().testFlag(Qt::WindowMaximized)});
 }

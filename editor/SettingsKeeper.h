@@ -12,9 +12,10 @@ namespace vestrel {
 class MainWindow;
 
 // Gives the main window the settings the user left it with, and keeps every
-// change: the editor's font, background, word wrap and line numbers, the splash item, the
-// Game Maker version, the file dialogs' folder as they are chosen, the
-// window's place when it closes or the program ends. A child of the window,
+// change: the editor's font, background, word wrap and line numbers, the
+// syntax check, splash and "Вид" items, the Game Maker version, the file
+// dialogs' folder as they are chosen, the window's place and its splitters'
+// lines when it closes or the program ends. A child of the window,
 // created before it is shown.
 class SettingsKeeper : public QObject {
   Q_OBJECT

@@ -20,6 +20,7 @@ constexpr char kBackColour[] = "editor/background";
 constexpr char kGeometry[] = "window/geometry";
 constexpr char kMaximized[] = "window/maximized";
 constexpr char kFileFolder[] = "files/last_folder";
+constexpr char kRecentFiles[] = "files/recent";
 constexpr char kGameMaker[] = "language/game_maker";
 
 // How each version is written in the settings file.
@@ -108,6 +109,27 @@ std::optional<bool> UserSettings::Flag(const char* key) const {
 }
 
 void UserSettings::SetFlag(const char* key, bool on) { settings_.setValue(Key(key), on); }
+
+std::optional<QStringList> UserSettings::RecentFiles() const {
+  const QVariant value = settings_.value(Key(kRecentFiles));
+  if (value.typeId() == QMetaType::QString) return QStringList{value.toString()};
+  if (value.typeId() != QMetaType::QStringList) return std::nullopt;
+  return value.toStringList();
+}
+
+void UserSettings::SetRecentFiles(const QStringList& paths) {
+  settings_.setValue(Key(kRecentFiles), paths);
+}
+
+std::optional<QByteArray> UserSettings::SplitterState(const char* key) const {
+  const QVariant value = settings_.value(Key(key));
+  if (value.typeId() != QMetaType::QByteArray || value.toByteArray().isEmpty()) return std::nullopt;
+  return value.toByteArray();
+}
+
+void UserSettings::SetSplitterState(const char* key, const QByteArray& state) {
+  settings_.setValue(Key(key), state);
+}
 
 std::optional<GameMakerVersion> UserSettings::GameMaker() const {
   const QVariant value = settings_.value(Key(kGameMaker));

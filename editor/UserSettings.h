@@ -38,7 +38,13 @@ class UserSettings {
   static constexpr char kWordWrap[] = "editor/word_wrap";
   static constexpr char kLineNumbers[] = "editor/line_numbers";
   static constexpr char kCheckSyntax[] = "editor/check_syntax";
+  static constexpr char kIndentWithTabs[] = "editor/indent_with_tabs";
   static constexpr char kShowSplash[] = "start/show_splash";
+  // The items of "Вид".
+  static constexpr char kShowPalette[] = "view/palette";
+  static constexpr char kShowHints[] = "view/hint_list";
+  static constexpr char kShowLogo[] = "view/logo";
+  static constexpr char kShowStatusBar[] = "view/status_bar";
   std::optional<bool> Flag(const char* key) const;
   void SetFlag(const char* key, bool on);
 
@@ -46,8 +52,18 @@ class UserSettings {
   std::optional<GameMakerVersion> GameMaker() const;
   void SetGameMaker(GameMakerVersion version);
 
+  // Where a splitter's lines stand (QSplitter::saveState), by key.
+  static constexpr char kMainSplitter[] = "window/main_splitter";
+  static constexpr char kWorkAreaSplitter[] = "window/work_area_splitter";
+  std::optional<QByteArray> SplitterState(const char* key) const;
+  void SetSplitterState(const char* key, const QByteArray& state);
+
   std::optional<WindowPlacement> Placement() const;
   void SetPlacement(const WindowPlacement& placement);
+
+  // The scripts last opened or saved, most recent first.
+  std::optional<QStringList> RecentFiles() const;
+  void SetRecentFiles(const QStringList& paths);
 
   // The folder the file dialogs were last in; only a folder that still exists.
   std::optional<QString> FileFolder() const;

@@ -48,7 +48,7 @@ class AboutTest : public QObject {
 
     const QStringList credits = about.Memo1()->toPlainText().split(u'\n');
     QCOMPARE(credits.size(), 9);
-    QCOMPARE(credits.mid(0, 3), QStringList({u"Vestrel"_s, u"v1.0"_s, u"Автор программы:"_s}));
+    QCOMPARE(credits.mid(0, 3), QStringList({u"Vestrel"_s, u"v1.0.1"_s, u"Автор программы:"_s}));
     QCOMPARE(credits.at(4), u"URL:  "_s + site);
     QVERIFY(credits.at(5).startsWith(u"E-mail:"_s));
     QCOMPARE(credits.mid(6, 2), QStringList({QString(), u"Спасибо за помощь:"_s}));

@@ -29,7 +29,7 @@ using namespace Qt::StringLiterals;
 namespace vestrel {
 namespace {
 
-const QString kTitle = u"\"Vestrel\" v 1.0.1  —  команда Vestrel, vestrel@example.org"_s;
+const QString kTitle = u"\"Vestrel\" v1.0.1  —  команда Vestrel, vestrel@example.org"_s;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -133,7 +134,7 @@ class ProcessTest : public QObject {
     QProcess vestrel;
     Start(vestrel, dir, path);
     QVERIFY(vestrel.waitForStarted());
-    const QString box = FindWindow(vestrel, u"^\"Vestrel\" v1\\.0$"_s);  // the error box
+    const QString box = FindWindow(vestrel, u"^\"Vestrel\" v1\\.0\\.1$"_s);  // the error box
     QVERIFY(!box.isEmpty());
     XdoTool({u"windowfocus"_s, u"--sync"_s, box});
     XdoTool({u"key"_s, u"Return"_s});
@@ -145,7 +146,7 @@ class ProcessTest : public QObject {
     XdoTool({u"windowfocus"_s, u"--sync"_s, window});
     XdoTool({u"type"_s, u"--delay"_s, u"20"_s, u"x"_s});
     XdoTool({u"key"_s, u"ctrl+q"_s});
-    const QString question = FindWindow(vestrel, u"^\"Vestrel\" v1\\.0$"_s);
+    const QString question = FindWindow(vestrel, u"^\"Vestrel\" v1\\.0\\.1$"_s);
     QVERIFY(!question.isEmpty());
     XdoTool({u"windowfocus"_s, u"--sync"_s, question});
     XdoTool({u"key"_s, u"Tab"_s, u"space"_s});
@@ -251,9 +252,29 @@ class ProcessTest : public QObject {
 #endif
   }
 
+  // At twice the scale the 1280x900 screen is 640x450: smaller than the
+  // classic window. It opens inside the screen, its menus in reach.
+  void windowFitsAScaledScreen() {
+    QTemporaryDir dir;
+    QProcess vestrel;
+    Start(vestrel, dir, QString(), u"2"_s);
+    const QString window = FindWindow(vestrel, kMainWindowTitle);
+    QVERIFY(!window.isEmpty());
+    QTest::qWait(500);  // the window settles
+    QMap<QString, int> geometry;
+    for (const QString& line :
+         XdoTool({u"getwindowgeometry"_s, u"--shell"_s, window}).split(u'\n', Qt::SkipEmptyParts))
+      geometry.insert(line.section(u'=', 0, 0), line.section(u'=', 1).toInt());
+    const QRect placed(geometry[u"X"_s], geometry[u"Y"_s], geometry[u"WIDTH"_s],
+                       geometry[u"HEIGHT"_s]);
+    QVERIFY2(QRect(0, 0, 1280, 900).contains(placed), qPrintable(QVariant(placed).toString()));
+    vestrel.kill();
+    vestrel.waitForFinished(5000);
+  }
+
  private:
-  static inline const QString kMainWindowTitle = u"v 1\\.0\\.1"_s;
-  static inline const QString kBoxTitle = u"^\"Vestrel\" v1\\.0$"_s;  // message boxes
+  static inline const QString kMainWindowTitle = u"Vestrel\" v1\\.0\\.1  "_s;
+  static inline const QString kBoxTitle = u"^\"Vestrel\" v1\\.0\\.1$"_s;  // message boxes
 
   // The recovery copies in the data folder of the Vestrels started in `dir`.
   static QStringList RecoveryCopies(const QTemporaryDir& dir) {
@@ -271,16 +292,22 @@ class ProcessTest : public QObject {
         .split(u'\n', Qt::SkipEmptyParts);
   }
 
-  void Start(QProcess& vestrel, const QTemporaryDir& dir, const QString& script) {
+  // Starts Vestrel on `script` (none when empty), with `scale` as Qt's scale
+  // factor when given.
+  void Start(QProcess& vestrel, const QTemporaryDir& dir, const QString& script,
+             const QString& scale = QString()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"DISPLAY"_s, display_);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    if (!scale.isEmpty()) environment.insert(u"QT_SCALE_FACTOR"_s, scale);
     // Its settings and recovery copies go to the temporary folder, not to the user's.
     environment.insert(u"XDG_CONFIG_HOME"_s, dir.filePath(u"config"_s));
     environment.insert(u"XDG_DATA_HOME"_s, dir.filePath(u"data"_s));
     vestrel.setProcessEnvironment(environment);
     vestrel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    vestrel.start(QStringLiteral(VESTREL_EXECUTABLE), {u"--no-splash"_s, script});
+    QStringList arguments{u"--no-splash"_s};
+    if (!script.isEmpty()) arguments << script;
+    vestrel.start(QStringLiteral(VESTREL_EXECUTABLE), arguments);
   }
 
   // The first visible window of the process whose title matches `title`.

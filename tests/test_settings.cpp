@@ -151,20 +151,35 @@ class SettingsTest : public QObject {
     QVERIFY(!form.LineNumbers1()->isChecked());
   }
 
-  void syntaxCheckItemIsKept() {
+  // The check items of "Установки ввода" that came later: their default, and
+  // the other state kept once chosen, with its effect.
+  void laterCheckItemsAreKept_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("by_default");
+    QTest::newRow("syntax check") << u"CheckSyntax1"_s << true;
+    QTest::newRow("indent with tabs") << u"IndentWithTabs1"_s << false;
+  }
+  void laterCheckItemsAreKept() {
+    QFETCH(QString, item);
+    QFETCH(bool, by_default);
+    auto effect = [&item](MainWindow& form) {
+      return item == u"CheckSyntax1"_s ? form.Checker()->Enabled()
+                                       : form.WorkArea()->Editor()->IndentWithTabs();
+    };
     QTemporaryDir dir;
     const QString file = dir.filePath(u"vestrel.ini"_s);
     {
       MainWindow form;
       new SettingsKeeper(form, file);
-      QVERIFY(form.CheckSyntax1()->isChecked());  // on by default
-      QVERIFY(form.Checker()->Enabled());
-      form.CheckSyntax1()->trigger();
+      QAction* action = form.findChild<QAction*>(item);
+      QCOMPARE(action->isChecked(), by_default);
+      QCOMPARE(effect(form), by_default);
+      action->trigger();
     }
     MainWindow form;
     new SettingsKeeper(form, file);
-    QVERIFY(!form.CheckSyntax1()->isChecked());
-    QVERIFY(!form.Checker()->Enabled());
+    QCOMPARE(form.findChild<QAction*>(item)->isChecked(), !by_default);
+    QCOMPARE(effect(form), !by_default);
   }
 
   void damagedSettingsGiveTheDefaults_data() {
