@@ -122,9 +122,20 @@ void CodeEditor::SetGutterMarks(const QList<GutterMark>& marks) {
 int CodeEditor::GutterWidth() const {
   int digits = 1;
   for (int n = std::max({1, blockCount(), expected_lines_}); n >= 10; n /= 10) ++digits;
-  return 2 * kGutterPadding +
-         fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(digits, kMinimumDigits);
+  // The caret's number is bold, so the widest bold digit sets the width; a
+  // problem's dot stands left of the numbers, apart from them.
+  QFont bold = font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  int digit = 0;
+  for (char c = '0'; c <= '9'; ++c)
+    digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+  return MarkColumn() + digit * std::max(digits, kMinimumDigits) + kGutterPadding;
 }
+
+int CodeEditor::MarkDiameter() const { return std::max(4, fontMetrics().height() / 3); }
+
+int CodeEditor::MarkColumn() const { return 1 + MarkDiameter() + 2; }
 
 void CodeEditor::UpdateGutterWidth() {
   if (expected_lines_ > 0 && blockCount() >= expected_lines_) expected_lines_ = 0;  // all there
@@ -216,7 +227,7 @@ void CodeEditor::PaintLineNumbers(QPaintEvent* event) {
     const GutterMark*& shown = marked[line];
     if (!shown || mark.weight > shown->weight) shown = &mark;
   }
-  const qreal dot = std::max(4, line_height / 3);
+  const qreal dot = MarkDiameter();
   QTextBlock block = firstVisibleBlock();
   qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
   while (block.isValid() && top <= event->rect().bottom()) {

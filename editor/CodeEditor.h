@@ -93,6 +93,9 @@ class CodeEditor : public QPlainTextEdit {
 
   void PaintLineNumbers(QPaintEvent* event);
   int GutterWidth() const;
+  // The size of a problem's dot in the gutter, and the room kept for it.
+  int MarkDiameter() const;
+  int MarkColumn() const;
   void UpdateGutterWidth();
   void UpdateGutter(const QRect& rect, int dy);
   void MarkCaretLine();

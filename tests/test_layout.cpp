@@ -175,6 +175,24 @@ class LayoutTest : public QObject {
     form.resize(form.width(), 300);
     QTRY_VERIFY(form.PaletteArea()->verticalScrollBar()->maximum() > 0);
   }
+
+  // The line numbers' gutter grows with the script: the largest number, in
+  // the caret's bold, fits beside a problem's mark.
+  void gutterFitsTheLargestLineNumber() {
+    MainWindow form;
+    QPlainTextEdit& editor = *form.RichEdit1();
+    QFont bold = editor.font();
+    bold.setBold(true);
+    for (const int lines : {9, 999, 100000}) {
+      editor.setPlainText(QString(lines - 1, u'\n'));
+      editor.moveCursor(QTextCursor::End);
+      const int needed = QFontMetrics(bold).horizontalAdvance(QString::number(lines));
+      QVERIFY2(editor.viewport()->geometry().left() >= needed + editor.fontMetrics().height() / 3,
+               qPrintable(QString::number(lines)));
+    }
+    editor.setPlainText(u"x"_s);
+    QVERIFY(editor.viewport()->geometry().left() < QFontMetrics(bold).horizontalAdvance(u"100000"_s));
+  }
 };
 
 }  // namespace vestrel
