@@ -82,7 +82,8 @@ QList<QKeySequence> KeysAnd(QKeySequence::StandardKey key, const QKeySequence& a
 }
 
 // The platform's keys for a command, with `usual` added where the platform
-// has other keys or none (generic X11 has no key for replace).
+// has other keys or none (generic X11 has no key for replace, Windows none
+// for save as).
 QList<QKeySequence> KeysWith(QKeySequence::StandardKey key, const QKeySequence& usual) {
   QList<QKeySequence> keys = QKeySequence::keyBindings(key);
   if (!keys.contains(usual)) keys.prepend(usual);
@@ -237,7 +238,7 @@ void MainWindow::CreateMenus() {
   add_item(file, u"Save1"_s, u"&Сохранить"_s, &MainWindow::SaveCurrentScript)
       ->setShortcuts(Keys::Save);
   add_item(file, u"N4"_s, u"Сохранить &как..."_s, &MainWindow::SaveScriptAs)
-      ->setShortcuts(Keys::SaveAs);
+      ->setShortcuts(KeysWith(Keys::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
   add_item(file, u"Recover1"_s, u"&Восстановить..."_s, &MainWindow::ShowLeftCopies);
   QMenu* recent = recent_->Menu();
   recent->setTitle(u"Недавние &файлы"_s);

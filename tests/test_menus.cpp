@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 #include <QTimer>
 
 #include "editor/EditorFrame.h"
@@ -54,7 +55,6 @@ class MenusTest : public QObject {
         {u"N2"_s, QKeySequence::New},
         {u"N3"_s, QKeySequence::Open},
         {u"Save1"_s, QKeySequence::Save},
-        {u"N4"_s, QKeySequence::SaveAs},
         {u"N6"_s, QKeySequence::Quit},
         {u"N15"_s, QKeySequence::Undo},
         {u"Redo1"_s, QKeySequence::Redo},
@@ -65,10 +65,16 @@ class MenusTest : public QObject {
         {u"Find1"_s, QKeySequence::Find}};
     for (const auto& [name, key] : standard)
       QCOMPARE(MenuItem(form, name)->shortcuts(), QKeySequence::keyBindings(key));
-    // Ctrl+H replaces also where the platform has another key or none.
-    QCOMPARE(MenuItem(form, u"Replace1"_s)->shortcut(), QKeySequence(u"Ctrl+H"_s));
-    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Replace))
-      QVERIFY(MenuItem(form, u"Replace1"_s)->shortcuts().contains(key));
+    // Ctrl+H replaces and Ctrl+Shift+S saves as also where the platform has
+    // another key or none.
+    const QList<std::tuple<QString, QKeySequence::StandardKey, QString>> usual = {
+        {u"Replace1"_s, QKeySequence::Replace, u"Ctrl+H"_s},
+        {u"N4"_s, QKeySequence::SaveAs, u"Ctrl+Shift+S"_s}};
+    for (const auto& [name, key, keys] : usual) {
+      QCOMPARE(MenuItem(form, name)->shortcut(), QKeySequence(keys));
+      for (const QKeySequence& platform : QKeySequence::keyBindings(key))
+        QVERIFY(MenuItem(form, name)->shortcuts().contains(platform));
+    }
     QCOMPARE(MenuItem(form, u"Save1"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
     QCOMPARE(MenuItem(form, u"GoToLine1"_s)->shortcut(), QKeySequence(u"Ctrl+G"_s));
     QCOMPARE(MenuItem(form, u"FindNext1"_s)->shortcut(), QKeySequence(u"F3"_s));
