@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QProgressBar>
 #include <QScreen>
 #include <QShowEvent>
@@ -40,6 +42,34 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QPoint& place,
   return label;
 }
 
+// The program's version under its name, drawn as the name is: orange with a
+// dark edge, right-aligned to the end of the name.
+class VersionMark : public QWidget {
+ public:
+  explicit VersionMark(QWidget* parent) : QWidget(parent) {
+    setObjectName(u"VersionMark"_s);
+    setAccessibleName(QString::fromUtf8(ProgramVersion));
+    font_.setBold(true);
+    font_.setPixelSize(21);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainterPath path;
+    path.addText(0, 0, font_, QString::fromUtf8(ProgramVersion));
+    const QRectF bounds = path.boundingRect();
+    path.translate(width() - 3 - bounds.right(), (height() - bounds.height()) / 2 - bounds.top());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(path, QPen(QColor(0x16, 0x3A, 0x73), 4, Qt::SolidLine, Qt::RoundCap,
+                                  Qt::RoundJoin));
+    painter.fillPath(path, QColor(0xF0, 0x8A, 0x22));
+  }
+
+ private:
+  QFont font_;
+};
+
 }  // namespace
 
 SplashScreen::SplashScreen(std::chrono::milliseconds hold)
@@ -58,6 +88,7 @@ SplashScreen::SplashScreen(std::chrono::milliseconds hold)
   auto* image1 = new SvgPicture(u":/pictures/splash.svg"_s, SvgPicture::Fit::kStretch, this);
   image1->setObjectName(u"Image1"_s);
   image1->setGeometry(0, 0, 316, 271);
+  (new VersionMark(this))->setGeometry(196, 186, 100, 30);
 
   const QFont font = LabelFont();
   MakeLabel(u"Label2"_s, u"Автор программы: команда Vestrel"_s, QPoint(85, 5), font, this);
