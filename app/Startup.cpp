@@ -12,12 +12,12 @@
 #include "actions/SvgArt.h"
 #include "app/CheckCommand.h"
 #include "app/CommandLine.h"
-#include "app/QtTranslations.h"
 #include "app/StartupSequence.h"
 #include "app/TerminationSignals.h"
 #include "app/UserMessage.h"
 #include "editor/MainWindow.h"
 #include "editor/UserSettings.h"
+#include "i18n/Language.h"
 
 using namespace Qt::StringLiterals;
 
@@ -112,6 +112,8 @@ int RunApplication(int argc, char** argv) {
   const CommandLine early = ParseCommandLine(RawArguments(argc, argv));
   if (early.without_display) {
     const QCoreApplication app(argc, argv);  // names the program in the usage line
+    ActiveLanguage::Instance().SetChoice(
+        UserSettings(settings_file).UiLanguage().value_or(Language::System));
     return AnswerWithoutDisplay(ParseCommandLine(QCoreApplication::arguments()), settings_file);
   }
 
@@ -132,6 +134,11 @@ int RunApplication(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
   QApplication::setWindowIcon(SvgIcon(kProgramIcon));
 
+  // The chosen language, with Qt's Russian words for its standard dialogs,
+  // context menus and buttons when the texts are Russian.
+  ActiveLanguage::Instance().SetChoice(
+      UserSettings(settings_file).UiLanguage().value_or(Language::System));
+
   // Now without Qt's own options, which QApplication has taken out.
   const CommandLine command_line = ParseCommandLine(QCoreApplication::arguments());
   if (command_line.request != CommandLine::Request::kRun) {
@@ -139,10 +146,6 @@ int RunApplication(int argc, char** argv) {
     TellUser(command_line.message, failed);
     return failed ? 1 : 0;
   }
-
-  // Qt's standard dialogs, context menus and buttons in Russian. The command
-  // line's own answers above keep Qt's words as they are.
-  InstallQtTranslations();
 
   // A request to end from outside the window (logout, a kill, Ctrl+C in a
   // terminal) keeps the unsaved text in its recovery copy; before the main

@@ -46,6 +46,7 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
   }
   KeepCheckItem(form.ShowSplash1(), UserSettings::kShowSplash, {});
   KeepGameMaker();
+  KeepLanguage();
   RestorePlacement();
 
   connect(&form, &MainWindow::EditorFontChosen, this,
@@ -76,6 +77,15 @@ void SettingsKeeper::KeepGameMaker() {
     active.SetVersion(*version);
   connect(&active, &ActiveGameMaker::Changed, this,
           [this](GameMakerVersion version) { settings_.SetGameMaker(version); });
+}
+
+void SettingsKeeper::KeepLanguage() {
+  // Like the version, the language belongs to the whole program; start-up
+  // has applied the stored one before any window showed.
+  ActiveLanguage& active = ActiveLanguage::Instance();
+  if (const std::optional<Language> language = settings_.UiLanguage()) active.SetChoice(*language);
+  connect(&active, &ActiveLanguage::Changed, this,
+          [this](Language language) { settings_.SetUiLanguage(language); });
 }
 
 void SettingsKeeper::RestorePlacement() {

@@ -32,6 +32,7 @@ class SettingsKeeper : public QObject {
  private:
   void KeepCheckItem(QAction* item, const char* key, const std::function<void(bool)>& apply);
   void KeepGameMaker();
+  void KeepLanguage();
   void RestorePlacement();
 
   MainWindow& form_;

@@ -22,6 +22,9 @@ constexpr char kMaximized[] = "window/maximized";
 constexpr char kFileFolder[] = "files/last_folder";
 constexpr char kRecentFiles[] = "files/recent";
 constexpr char kGameMaker[] = "language/game_maker";
+constexpr char kUiLanguage[] = "ui/language";
+constexpr std::pair<Language, const char*> kLanguageNames[] = {
+    {Language::System, "system"}, {Language::Russian, "russian"}, {Language::English, "english"}};
 
 // How each version is written in the settings file.
 constexpr std::pair<GameMakerVersion, const char*> kGameMakerNames[] = {
@@ -139,6 +142,22 @@ std::optional<GameMakerVersion> UserSettings::GameMaker() const {
     if (name == QLatin1StringView(spelt)) return version;
   }
   return std::nullopt;
+}
+
+std::optional<Language> UserSettings::UiLanguage() const {
+  const QVariant value = settings_.value(Key(kUiLanguage));
+  if (value.typeId() != QMetaType::QString) return std::nullopt;
+  const QString name = value.toString().trimmed();
+  for (const auto& [language, spelt] : kLanguageNames) {
+    if (name == QLatin1StringView(spelt)) return language;
+  }
+  return std::nullopt;
+}
+
+void UserSettings::SetUiLanguage(Language language) {
+  for (const auto& [known, spelt] : kLanguageNames) {
+    if (known == language) settings_.setValue(Key(kUiLanguage), QString::fromLatin1(spelt));
+  }
 }
 
 void UserSettings::SetGameMaker(GameMakerVersion version) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "hints/GameMakerVersion.h"
+#include "i18n/Language.h"
 
 namespace vestrel {
 
@@ -51,6 +52,10 @@ class UserSettings {
   // The Game Maker version chosen under "Версия Game Maker".
   std::optional<GameMakerVersion> GameMaker() const;
   void SetGameMaker(GameMakerVersion version);
+
+  // The language chosen under "Язык / Language".
+  std::optional<Language> UiLanguage() const;
+  void SetUiLanguage(Language language);
 
   // Where a splitter's lines stand (QSplitter::saveState), by key.
   static constexpr char kMainSplitter[] = "window/main_splitter";

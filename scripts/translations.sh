@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Keeps the translations of the program's texts, one .ts file an area of the
+# code under translations/<language>/. Texts are marked in the code with Tr("…")
+# or Ui("…") (see i18n/Tr.h); the Russian text is the key of its translation.
+#
+#   scripts/translations.sh update [AREA...]  adds new texts to the .ts files
+#                                             (unfinished) and drops gone ones
+#   scripts/translations.sh check             fails when a text has no finished
+#                                             translation or a translation no text
+#
+# Areas: app editor gml hints i18n actions move main control score extra draw.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tool() {
+  local name=$1
+  for candidate in "$(command -v "$name" 2>/dev/null || true)" "/usr/lib/qt6/bin/$name" \
+                   "/usr/lib/qt6/libexec/$name"; do
+    if [ -n "$candidate" ] && [ -x "$candidate" ]; then echo "$candidate"; return; fi
+  done
+  echo "$name not found (Debian: qt6-l10n-tools)" >&2
+  exit 2
+}
+lupdate=$(tool lupdate)
+lrelease=$(tool lrelease)
+
+# The sources of an area.
+sources() {
+  case $1 in
+    actions) find actions -maxdepth 1 -name '*.cpp' -o -maxdepth 1 -name '*.h' | sort ;;
+    move|main|control|score|extra|draw) echo "actions/$1" ;;
+    app|editor|gml|hints|i18n) echo "$1" ;;
+    *) echo "unknown area $1" >&2; exit 2 ;;
+  esac
+}
+all_areas=(app editor gml hints i18n actions move main control score extra draw)
+languages=(en)
+
+run_lupdate() {  # TS AREA [options]
+  local ts=$1 area=$2
+  shift 2
+  # shellcheck disable=SC2046
+  "$lupdate" -silent -locations none -source-language ru -target-language "${language}" \
+    -tr-function-alias QT_TRID_NOOP+=Tr,QT_TRID_NOOP+=Ui "$@" $(sources "$area") -ts "$ts"
+}
+
+case ${1:-} in
+  update)
+    shift
+    areas=("$@")
+    [ ${#areas[@]} -gt 0 ] || areas=("${all_areas[@]}")
+    for language in "${languages[@]}"; do
+      mkdir -p "translations/$language"
+      for area in "${areas[@]}"; do
+        run_lupdate "translations/$language/$area.ts" "$area" -no-obsolete
+      done
+    done
+    ;;
+  check)
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    failed=0
+    for language in "${languages[@]}"; do
+      for area in "${all_areas[@]}"; do
+        ts=translations/$language/$area.ts
+        if [ ! -f "$ts" ]; then
+          echo "$ts: missing"; failed=1; continue
+        fi
+        copy=$work/$language-$area.ts
+        cp "$ts" "$copy"
+        run_lupdate "$copy" "$area"
+        # What lupdate would add (unfinished) or drop (vanished, obsolete).
+        bad=$(grep -B2 -E 'type="(unfinished|vanished|obsolete)"' "$copy" |
+              grep -oE 'id="[^"]*"' || true)
+        if [ -n "$bad" ]; then
+          echo "$ts: texts without a finished translation, or translations of gone texts:"
+          echo "$bad" | sed 's/^/  /'
+          failed=1
+        fi
+      done
+      report=$("$lrelease" -idbased translations/"$language"/*.ts -qm "$work/$language.qm")
+      echo "$language: $(echo "$report" | grep -E 'Generated|Ignored|unfinished' | tr -s ' ' | tr '\n' ' ')"
+      if echo "$report" | grep -qE '[1-9][0-9]* unfinished|Ignored [1-9]'; then failed=1; fi
+    done
+    [ $failed -eq 0 ] && echo "translations complete"
+    exit $failed
+    ;;
+  *)
+    echo "usage: scripts/translations.sh update [AREA...] | check" >&2
+    exit 2
+    ;;
+esac
