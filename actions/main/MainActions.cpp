@@ -2,6 +2,7 @@
 // timing, information, the game as a whole and resources.
 
 #include "actions/main/MainTab.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,16 +19,16 @@ QString Icon(const char* name) { return u":/icons/main/"_s + QLatin1String(name)
 
 std::vector<Action> InstanceActions() {
   return {
-      Dialog(u"Image34"_s, Icon("instance_create"), u"Создать экземпляр объекта"_s,
-             {Edit(u"Имя объекта"_s), Edit(u"X"_s), Edit(u"Y"_s)}, Checks::Relative,
+      Dialog(u"Image34"_s, Icon("instance_create"), Ui("Создать экземпляр объекта"),
+             {Edit(Ui("Имя объекта")), Edit(u"X"_s), Edit(u"Y"_s)}, Checks::Relative,
              [](const Fields& f) -> Lines {
                return {u"instance_create("_s + Position(f, f.E(2), f.E(3)) + u","_s + f.E(1) +
                        u");"_s};
              }),
       Dialog(u"Image35"_s, Icon("instance_create_random"),
-             u"Создать один из четырёх объектов наугад"_s,
-             {Edit(u"Объект №1"_s), Edit(u"Объект №2"_s), Edit(u"Объект №3"_s),
-              Edit(u"Объект №4"_s), Edit(u"X"_s, u"0"_s), Edit(u"Y"_s, u"0"_s)},
+             Ui("Создать один из четырёх объектов наугад"),
+             {Edit(Ui("Объект №1")), Edit(Ui("Объект №2")), Edit(Ui("Объект №3")),
+              Edit(Ui("Объект №4")), Edit(u"X"_s, u"0"_s), Edit(u"Y"_s, u"0"_s)},
              Checks::Relative,
              [](const Fields& f) -> Lines {
                Lines lines = {u"var a;a=choose(1,2,3,4)"_s, u"switch(a){"_s};
@@ -38,9 +39,9 @@ std::vector<Action> InstanceActions() {
                lines << u"}"_s;
                return lines;
              }),
-      Dialog(u"Image36"_s, Icon("instance_create_moving"), u"Создать движущийся экземпляр"_s,
-             {Edit(u"Объект"_s), Edit(u"X"_s, u"0"_s), Edit(u"Y"_s, u"0"_s),
-              Edit(u"Скорость"_s, u"0"_s), Edit(u"Направление"_s, u"0"_s)},
+      Dialog(u"Image36"_s, Icon("instance_create_moving"), Ui("Создать движущийся экземпляр"),
+             {Edit(Ui("Объект")), Edit(u"X"_s, u"0"_s), Edit(u"Y"_s, u"0"_s),
+              Edit(Ui("Скорость"), u"0"_s), Edit(Ui("Направление"), u"0"_s)},
              Checks::Relative,
              [](const Fields& f) -> Lines {
                const QString create = u"obj=instance_create("_s + Position(f, f.E(2), f.E(3)) +
@@ -52,16 +53,16 @@ std::vector<Action> InstanceActions() {
                }
                return {create, u"with(obj) motion_set("_s + f.E(5) + u","_s + f.E(4) + u");"_s};
              }),
-      Dialog(
-          u"Image37"_s, Icon("instance_change"), u"Превратить в другой объект"_s,
-          {Edit(u"Поменять на объект :"_s), List(u"Выполнять события:"_s, {u"Нет"_s, u"Да"_s}, 1)},
-          Checks::None,
-          [](const Fields& f) -> Lines {
-            return {u"instance_change("_s + f.E(1) + u","_s + QString::number(f.I(2)) + u");"_s};
-          }),
-      Direct(u"Image38"_s, Icon("instance_destroy"), u"Уничтожить экземпляр"_s, Insert::Append,
+      Dialog(u"Image37"_s, Icon("instance_change"), Ui("Превратить в другой объект"),
+             {Edit(Ui("Поменять на объект :")),
+              List(Ui("Выполнять события:"), {Ui("Нет"), Ui("Да")}, 1)},
+             Checks::None,
+             [](const Fields& f) -> Lines {
+               return {u"instance_change("_s + f.E(1) + u","_s + QString::number(f.I(2)) + u");"_s};
+             }),
+      Direct(u"Image38"_s, Icon("instance_destroy"), Ui("Уничтожить экземпляр"), Insert::Append,
              {u"instance_destroy();"_s}),
-      Dialog(u"Image39"_s, Icon("instance_destroy_at"), u"Уничтожить экземпляры в точке"_s,
+      Dialog(u"Image39"_s, Icon("instance_destroy_at"), Ui("Уничтожить экземпляры в точке"),
              {Edit(u"X"_s, u"0"_s), Edit(u"Y"_s, u"0"_s)}, Checks::Relative,
              [](const Fields& f) -> Lines {
                return {u"position_destroy("_s + Position(f, f.E(1), f.E(2)) + u");"_s};
@@ -71,30 +72,30 @@ std::vector<Action> InstanceActions() {
 
 std::vector<Action> SpriteActions() {
   return {
-      Dialog(u"Image40"_s, Icon("sprite_set"), u"Задать спрайт, кадр и скорость анимации"_s,
-             {Edit(u"Спрайт "_s), Edit(u"Кадр "_s, u"-1"_s), Edit(u"Скорость "_s, u"0"_s)},
+      Dialog(u"Image40"_s, Icon("sprite_set"), Ui("Задать спрайт, кадр и скорость анимации"),
+             {Edit(Ui("Спрайт ")), Edit(Ui("Кадр "), u"-1"_s), Edit(Ui("Скорость "), u"0"_s)},
              Checks::None,
              [](const Fields& f) -> Lines {
                return {u"sprite_index="_s + f.E(1) + u";"_s, u"image_index="_s + f.E(2) + u";"_s,
                        u"image_speed="_s + f.E(3) + u";"_s};
              }),
-      Dialog(
-          u"Image41"_s, Icon("sprite_transform"),
-          u"Отразить, перевернуть, растянуть и повернуть спрайт"_s,
-          {List(u"Действие "_s,
-                {u"Не отражать"_s, u"Отразить"_s, u"Перевернуть"_s, u"Отразить и перевернуть"_s}),
-           Edit(u"X масштаб "_s, u"1"_s), Edit(u"Y масштаб "_s, u"1"_s), Edit(u"Угол "_s, u"0"_s)},
-          Checks::None,
-          [](const Fields& f) -> Lines {
-            // Items 1 and 3 mirror left to right, items 2 and 3 turn upside down.
-            const bool mirror = f.I(1) == 1 || f.I(1) == 3;
-            const bool flip = f.I(1) == 2 || f.I(1) == 3;
-            return {u"image_xscale="_s + (mirror ? u"-"_s : QString()) + f.E(2) + u";"_s,
-                    u"image_yscale="_s + (flip ? u"-"_s : QString()) + f.E(3) + u";"_s,
-                    u"image_angle="_s + f.E(4) + u";"_s};
-          }),
-      Dialog(u"Image42"_s, Icon("sprite_blend"), u"Задать цвет и прозрачность спрайта"_s,
-             {LastColour(u"Цвет "_s), Edit(u"Прозрачность "_s, u"255"_s)}, Checks::None,
+      Dialog(u"Image41"_s, Icon("sprite_transform"),
+             Ui("Отразить, перевернуть, растянуть и повернуть спрайт"),
+             {List(Ui("Действие "), {Ui("Не отражать"), Ui("Отразить"), Ui("Перевернуть"),
+                                     Ui("Отразить и перевернуть")}),
+              Edit(Ui("X масштаб "), u"1"_s), Edit(Ui("Y масштаб "), u"1"_s),
+              Edit(Ui("Угол "), u"0"_s)},
+             Checks::None,
+             [](const Fields& f) -> Lines {
+               // Items 1 and 3 mirror left to right, items 2 and 3 turn upside down.
+               const bool mirror = f.I(1) == 1 || f.I(1) == 3;
+               const bool flip = f.I(1) == 2 || f.I(1) == 3;
+               return {u"image_xscale="_s + (mirror ? u"-"_s : QString()) + f.E(2) + u";"_s,
+                       u"image_yscale="_s + (flip ? u"-"_s : QString()) + f.E(3) + u";"_s,
+                       u"image_angle="_s + f.E(4) + u";"_s};
+             }),
+      Dialog(u"Image42"_s, Icon("sprite_blend"), Ui("Задать цвет и прозрачность спрайта"),
+             {LastColour(Ui("Цвет ")), Edit(Ui("Прозрачность "), u"255"_s)}, Checks::None,
              [](const Fields& f) -> Lines {
                return {u"image_blend="_s + f.K(1) + u";"_s, u"image_alpha="_s + f.E(2) + u";"_s};
              }),
@@ -103,16 +104,16 @@ std::vector<Action> SpriteActions() {
 
 std::vector<Action> SoundActions() {
   return {
-      Dialog(u"Image43"_s, Icon("sound_play"), u"Проиграть звук один раз или по кругу"_s,
-             {List(u"Повторять? "_s, {u"Нет"_s, u"Да"_s}), Edit(u"Имя звука "_s)}, Checks::None,
+      Dialog(u"Image43"_s, Icon("sound_play"), Ui("Проиграть звук один раз или по кругу"),
+             {List(Ui("Повторять? "), {Ui("Нет"), Ui("Да")}), Edit(Ui("Имя звука "))}, Checks::None,
              [](const Fields& f) -> Lines {
                const QString call = f.I(1) == 1 ? u"sound_loop("_s : u"sound_play("_s;
                return {call + f.E(2) + u");"_s};
              }),
-      Dialog(u"Image44"_s, Icon("sound_stop"), u"Остановить звук"_s, {Edit(u"Звук "_s)},
+      Dialog(u"Image44"_s, Icon("sound_stop"), Ui("Остановить звук"), {Edit(Ui("Звук "))},
              Checks::None,
              [](const Fields& f) -> Lines { return {u"sound_stop("_s + f.E(1) + u");"_s}; }),
-      Dialog(u"Image45"_s, Icon("sound_if_playing"), u"Если звук играет"_s, {Edit(u"Звук "_s)},
+      Dialog(u"Image45"_s, Icon("sound_if_playing"), Ui("Если звук играет"), {Edit(Ui("Звук "))},
              Checks::None,
              [](const Fields& f) -> Lines {
                return {u"if(sound_isplaying("_s + f.E(1) + u")){"_s, u"//код для выполнения"_s,
@@ -129,42 +130,42 @@ Lines IfNeighbourRoom(const QString& neighbour) {
 
 std::vector<Action> RoomActions() {
   return {
-      Direct(u"Image46"_s, Icon("room_previous"), u"Перейти в предыдущую комнату"_s, Insert::Append,
-             {u"room_goto_previous();"_s}),
-      Direct(u"Image47"_s, Icon("room_next"), u"Перейти в следующую комнату"_s, Insert::Append,
+      Direct(u"Image46"_s, Icon("room_previous"), Ui("Перейти в предыдущую комнату"),
+             Insert::Append, {u"room_goto_previous();"_s}),
+      Direct(u"Image47"_s, Icon("room_next"), Ui("Перейти в следующую комнату"), Insert::Append,
              {u"room_goto_next();"_s}),
-      Direct(u"Image48"_s, Icon("room_restart"), u"Начать комнату заново"_s, Insert::Append,
+      Direct(u"Image48"_s, Icon("room_restart"), Ui("Начать комнату заново"), Insert::Append,
              {u"room_restart();"_s}),
       // A room is a resource index, so its name goes out without quote marks.
-      Dialog(u"Image49"_s, Icon("room_goto"), u"Перейти в комнату"_s, {Edit(u"Комната "_s)},
+      Dialog(u"Image49"_s, Icon("room_goto"), Ui("Перейти в комнату"), {Edit(Ui("Комната "))},
              Checks::None,
              [](const Fields& f) -> Lines { return {u"room_goto("_s + f.E(1) + u");"_s}; }),
-      Direct(u"Image50"_s, Icon("room_if_previous"), u"Если есть предыдущая комната"_s,
+      Direct(u"Image50"_s, Icon("room_if_previous"), Ui("Если есть предыдущая комната"),
              Insert::AtCaretLine, IfNeighbourRoom(u"room_previous"_s)),
-      Direct(u"Image51"_s, Icon("room_if_next"), u"Если есть следующая комната"_s,
+      Direct(u"Image51"_s, Icon("room_if_next"), Ui("Если есть следующая комната"),
              Insert::AtCaretLine, IfNeighbourRoom(u"room_next"_s)),
   };
 }
 
 std::vector<Action> TimingActions() {
   return {
-      Dialog(u"Image52"_s, Icon("timing_alarm"), u"Завести будильник"_s,
-             {Edit(u"№ таймера"_s, u"0"_s), Edit(u"Интервал"_s, u"0"_s)}, Checks::Relative,
+      Dialog(u"Image52"_s, Icon("timing_alarm"), Ui("Завести будильник"),
+             {Edit(Ui("№ таймера"), u"0"_s), Edit(Ui("Интервал"), u"0"_s)}, Checks::Relative,
              [](const Fields& f) -> Lines {
                return {u"alarm["_s + f.E(1) + (f.Relative() ? u"]+="_s : u"]="_s) + f.E(2) +
                        u";"_s};
              }),
-      Dialog(u"Image53"_s, Icon("timing_sleep"), u"Приостановить игру"_s,
-             {Edit(u"Интервал(миллисек.)"_s, u"0"_s)}, Checks::None,
+      Dialog(u"Image53"_s, Icon("timing_sleep"), Ui("Приостановить игру"),
+             {Edit(Ui("Интервал(миллисек.)"), u"0"_s)}, Checks::None,
              [](const Fields& f) -> Lines { return {u"sleep("_s + f.E(1) + u");"_s}; }),
-      Dialog(u"Image54"_s, Icon("timeline_set"), u"Задать таймлайн и позицию в нём"_s,
-             {Edit(u"Таймлайн :"_s), Edit(u"Позиция :"_s, u"0"_s)}, Checks::None,
+      Dialog(u"Image54"_s, Icon("timeline_set"), Ui("Задать таймлайн и позицию в нём"),
+             {Edit(Ui("Таймлайн :")), Edit(Ui("Позиция :"), u"0"_s)}, Checks::None,
              [](const Fields& f) -> Lines {
                return {u"timeline_index="_s + f.E(1) + u";"_s,
                        u"timeline_position="_s + f.E(2) + u";"_s};
              }),
-      Dialog(u"Image55"_s, Icon("timeline_position"), u"Задать позицию в таймлайне"_s,
-             {Edit(u"Позиция :"_s, u"0"_s)}, Checks::Relative,
+      Dialog(u"Image55"_s, Icon("timeline_position"), Ui("Задать позицию в таймлайне"),
+             {Edit(Ui("Позиция :"), u"0"_s)}, Checks::Relative,
              [](const Fields& f) -> Lines {
                return {u"timeline_position"_s + (f.Relative() ? u"+="_s : u"="_s) + f.E(1) +
                        u";"_s};
@@ -174,14 +175,14 @@ std::vector<Action> TimingActions() {
 
 std::vector<Action> InformationActions() {
   return {
-      Dialog(u"Image56"_s, Icon("info_message"), u"Показать сообщение"_s, {Edit(u"Сообщение"_s)},
+      Dialog(u"Image56"_s, Icon("info_message"), Ui("Показать сообщение"), {Edit(Ui("Сообщение"))},
              Checks::None,
              [](const Fields& f) -> Lines { return {u"show_message(\""_s + f.E(1) + u"\");"_s}; }),
-      Direct(u"Image57"_s, Icon("info_game"), u"Показать информацию об игре"_s, Insert::Append,
+      Direct(u"Image57"_s, Icon("info_game"), Ui("Показать информацию об игре"), Insert::Append,
              {u"show_info();"_s}),
-      Dialog(u"Image22"_s, Icon("info_video"), u"Показать видео"_s,
-             {List(u"Режим:"_s, {u"В окне"_s, u"На весь экран"_s}),
-              List(u"Повтор:"_s, {u"Не повторять"_s, u"Повторять"_s}), Edit(u"Имя файла "_s)},
+      Dialog(u"Image22"_s, Icon("info_video"), Ui("Показать видео"),
+             {List(Ui("Режим:"), {Ui("В окне"), Ui("На весь экран")}),
+              List(Ui("Повтор:"), {Ui("Не повторять"), Ui("Повторять")}), Edit(Ui("Имя файла "))},
              Checks::None,
              [](const Fields& f) -> Lines {
                return {u"show_video(\""_s + f.E(3) + u"\","_s + QString::number(f.I(1)) + u","_s +
@@ -195,15 +196,15 @@ std::vector<Action> GameActions() {
   // that a variable can stand in its place.
   const QString save_file = u"\"gamesave.sav\""_s;
   return {
-      Direct(u"Image59"_s, Icon("game_restart"), u"Перезапустить игру"_s, Insert::Append,
+      Direct(u"Image59"_s, Icon("game_restart"), Ui("Перезапустить игру"), Insert::Append,
              {u"game_restart();"_s}),
-      Direct(u"Image60"_s, Icon("game_end"), u"Завершить игру"_s, Insert::Append,
+      Direct(u"Image60"_s, Icon("game_end"), Ui("Завершить игру"), Insert::Append,
              {u"game_end();"_s}),
-      Dialog(u"Image61"_s, Icon("game_save"), u"Сохранить игру"_s,
-             {Edit(u"Имя файла"_s, save_file)}, Checks::None,
+      Dialog(u"Image61"_s, Icon("game_save"), Ui("Сохранить игру"),
+             {Edit(Ui("Имя файла"), save_file)}, Checks::None,
              [](const Fields& f) -> Lines { return {u"game_save("_s + f.E(1) + u")"_s}; }),
-      Dialog(u"Image62"_s, Icon("game_load"), u"Загрузить игру"_s,
-             {Edit(u"Имя файла"_s, save_file)}, Checks::None,
+      Dialog(u"Image62"_s, Icon("game_load"), Ui("Загрузить игру"),
+             {Edit(Ui("Имя файла"), save_file)}, Checks::None,
              [](const Fields& f) -> Lines { return {u"game_load("_s + f.E(1) + u")"_s}; }),
   };
 }
@@ -212,8 +213,8 @@ std::vector<Action> GameActions() {
 // from the resource named in row 1.
 std::vector<Action> ResourceActions() {
   return {
-      Dialog(u"Image63"_s, Icon("resource_sprite"), u"Заменить спрайт из файла"_s,
-             {Edit(u"Спрайт "_s), Edit(u"Имя файла "_s), Edit(u"Изображения "_s, u"1"_s)},
+      Dialog(u"Image63"_s, Icon("resource_sprite"), Ui("Заменить спрайт из файла"),
+             {Edit(Ui("Спрайт ")), Edit(Ui("Имя файла ")), Edit(Ui("Изображения "), u"1"_s)},
              Checks::None,
              [](const Fields& f) -> Lines {
                const QString& s = f.E(1);
@@ -223,15 +224,15 @@ std::vector<Action> ResourceActions() {
                        u"), sprite_get_xoffset("_s + s + u"), sprite_get_yoffset("_s + s +
                        u"));"_s};
              }),
-      Dialog(u"Image64"_s, Icon("resource_sound"), u"Заменить звук из файла"_s,
-             {Edit(u"Звук "_s), Edit(u"Имя файла "_s)}, Checks::None,
+      Dialog(u"Image64"_s, Icon("resource_sound"), Ui("Заменить звук из файла"),
+             {Edit(Ui("Звук ")), Edit(Ui("Имя файла "))}, Checks::None,
              [](const Fields& f) -> Lines {
                const QString& s = f.E(1);
                return {u"sound_replace("_s + s + u","_s + f.E(2) + u", sound_get_kind("_s + s +
                        u"), sound_get_preload("_s + s + u"));"_s};
              }),
-      Dialog(u"Image65"_s, Icon("resource_background"), u"Заменить фон из файла"_s,
-             {Edit(u"Бэкграунд :"_s), Edit(u"Имя файла :"_s)}, Checks::None,
+      Dialog(u"Image65"_s, Icon("resource_background"), Ui("Заменить фон из файла"),
+             {Edit(Ui("Бэкграунд :")), Edit(Ui("Имя файла :"))}, Checks::None,
              [](const Fields& f) -> Lines {
                const QString& b = f.E(1);
                return {u"background_replace("_s + b + u","_s + f.E(2) +
@@ -245,11 +246,11 @@ std::vector<Action> ResourceActions() {
 // sprite or background to hand back: its replacing calls take "remove the
 // background" and "smooth" instead, which the dialog asks for.
 std::vector<Action> Gm81ResourceActions() {
-  const QStringList no_yes = {u"Нет"_s, u"Да"_s};
+  const QStringList no_yes = {Ui("Нет"), Ui("Да")};
   return {
-      Dialog(u"Image63"_s, Icon("resource_sprite"), u"Заменить спрайт из файла"_s,
-             {Edit(u"Спрайт "_s), Edit(u"Имя файла "_s), Edit(u"Изображения "_s, u"1"_s),
-              List(u"Убрать фон "_s, no_yes), List(u"Сгладить "_s, no_yes)},
+      Dialog(u"Image63"_s, Icon("resource_sprite"), Ui("Заменить спрайт из файла"),
+             {Edit(Ui("Спрайт ")), Edit(Ui("Имя файла ")), Edit(Ui("Изображения "), u"1"_s),
+              List(Ui("Убрать фон "), no_yes), List(Ui("Сгладить "), no_yes)},
              Checks::None,
              [](const Fields& f) -> Lines {
                const QString& s = f.E(1);
@@ -257,9 +258,9 @@ std::vector<Action> Gm81ResourceActions() {
                        QString::number(f.I(4)) + u", "_s + QString::number(f.I(5)) +
                        u", sprite_get_xoffset("_s + s + u"), sprite_get_yoffset("_s + s + u"));"_s};
              }),
-      Dialog(u"Image65"_s, Icon("resource_background"), u"Заменить фон из файла"_s,
-             {Edit(u"Бэкграунд :"_s), Edit(u"Имя файла :"_s), List(u"Убрать фон "_s, no_yes),
-              List(u"Сгладить "_s, no_yes)},
+      Dialog(u"Image65"_s, Icon("resource_background"), Ui("Заменить фон из файла"),
+             {Edit(Ui("Бэкграунд :")), Edit(Ui("Имя файла :")), List(Ui("Убрать фон "), no_yes),
+              List(Ui("Сгладить "), no_yes)},
              Checks::None,
              [](const Fields& f) -> Lines {
                return {u"background_replace("_s + f.E(1) + u","_s + f.E(2) + u", "_s +
