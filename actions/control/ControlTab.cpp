@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "i18n/Tr.h"
+
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
@@ -25,8 +27,8 @@ QString Position(const Fields& f, int x, int y) {
 // Questions: each writes a condition block.
 std::vector<Action> MakeQuestionActions() {
   return {
-      Dialog(u"Image86"_s, u":/icons/control/question_free.svg"_s, u"Если позиция свободна"_s,
-             {List(u"Свободно от "_s, {u"твёрдых объектов"_s, u"всех объектов"_s}),
+      Dialog(u"Image86"_s, u":/icons/control/question_free.svg"_s, Ui("Если позиция свободна"),
+             {List(Ui("Свободно от "), {Ui("твёрдых объектов"), Ui("всех объектов")}),
               Edit(u"X "_s, u"0"_s), Edit(u"Y "_s, u"0"_s)},
              Checks::Both,
              [](const Fields& f) -> Lines {
@@ -35,8 +37,9 @@ std::vector<Action> MakeQuestionActions() {
                return ConditionBlock(head + kTests.value(f.I(1)) + Position(f, 2, 3) + u")){"_s);
              }),
       // The plain form already asks for a collision; "НЕ" asks for none.
-      Dialog(u"Image87"_s, u":/icons/control/question_collision.svg"_s, u"Если есть столкновение"_s,
-             {List(u"Столкновение с :"_s, {u"твёрдыми объектами"_s, u"всеми объектами"_s}),
+      Dialog(u"Image87"_s, u":/icons/control/question_collision.svg"_s,
+             Ui("Если есть столкновение"),
+             {List(Ui("Столкновение с :"), {Ui("твёрдыми объектами"), Ui("всеми объектами")}),
               Edit(u"X :"_s, u"0"_s), Edit(u"Y :"_s, u"0"_s)},
              Checks::Both,
              [](const Fields& f) -> Lines {
@@ -46,8 +49,8 @@ std::vector<Action> MakeQuestionActions() {
                                      u"// Код на выполнение"_s);
              }),
       Dialog(u"Image88"_s, u":/icons/control/question_object.svg"_s,
-             u"Если в позиции есть объект"_s,
-             {Edit(u"Объект "_s), Edit(u"X "_s, u"0"_s), Edit(u"Y "_s, u"0"_s)},
+             Ui("Если в позиции есть объект"),
+             {Edit(Ui("Объект ")), Edit(u"X "_s, u"0"_s), Edit(u"Y "_s, u"0"_s)},
              Checks::Not | Checks::RelativeChecked,
              [](const Fields& f) -> Lines {
                const QString test = f.Not() ? u")==noone){"_s : u")!=noone){"_s;
@@ -55,9 +58,10 @@ std::vector<Action> MakeQuestionActions() {
                                      f.E(1) + test);
              }),
       // "НЕ" turns each comparison into its opposite: "<" into ">=", ">" into "<=".
-      Dialog(u"Image89"_s, u":/icons/control/question_count.svg"_s, u"Сравнить число экземпляров"_s,
-             {List(u"Операция "_s, {u"="_s, u"<"_s, u">"_s}), Edit(u"Объект "_s),
-              Edit(u"Число "_s, u"1"_s)},
+      Dialog(u"Image89"_s, u":/icons/control/question_count.svg"_s,
+             Ui("Сравнить число экземпляров"),
+             {List(Ui("Операция "), {u"="_s, u"<"_s, u">"_s}), Edit(Ui("Объект ")),
+              Edit(Ui("Число "), u"1"_s)},
              Checks::Not,
              [](const Fields& f) -> Lines {
                static const QStringList kPlain = {u")="_s, u")<"_s, u")>"_s};
@@ -65,19 +69,19 @@ std::vector<Action> MakeQuestionActions() {
                const QString op = (f.Not() ? kNegated : kPlain).value(f.I(1));
                return ConditionBlock(u"if(instance_number("_s + f.E(2) + op + f.E(3) + u"){"_s);
              }),
-      Dialog(u"Image90"_s, u":/icons/control/question_dice.svg"_s, u"Бросить кубик"_s,
-             {Edit(u"Кол-во сторон "_s, u"2"_s)}, Checks::None,
+      Dialog(u"Image90"_s, u":/icons/control/question_dice.svg"_s, Ui("Бросить кубик"),
+             {Edit(Ui("Кол-во сторон "), u"2"_s)}, Checks::None,
              [](const Fields& f) -> Lines {
                return ConditionBlock(u"if(ceil(random("_s + f.E(1) + u"))!=1){"_s);
              }),
-      Dialog(u"Image91"_s, u":/icons/control/question_ask.svg"_s, u"Задать игроку вопрос"_s,
-             {Edit(u"Вопрос "_s)}, Checks::Not,
+      Dialog(u"Image91"_s, u":/icons/control/question_ask.svg"_s, Ui("Задать игроку вопрос"),
+             {Edit(Ui("Вопрос "))}, Checks::Not,
              [](const Fields& f) -> Lines {
                const QString head = f.Not() ? u"if(!"_s : u"if("_s;
                return ConditionBlock(head + u"show_question(\""_s + f.E(1) + u"\")){"_s);
              }),
-      Dialog(u"Image93"_s, u":/icons/control/question_mouse.svg"_s, u"Если нажата кнопка мыши"_s,
-             {List(u"Кнопка "_s, {u"никакая"_s, u"левая"_s, u"средняя"_s, u"правая"_s})},
+      Dialog(u"Image93"_s, u":/icons/control/question_mouse.svg"_s, Ui("Если нажата кнопка мыши"),
+             {List(Ui("Кнопка "), {Ui("никакая"), Ui("левая"), Ui("средняя"), Ui("правая")})},
              Checks::Not,
              [](const Fields& f) -> Lines {
                static const QStringList kButtons = {u"mb_none"_s, u"mb_left"_s, u"mb_middle"_s,
@@ -88,8 +92,8 @@ std::vector<Action> MakeQuestionActions() {
              }),
       // The first caption has the Cyrillic capital Х, the second the Latin Y.
       Dialog(
-          u"Image94"_s, u":/icons/control/question_grid.svg"_s, u"Если экземпляр стоит по сетке"_s,
-          {Edit(u"Сетка Х "_s, u"32"_s), Edit(u"Сетка Y "_s, u"32"_s)}, Checks::Not,
+          u"Image94"_s, u":/icons/control/question_grid.svg"_s, Ui("Если экземпляр стоит по сетке"),
+          {Edit(Ui("Сетка Х "), u"32"_s), Edit(Ui("Сетка Y "), u"32"_s)}, Checks::Not,
           [](const Fields& f) -> Lines {
             const QString head = f.Not() ? u"if(!"_s : u"if("_s;
             return ConditionBlock(head + u"place_snapped("_s + f.E(1) + u","_s + f.E(2) + u")){"_s);
@@ -101,12 +105,12 @@ std::vector<Action> MakeQuestionActions() {
 std::vector<Action> MakeOtherActions() {
   return {
       Direct(u"Image95"_s, u":/icons/control/other_inherited.svg"_s,
-             u"Выполнить событие родителя"_s, Insert::AtCaretLine, {u"event_inherited();"_s}),
-      Dialog(u"Image92"_s, u":/icons/control/script_call.svg"_s, u"Выполнить скрипт"_s,
-             {Edit(u"Имя скрипта:"_s), Edit(u"Аргументы(через \",\"):"_s)}, Checks::None,
+             Ui("Выполнить событие родителя"), Insert::AtCaretLine, {u"event_inherited();"_s}),
+      Dialog(u"Image92"_s, u":/icons/control/script_call.svg"_s, Ui("Выполнить скрипт"),
+             {Edit(Ui("Имя скрипта:")), Edit(Ui("Аргументы(через \",\"):"))}, Checks::None,
              [](const Fields& f) -> Lines { return {f.E(1) + u"("_s + f.E(2) + u");"_s}; }),
-      Dialog(u"Image96"_s, u":/icons/control/script_comment.svg"_s, u"Написать комментарий"_s,
-             {Edit(u"Комменты"_s)}, Checks::None,
+      Dialog(u"Image96"_s, u":/icons/control/script_comment.svg"_s, Ui("Написать комментарий"),
+             {Edit(Ui("Комменты"))}, Checks::None,
              [](const Fields& f) -> Lines { return {u"//"_s + f.E(1)}; }),
   };
 }
@@ -120,10 +124,10 @@ std::vector<Action> MakeControlActions() {
 }  // namespace
 
 Tab ControlTab() {
-  Tab tab = MakeTab(u"Контроллеры"_s, u"control"_s, u"Background4"_s, u"Image154"_s);
+  Tab tab = MakeTab(Ui("Контроллеры"), u"control"_s, u"Background4"_s, u"Image154"_s);
   // Besides its own actions the page offers the shared script actions, in four groups.
   tab.groups = {
-      {{{u"Вопросы"_s, {0, 0}}},
+      {{{Ui("Вопросы"), {0, 0}}},
        QRect(0, 16, 105, 105),
        {{u"Image86"_s, {8, 24}, u"Image86"_s},
         {u"Image87"_s, {40, 24}, u"Image87"_s},
@@ -134,7 +138,7 @@ Tab ControlTab() {
         {u"Image79"_s, {8, 88}, u"Image25"_s},
         {u"Image93"_s, {40, 88}, u"Image93"_s},
         {u"Image94"_s, {72, 88}, u"Image94"_s}}},
-      {{{u"Остальное"_s, {112, 0}}},
+      {{{Ui("Остальное"), {112, 0}}},
        QRect(112, 16, 73, 105),
        {{u"Image80"_s, {120, 24}, u"Image26"_s},
         {u"Image84"_s, {152, 24}, u"Image28"_s, QSize(24, 25)},
@@ -142,12 +146,12 @@ Tab ControlTab() {
         {u"Image82"_s, {152, 56}, u"Image32"_s},
         {u"Image85"_s, {120, 88}, u"Image33"_s},
         {u"Image95"_s, {152, 88}, u"Image95"_s}}},
-      {{{u"Переменные"_s, {0, 128}}},
+      {{{Ui("Переменные"), {0, 128}}},
        QRect(0, 144, 105, 41),
        {{u"Image77"_s, {8, 152}, u"Image29"_s},
         {u"Image81"_s, {40, 152}, u"Image31"_s},
         {u"Image78"_s, {72, 152}, u"Image30"_s, QSize(24, 25)}}},
-      {{{u"Скрипт"_s, {216, 0}}},
+      {{{Ui("Скрипт"), {216, 0}}},
        QRect(219, 16, 38, 105),
        {{u"Image76"_s, {224, 24}, u"Image1"_s},
         {u"Image92"_s, {224, 56}, u"Image92"_s},

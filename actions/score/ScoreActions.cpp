@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actions/score/ScoreTab.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +26,7 @@ QString Position(const Fields& f, const QString& x, const QString& y) {
 // Sets a built-in variable, or adds to it when "ОТНОСИТЕЛЬНО" is ticked.
 Action SetValue(const QString& id, const QString& icon, const QString& description,
                 const QString& variable) {
-  return Dialog(id, icon, description, {Edit(u"Значение:"_s, u"0"_s)}, Checks::Relative,
+  return Dialog(id, icon, description, {Edit(Ui("Значение:"), u"0"_s)}, Checks::Relative,
                 [variable](const Fields& f) -> Lines {
                   return {variable + (f.Relative() ? u"+="_s : u"="_s) + f.E(1) + u";"_s};
                 });
@@ -37,7 +38,7 @@ Action TestValue(const QString& id, const QString& icon, const QString& descript
                  const QString& variable) {
   return Dialog(
       id, icon, description,
-      {List(u"Оператор "_s, {u"="_s, u">"_s, u"<"_s}), Edit(u"Значение "_s, u"0"_s)}, Checks::Not,
+      {List(Ui("Оператор "), {u"="_s, u">"_s, u"<"_s}), Edit(Ui("Значение "), u"0"_s)}, Checks::Not,
       [variable](const Fields& f) -> Lines {
         static const QStringList kPlain = {u"="_s, u">"_s, u"<"_s};
         static const QStringList kNegated = {u"!="_s, u"<="_s, u">="_s};
@@ -50,7 +51,7 @@ Action TestValue(const QString& id, const QString& icon, const QString& descript
 Action DrawValue(const QString& id, const QString& icon, const QString& description,
                  const QString& variable) {
   return Dialog(id, icon, description,
-                {Edit(u"Заголовок "_s), Edit(u"X "_s, u"0"_s), Edit(u"Y "_s, u"0"_s)},
+                {Edit(Ui("Заголовок ")), Edit(u"X "_s, u"0"_s), Edit(u"Y "_s, u"0"_s)},
                 Checks::Relative, [variable](const Fields& f) -> Lines {
                   return {u"draw_text("_s + Position(f, f.E(2), f.E(3)) + u",\""_s + f.E(1) +
                           u"\"+string("_s + variable + u"));"_s};
@@ -59,16 +60,16 @@ Action DrawValue(const QString& id, const QString& icon, const QString& descript
 
 std::vector<Action> ScoreGroupActions() {
   return {
-      SetValue(u"Image108"_s, Icon("score_set"), u"Задать количество очков"_s, u"score"_s),
-      TestValue(u"Image109"_s, Icon("score_test"), u"Если очки равны, больше или меньше значения"_s,
-                u"score"_s),
-      DrawValue(u"Image110"_s, Icon("score_draw"), u"Нарисовать очки"_s, u"score"_s),
+      SetValue(u"Image108"_s, Icon("score_set"), Ui("Задать количество очков"), u"score"_s),
+      TestValue(u"Image109"_s, Icon("score_test"),
+                Ui("Если очки равны, больше или меньше значения"), u"score"_s),
+      DrawValue(u"Image110"_s, Icon("score_draw"), Ui("Нарисовать очки"), u"score"_s),
       // The two colours start from red and black at every opening; the font
       // stays the one last chosen for the row.
-      Dialog(u"Image111"_s, Icon("score_table"), u"Показать таблицу рекордов"_s,
-             {Edit(u"Бэкграунд "_s), List(u"Граница "_s, {u"показывать"_s, u"не показывать"_s}),
-              Colour(u"Цвет новых "_s, QColor(255, 0, 0)),
-              Colour(u"Цвет остальных "_s, QColor(0, 0, 0)), Font(u"Шрифт "_s)},
+      Dialog(u"Image111"_s, Icon("score_table"), Ui("Показать таблицу рекордов"),
+             {Edit(Ui("Бэкграунд ")), List(Ui("Граница "), {Ui("показывать"), Ui("не показывать")}),
+              Colour(Ui("Цвет новых "), QColor(255, 0, 0)),
+              Colour(Ui("Цвет остальных "), QColor(0, 0, 0)), Font(Ui("Шрифт "))},
              Checks::None,
              [](const Fields& f) -> Lines {
                const QString border = f.I(2) == 1 ? u"0"_s : u"1"_s;
@@ -76,22 +77,22 @@ std::vector<Action> ScoreGroupActions() {
                        u","_s + f.K(4) + u",\""_s + f.F(5) + u"\","_s + QString::number(f.P(5)) +
                        u");"_s};
              }),
-      Direct(u"Image112"_s, Icon("score_table_clear"), u"Очистить таблицу рекордов"_s,
+      Direct(u"Image112"_s, Icon("score_table_clear"), Ui("Очистить таблицу рекордов"),
              Insert::AtCaretLine, {u"highscore_clear();"_s}),
   };
 }
 
 std::vector<Action> LivesGroupActions() {
   return {
-      SetValue(u"Image117"_s, Icon("lives_set"), u"Задать количество жизней"_s, u"lives"_s),
-      TestValue(u"Image118"_s, Icon("lives_test"), u"Если жизней столько, больше или меньше"_s,
+      SetValue(u"Image117"_s, Icon("lives_set"), Ui("Задать количество жизней"), u"lives"_s),
+      TestValue(u"Image118"_s, Icon("lives_test"), Ui("Если жизней столько, больше или меньше"),
                 u"lives"_s),
-      DrawValue(u"Image119"_s, Icon("lives_draw"), u"Нарисовать количество жизней"_s, u"lives"_s),
+      DrawValue(u"Image119"_s, Icon("lives_draw"), Ui("Нарисовать количество жизней"), u"lives"_s),
       // One sprite per life, side by side, each the sprite's width plus the
       // gap further along.
-      Dialog(u"Image120"_s, Icon("lives_sprites"), u"Нарисовать жизни рядом спрайтов"_s,
-             {Edit(u"Имя спрайта "_s), Edit(u"X "_s, u"0"_s), Edit(u"Y "_s, u"0"_s),
-              Edit(u"Промежуток "_s, u"5"_s)},
+      Dialog(u"Image120"_s, Icon("lives_sprites"), Ui("Нарисовать жизни рядом спрайтов"),
+             {Edit(Ui("Имя спрайта ")), Edit(u"X "_s, u"0"_s), Edit(u"Y "_s, u"0"_s),
+              Edit(Ui("Промежуток "), u"5"_s)},
              Checks::Relative,
              [](const Fields& f) -> Lines {
                return {u"var at;at=0;"_s, u"repeat(lives){"_s,
@@ -117,46 +118,46 @@ QString Fragment(const Choices& choices, int index) {
 
 // The back of the health bar; "нет" draws none.
 const Choices kBackColours = {
-    {u"нет"_s, u"0,"_s},
-    {u"Чёрный"_s, u"c_black,"_s},
-    {u"Серый"_s, u"c_gray,"_s},
-    {u"Серебряный"_s, u"c_silver,"_s},
-    {u"Белый"_s, u"c_white,"_s},
-    {u"Бордовый"_s, u"c_maroon,"_s},
-    {u"Зелёный"_s, u"c_green,"_s},
-    {u"Оливковый"_s, u"c_olive,"_s},
-    {u"Морской"_s, u"c_navy,"_s},
-    {u"Фиолетовый"_s, u"c_purple,"_s},
-    {u"Зелёно-голубой"_s, u"c_teal,"_s},
-    {u"Красный"_s, u"c_red,"_s},
-    {u"Лайм"_s, u"c_lime,"_s},
-    {u"Жёлтый"_s, u"c_yellow,"_s},
-    {u"Синий"_s, u"c_blue,"_s},
-    {u"Фуксия"_s, u"c_fuchsia,"_s},
-    {u"Голубой"_s, u"c_aqua,"_s},
+    {Ui("нет"), u"0,"_s},
+    {Ui("Чёрный"), u"c_black,"_s},
+    {Ui("Серый"), u"c_gray,"_s},
+    {Ui("Серебряный"), u"c_silver,"_s},
+    {Ui("Белый"), u"c_white,"_s},
+    {Ui("Бордовый"), u"c_maroon,"_s},
+    {Ui("Зелёный"), u"c_green,"_s},
+    {Ui("Оливковый"), u"c_olive,"_s},
+    {Ui("Морской"), u"c_navy,"_s},
+    {Ui("Фиолетовый"), u"c_purple,"_s},
+    {Ui("Зелёно-голубой"), u"c_teal,"_s},
+    {Ui("Красный"), u"c_red,"_s},
+    {Ui("Лайм"), u"c_lime,"_s},
+    {Ui("Жёлтый"), u"c_yellow,"_s},
+    {Ui("Синий"), u"c_blue,"_s},
+    {Ui("Фуксия"), u"c_fuchsia,"_s},
+    {Ui("Голубой"), u"c_aqua,"_s},
 };
 
 // The bar itself: its colour at empty health, at full health, and the
 // direction it fills in. Only the first two change colour.
 const Choices kBarColours = {
-    {u"Зеленый в красный"_s, u"c_green,c_red,0,"_s},
-    {u"Белый в чёрный"_s, u"c_white,c_black,0,"_s},
-    {u"Чёрный"_s, u"c_black,c_black,0,"_s},
-    {u"Серый"_s, u"c_gray,c_gray,0,"_s},
-    {u"Серебряный"_s, u"c_silver,c_silver,0,"_s},
-    {u"Белый"_s, u"c_white,c_white,0,"_s},
-    {u"Бордовый"_s, u"c_maroon,c_maroon,0,"_s},
-    {u"Зелёный"_s, u"c_green,c_green,0,"_s},
-    {u"Оливковый"_s, u"c_olive,c_olive,0,"_s},
-    {u"Морской"_s, u"c_navy,c_navy,0,"_s},
-    {u"Фиолетовый"_s, u"c_purple,c_purple,0,"_s},
-    {u"Зелёно-голубой"_s, u"c_teal,c_teal,0,"_s},
-    {u"Красный"_s, u"c_red,c_red,0,"_s},
-    {u"Лайм"_s, u"c_lime,c_lime,0,"_s},
-    {u"Жёлтый"_s, u"c_yellow,c_yellow,0,"_s},
-    {u"Синий"_s, u"c_blue,c_blue,0,"_s},
-    {u"Фуксия"_s, u"c_fuchsia,c_fuchsia,0,"_s},
-    {u"Голубой"_s, u"c_aqua,c_aqua,0,"_s},
+    {Ui("Зеленый в красный"), u"c_green,c_red,0,"_s},
+    {Ui("Белый в чёрный"), u"c_white,c_black,0,"_s},
+    {Ui("Чёрный"), u"c_black,c_black,0,"_s},
+    {Ui("Серый"), u"c_gray,c_gray,0,"_s},
+    {Ui("Серебряный"), u"c_silver,c_silver,0,"_s},
+    {Ui("Белый"), u"c_white,c_white,0,"_s},
+    {Ui("Бордовый"), u"c_maroon,c_maroon,0,"_s},
+    {Ui("Зелёный"), u"c_green,c_green,0,"_s},
+    {Ui("Оливковый"), u"c_olive,c_olive,0,"_s},
+    {Ui("Морской"), u"c_navy,c_navy,0,"_s},
+    {Ui("Фиолетовый"), u"c_purple,c_purple,0,"_s},
+    {Ui("Зелёно-голубой"), u"c_teal,c_teal,0,"_s},
+    {Ui("Красный"), u"c_red,c_red,0,"_s},
+    {Ui("Лайм"), u"c_lime,c_lime,0,"_s},
+    {Ui("Жёлтый"), u"c_yellow,c_yellow,0,"_s},
+    {Ui("Синий"), u"c_blue,c_blue,0,"_s},
+    {Ui("Фуксия"), u"c_fuchsia,c_fuchsia,0,"_s},
+    {Ui("Голубой"), u"c_aqua,c_aqua,0,"_s},
 };
 
 Lines HealthBar(const Fields& f) {
@@ -209,21 +210,21 @@ Lines Caption(const Fields& f) {
 }
 
 std::vector<Action> HealthGroupActions() {
-  const QStringList shown = {u"Не показывать"_s, u"Показывать"_s};
+  const QStringList shown = {Ui("Не показывать"), Ui("Показывать")};
   return {
-      SetValue(u"Image121"_s, Icon("health_set"), u"Задать здоровье"_s, u"health"_s),
+      SetValue(u"Image121"_s, Icon("health_set"), Ui("Задать здоровье"), u"health"_s),
       TestValue(u"Image122"_s, Icon("health_test"),
-                u"Если здоровье равно, больше или меньше значения"_s, u"health"_s),
-      Dialog(u"Image124"_s, Icon("health_bar"), u"Нарисовать полоску здоровья"_s,
+                Ui("Если здоровье равно, больше или меньше значения"), u"health"_s),
+      Dialog(u"Image124"_s, Icon("health_bar"), Ui("Нарисовать полоску здоровья"),
              {Edit(u"x1 "_s, u"0"_s), Edit(u"y1 "_s, u"0"_s), Edit(u"x2 "_s, u"0"_s),
-              Edit(u"y2 "_s, u"0"_s), List(u"Цвет бэкграунда "_s, Items(kBackColours)),
-              List(u"Цвет полоски "_s, Items(kBarColours))},
+              Edit(u"y2 "_s, u"0"_s), List(Ui("Цвет бэкграунда "), Items(kBackColours)),
+              List(Ui("Цвет полоски "), Items(kBarColours))},
              Checks::Relative, HealthBar),
       Dialog(u"Image123"_s, Icon("health_caption"),
-             u"Показать очки, жизни и здоровье в заголовке окна"_s,
-             {List(u"Очки :"_s, shown), Edit(u"Заголовок :"_s, u"Очки:"_s),
-              List(u"Жизни :"_s, shown), Edit(u"Заголовок :"_s, u"Жизни :"_s),
-              List(u"Здоровье :"_s, shown), Edit(u"Заголовок :"_s, u"Здоровье:"_s)},
+             Ui("Показать очки, жизни и здоровье в заголовке окна"),
+             {List(Ui("Очки :"), shown), Edit(Ui("Заголовок :"), Ui("Очки:")),
+              List(Ui("Жизни :"), shown), Edit(Ui("Заголовок :"), Ui("Жизни :")),
+              List(Ui("Здоровье :"), shown), Edit(Ui("Заголовок :"), Ui("Здоровье:"))},
              Checks::None, Caption),
   };
 }

@@ -1,6 +1,7 @@
 #include "actions/score/ScoreTab.h"
 
 #include "actions/ScriptActions.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,20 +24,20 @@ Group PageScriptGroup() {
 }  // namespace
 
 Tab ScoreTab() {
-  Tab tab = MakeTab(u"Очки"_s, u"score"_s, u"Image97"_s, u"ScoreLogo"_s);
+  Tab tab = MakeTab(Ui("Очки"), u"score"_s, u"Image97"_s, u"ScoreLogo"_s);
   tab.groups = {
-      OwnGroup(u"Очки"_s, {0, 0}, {0, 16, 105, 73},
+      OwnGroup(Ui("Очки"), {0, 0}, {0, 16, 105, 73},
                {{"Image108", 8, 24},
                 {"Image109", 40, 24},
                 {"Image110", 72, 24},
                 {"Image111", 8, 56},
                 {"Image112", 40, 56}}),
-      OwnGroup(u"Жизни"_s, {112, 0}, {112, 16, 105, 73},
+      OwnGroup(Ui("Жизни"), {112, 0}, {112, 16, 105, 73},
                {{"Image117", 120, 24},
                 {"Image118", 152, 24},
                 {"Image119", 184, 24},
                 {"Image120", 120, 56}}),
-      OwnGroup(u"Здоровье"_s, {0, 96}, {0, 112, 105, 73},
+      OwnGroup(Ui("Здоровье"), {0, 96}, {0, 112, 105, 73},
                {{"Image121", 8, 120},
                 {"Image122", 40, 120},
                 {"Image124", 72, 120},
