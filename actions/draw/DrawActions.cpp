@@ -4,6 +4,7 @@
 // font setting, which writes two.
 
 #include "actions/draw/DrawTab.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +34,7 @@ std::vector<Row> CornerRows(const std::array<QString, 4>& captions) {
 // A rectangle or an ellipse, filled or outlined.
 Action Shape(const QString& id, const char* icon, const QString& description, const QString& call) {
   std::vector<Row> rows = CornerRows({u"X1 :"_s, u"Y1 :"_s, u"X2 :"_s, u"Y2 :"_s});
-  rows.push_back(List(u"Залить? :"_s, {u"Да"_s, u"Нет"_s}));
+  rows.push_back(List(Ui("Залить? :"), {Ui("Да"), Ui("Нет")}));
   return Dialog(id, Icon(icon), description, rows, Checks::Relative,
                 [call](const Fields& f) -> Lines {
                   // The last argument is GML's "outline only": item 0 fills the shape.
@@ -46,8 +47,8 @@ Action Shape(const QString& id, const char* icon, const QString& description, co
 Action TwoColours(const QString& id, const char* icon, const QString& description,
                   const QString& call, std::vector<int> colours) {
   std::vector<Row> rows = CornerRows({u"x1 :"_s, u"y1 :"_s, u"x2 :"_s, u"y2 :"_s});
-  rows.push_back(Colour(u"Цвет 1 :"_s, Qt::blue));
-  rows.push_back(Colour(u"Цвет 2 :"_s, Qt::red));
+  rows.push_back(Colour(Ui("Цвет 1 :"), Qt::blue));
+  rows.push_back(Colour(Ui("Цвет 2 :"), Qt::red));
   return Dialog(id, Icon(icon), description, rows, Checks::Relative,
                 [call, colours](const Fields& f) -> Lines {
                   QString line = call + Corners(f);
@@ -58,17 +59,17 @@ Action TwoColours(const QString& id, const char* icon, const QString& descriptio
 
 std::vector<Action> PictureActions() {
   return {
-      Dialog(u"Image157"_s, Icon("draw_sprite"), u"Нарисовать спрайт"_s,
-             {Edit(u"Спрайт :"_s), Edit(u"X :"_s, u"0"_s), Edit(u"Y :"_s, u"0"_s),
-              Edit(u"Кадр :"_s, u"-1"_s)},
+      Dialog(u"Image157"_s, Icon("draw_sprite"), Ui("Нарисовать спрайт"),
+             {Edit(Ui("Спрайт :")), Edit(u"X :"_s, u"0"_s), Edit(u"Y :"_s, u"0"_s),
+              Edit(Ui("Кадр :"), u"-1"_s)},
              Checks::Relative,
              [](const Fields& f) -> Lines {
                return {u"draw_sprite("_s + f.E(1) + u","_s + f.E(4) + u","_s +
                        Point(f, f.E(2), f.E(3)) + u");"_s};
              }),
-      Dialog(u"Image158"_s, Icon("draw_background"), u"Нарисовать фон, один раз или плиткой"_s,
-             {Edit(u"Бэкграунд :"_s), Edit(u"X :"_s, u"0"_s), Edit(u"Y :"_s, u"0"_s),
-              List(u"Плиточный? :"_s, {u"Нет"_s, u"Да"_s})},
+      Dialog(u"Image158"_s, Icon("draw_background"), Ui("Нарисовать фон, один раз или плиткой"),
+             {Edit(Ui("Бэкграунд :")), Edit(u"X :"_s, u"0"_s), Edit(u"Y :"_s, u"0"_s),
+              List(Ui("Плиточный? :"), {Ui("Нет"), Ui("Да")})},
              Checks::Relative,
              [](const Fields& f) -> Lines {
                const QString call =
@@ -76,16 +77,17 @@ std::vector<Action> PictureActions() {
                return {call + f.E(1) + u","_s + Point(f, f.E(2), f.E(3)) + u");"_s};
              }),
       // The text goes between quote marks exactly as typed.
-      Dialog(u"Image159"_s, Icon("draw_text"), u"Нарисовать текст"_s,
-             {Edit(u"Текст :"_s), Edit(u"X :"_s, u"0"_s), Edit(u"Y :"_s, u"0"_s)}, Checks::Relative,
+      Dialog(u"Image159"_s, Icon("draw_text"), Ui("Нарисовать текст"),
+             {Edit(Ui("Текст :")), Edit(u"X :"_s, u"0"_s), Edit(u"Y :"_s, u"0"_s)},
+             Checks::Relative,
              [](const Fields& f) -> Lines {
                return {u"draw_text("_s + Point(f, f.E(2), f.E(3)) + u",\""_s + f.E(1) + u"\");"_s};
              }),
       Dialog(u"Image160"_s, Icon("draw_text_transformed"),
-             u"Нарисовать текст с масштабом и поворотом"_s,
-             {Edit(u"Текст :"_s), Edit(u"X :"_s, u"0"_s), Edit(u"Y :"_s, u"0"_s),
-              Edit(u"X масштаб :"_s, u"1"_s), Edit(u"Y масштаб :"_s, u"1"_s),
-              Edit(u"Угол :"_s, u"0"_s)},
+             Ui("Нарисовать текст с масштабом и поворотом"),
+             {Edit(Ui("Текст :")), Edit(u"X :"_s, u"0"_s), Edit(u"Y :"_s, u"0"_s),
+              Edit(Ui("X масштаб :"), u"1"_s), Edit(Ui("Y масштаб :"), u"1"_s),
+              Edit(Ui("Угол :"), u"0"_s)},
              Checks::Relative,
              [](const Fields& f) -> Lines {
                return {u"draw_text_transformed("_s + Point(f, f.E(2), f.E(3)) + u",\""_s + f.E(1) +
@@ -97,25 +99,25 @@ std::vector<Action> PictureActions() {
 std::vector<Action> ShapeActions() {
   const std::vector<Row> line = CornerRows({u"x1 :"_s, u"y1 :"_s, u"x2 :"_s, u"y2 :"_s});
   std::vector<Row> arrow = line;
-  arrow.push_back(Edit(u"Размер конца :"_s, u"12"_s));
+  arrow.push_back(Edit(Ui("Размер конца :"), u"12"_s));
   return {
-      Shape(u"Image161"_s, "draw_rectangle", u"Нарисовать прямоугольник"_s, u"draw_rectangle("_s),
+      Shape(u"Image161"_s, "draw_rectangle", Ui("Нарисовать прямоугольник"), u"draw_rectangle("_s),
       // The corners' colours go top left, top right, bottom right, bottom left.
       TwoColours(u"Image162"_s, "draw_rectangle_across",
-                 u"Нарисовать прямоугольник с переходом цвета слева направо"_s,
+                 Ui("Нарисовать прямоугольник с переходом цвета слева направо"),
                  u"draw_rectangle_color("_s, {5, 6, 6, 5}),
       TwoColours(u"Image163"_s, "draw_rectangle_down",
-                 u"Нарисовать прямоугольник с переходом цвета сверху вниз"_s,
+                 Ui("Нарисовать прямоугольник с переходом цвета сверху вниз"),
                  u"draw_rectangle_color("_s, {5, 5, 6, 6}),
-      Shape(u"Image164"_s, "draw_ellipse", u"Нарисовать эллипс"_s, u"draw_ellipse("_s),
+      Shape(u"Image164"_s, "draw_ellipse", Ui("Нарисовать эллипс"), u"draw_ellipse("_s),
       // The centre's colour first, then the rim's.
       TwoColours(u"Image165"_s, "draw_ellipse_colours",
-                 u"Нарисовать эллипс с переходом цвета от центра к краю"_s,
+                 Ui("Нарисовать эллипс с переходом цвета от центра к краю"),
                  u"draw_ellipse_color("_s, {6, 5}),
-      Dialog(u"Image166"_s, Icon("draw_line"), u"Нарисовать линию"_s, line, Checks::Relative,
+      Dialog(u"Image166"_s, Icon("draw_line"), Ui("Нарисовать линию"), line, Checks::Relative,
              [](const Fields& f) -> Lines { return {u"draw_line("_s + Corners(f) + u");"_s}; }),
       // A line with a head at its end: GML's arrow, the head sized by row 5.
-      Dialog(u"Image167"_s, Icon("draw_arrow"), u"Нарисовать стрелку"_s, arrow, Checks::Relative,
+      Dialog(u"Image167"_s, Icon("draw_arrow"), Ui("Нарисовать стрелку"), arrow, Checks::Relative,
              [](const Fields& f) -> Lines {
                return {u"draw_arrow("_s + Corners(f) + u","_s + f.E(5) + u");"_s};
              }),
@@ -125,20 +127,21 @@ std::vector<Action> ShapeActions() {
 std::vector<Action> SettingActions() {
   return {
       // A colour row without a caption, white unless a colour is picked.
-      Dialog(u"Image168"_s, Icon("settings_colour"), u"Задать цвет рисования"_s,
+      Dialog(u"Image168"_s, Icon("settings_colour"), Ui("Задать цвет рисования"),
              {Colour(QString())}, Checks::None,
              [](const Fields& f) -> Lines { return {u"draw_set_color("_s + f.K(1) + u");"_s}; }),
       // The font is a resource name typed into row 1, not a font picked here.
-      Dialog(u"Image169"_s, Icon("settings_font"), u"Задать шрифт и выравнивание текста"_s,
-             {Edit(u"Шрифт :"_s), List(u"Выравнивание :"_s, {u"Лево"_s, u"Центр"_s, u"Право"_s})},
-             Checks::None,
-             [](const Fields& f) -> Lines {
-               static const QStringList kAlign = {u"fa_left"_s, u"fa_center"_s, u"fa_right"_s};
-               return {u"draw_set_font("_s + f.E(1) + u");"_s,
-                       u"draw_set_halign("_s + kAlign.value(f.I(2)) + u");"_s};
-             }),
-      Dialog(u"Image170"_s, Icon("settings_fullscreen"), u"Включить или выключить полный экран"_s,
-             {List(u"Полный экран? :"_s, {u"Нет"_s, u"Да"_s})}, Checks::None,
+      Dialog(
+          u"Image169"_s, Icon("settings_font"), Ui("Задать шрифт и выравнивание текста"),
+          {Edit(Ui("Шрифт :")), List(Ui("Выравнивание :"), {Ui("Лево"), Ui("Центр"), Ui("Право")})},
+          Checks::None,
+          [](const Fields& f) -> Lines {
+            static const QStringList kAlign = {u"fa_left"_s, u"fa_center"_s, u"fa_right"_s};
+            return {u"draw_set_font("_s + f.E(1) + u");"_s,
+                    u"draw_set_halign("_s + kAlign.value(f.I(2)) + u");"_s};
+          }),
+      Dialog(u"Image170"_s, Icon("settings_fullscreen"), Ui("Включить или выключить полный экран"),
+             {List(Ui("Полный экран? :"), {Ui("Нет"), Ui("Да")})}, Checks::None,
              [](const Fields& f) -> Lines {
                return {u"window_set_fullscreen("_s + QString::number(f.I(1)) + u");"_s};
              }),
@@ -152,17 +155,19 @@ std::vector<Action> OtherActions() {
                                        u"ef_cloud"_s,     u"ef_rain"_s,  u"ef_snow"_s};
   return {
       // The file name goes out as typed: the edit starts with a quoted string.
-      Dialog(u"Image171"_s, Icon("other_screenshot"), u"Сохранить снимок экрана в файл"_s,
-             {Edit(u"Имя файла :"_s, u"\"скрин.bmp\""_s)}, Checks::None,
+      // Only the name inside the quote marks is marked for translation, since
+      // a translation's key cannot hold a quote mark.
+      Dialog(u"Image171"_s, Icon("other_screenshot"), Ui("Сохранить снимок экрана в файл"),
+             {Edit(Ui("Имя файла :"), u"\""_s + Ui("скрин.bmp") + u"\""_s)}, Checks::None,
              [](const Fields& f) -> Lines { return {u"screen_save("_s + f.E(1) + u");"_s}; }),
-      Dialog(u"Image172"_s, Icon("other_effect"), u"Создать эффект под или над объектами"_s,
-             {List(u"Тип :"_s, {u"Взрыв"_s, u"Кольцо"_s, u"Эллипс"_s, u"Фейерверк"_s, u"Дым"_s,
-                                u"Восходящий дым"_s, u"Звезда"_s, u"Искра"_s, u"Вспышка"_s,
-                                u"Облако"_s, u"Дождь"_s, u"Снег"_s}),
+      Dialog(u"Image172"_s, Icon("other_effect"), Ui("Создать эффект под или над объектами"),
+             {List(Ui("Тип :"), {Ui("Взрыв"), Ui("Кольцо"), Ui("Эллипс"), Ui("Фейерверк"),
+                                 Ui("Дым"), Ui("Восходящий дым"), Ui("Звезда"), Ui("Искра"),
+                                 Ui("Вспышка"), Ui("Облако"), Ui("Дождь"), Ui("Снег")}),
               Edit(u"X :"_s, u"0"_s), Edit(u"Y :"_s, u"0"_s),
-              List(u"Размер :"_s, {u"Маленький"_s, u"Средний"_s, u"Большой"_s}, 1),
-              Colour(u"Цвет :"_s),
-              List(u"Расположение :"_s, {u"Ниже объектов"_s, u"Выше объектов"_s})},
+              List(Ui("Размер :"), {Ui("Маленький"), Ui("Средний"), Ui("Большой")}, 1),
+              Colour(Ui("Цвет :")),
+              List(Ui("Расположение :"), {Ui("Ниже объектов"), Ui("Выше объектов")})},
              Checks::RelativeChecked,
              [](const Fields& f) -> Lines {
                const QString layer = f.I(6) == 1 ? u"above("_s : u"below("_s;

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "i18n/Tr.h"
+
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
@@ -30,15 +32,15 @@ Group OwnGroup(const QString& caption, QPoint caption_pos, QRect frame, QPoint f
 }  // namespace
 
 Tab DrawTab() {
-  Tab tab = MakeTab(u"Рисование"_s, u"draw"_s, u"Background5"_s, u"Image156"_s);
+  Tab tab = MakeTab(Ui("Рисование"), u"draw"_s, u"Background5"_s, u"Image156"_s);
   tab.groups = {
-      OwnGroup(u"Рисование"_s, {5, 5}, QRect(5, 20, 126, 96), {10, 25},
+      OwnGroup(Ui("Рисование"), {5, 5}, QRect(5, 20, 126, 96), {10, 25},
                {{"Image157", "Image158", "Image159", "Image160"},
                 {"Image161", "Image162", "Image163", "Image164"},
                 {"Image165", "Image166", "Image167"}}),
-      OwnGroup(u"Установки"_s, {140, 5}, QRect(140, 20, 96, 36), {145, 25},
+      OwnGroup(Ui("Установки"), {140, 5}, QRect(140, 20, 96, 36), {145, 25},
                {{"Image168", "Image169", "Image170"}}),
-      OwnGroup(u"Остальное"_s, {140, 65}, QRect(140, 80, 66, 36), {145, 85},
+      OwnGroup(Ui("Остальное"), {140, 65}, QRect(140, 80, 66, 36), {145, 85},
                {{"Image171", "Image172"}}),
   };
   return tab;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actions/ScriptActions.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,17 +38,17 @@ Group GridGroup(const QString& caption, QPoint caption_pos, QRect frame,
 }  // namespace
 
 Tab ExtraTab() {
-  Tab tab = MakeTab(u"Экстра"_s, u"extra"_s, u"Background6"_s, u"Image155"_s);
+  Tab tab = MakeTab(Ui("Экстра"), u"extra"_s, u"Background6"_s, u"Image155"_s);
   tab.groups = {
       // The particle group stands closer than the others: a 30-pixel pitch.
-      GridGroup(u"Частицы"_s, {0, 0}, {0, 16, 131, 130}, {10, 40, 70, 100}, {25, 55, 85, 115},
+      GridGroup(Ui("Частицы"), {0, 0}, {0, 16, 131, 130}, {10, 40, 70, 100}, {25, 55, 85, 115},
                 {{"Image131", "Image132", "Image134", "Image140"},
                  {"Image135", "Image136", "Image137", "Image141"},
                  {"Image139", "Image138", "Image133", "Image142"},
                  {nullptr, nullptr, nullptr, "Image143"}}),
       GridGroup(u"CD"_s, {0, 160}, {0, 176, 102, 73}, {8, 40, 72}, {184, 216},
                 {{"Image144", "Image145", "Image146"}, {"Image149", "Image148", "Image147"}}),
-      GridGroup(u"Остальное"_s, {112, 160}, {112, 176, 73, 41}, {120, 152}, {184},
+      GridGroup(Ui("Остальное"), {112, 160}, {112, 176, 73, 41}, {120, 152}, {184},
                 {{"Image153", "Image152"}}),
       ScriptGroup({224, 0}, {224, 16},
                   {u"Image113"_s, u"Image116"_s, u"Image125"_s, u"Image128"_s, u"Image129"_s,
