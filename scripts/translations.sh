@@ -45,9 +45,13 @@ languages=(en)
 run_lupdate() {  # TS AREA [options]
   local ts=$1 area=$2
   shift 2
+  # Its warnings that the messages have no source text are expected: the
+  # Russian text is the id. Anything else it says is shown.
   # shellcheck disable=SC2046
   "$lupdate" -silent -locations none -source-language ru -target-language "${language}" \
-    -tr-function-alias QT_TRID_NOOP+=Tr,QT_TRID_NOOP+=Ui "$@" $(sources "$area") -ts "$ts"
+    -tr-function-alias QT_TRID_NOOP+=Tr,QT_TRID_NOOP+=Ui "$@" $(sources "$area") -ts "$ts" \
+    2> >(grep -v -e 'has no source' -e '^[^ ]*$' >&2 || true)
+  perl scripts/ts-ids.pl "$ts"
 }
 
 case ${1:-} in
@@ -84,7 +88,28 @@ case ${1:-} in
           failed=1
         fi
       done
-      report=$("$lrelease" -idbased translations/"$language"/*.ts -qm "$work/$language.qm")
+      # One text, one translation, whichever area it is in.
+      conflicts=$(perl -0777 -ne '
+          while (/<message id="(.*?)">.*?<translation[^>]*>(.*?)<\/translation>/gs) {
+            my ($id, $text) = ($1, $2);
+            $text =~ s/&apos;/\x27/g; $text =~ s/&quot;/"/g;
+            $seen{$id}{$text}{$ARGV} = 1;
+          }
+          END {
+            for my $id (sort keys %seen) {
+              next if keys %{$seen{$id}} < 2;
+              print "  $id: ", join(" / ", map { "$_ (" . join(", ", sort keys %{$seen{$id}{$_}}) . ")" }
+                                  sort keys %{$seen{$id}}), "\n";
+            }
+          }' translations/"$language"/*.ts)
+      if [ -n "$conflicts" ]; then
+        echo "translations/$language: one text translated differently in different areas:"
+        echo "$conflicts"
+        failed=1
+      fi
+      # The same text in several areas is merged; lrelease lists each such one.
+      report=$("$lrelease" -idbased translations/"$language"/*.ts -qm "$work/$language.qm" \
+        2> >(grep -v -e '^\* ID' -e '^$' -e 'dropping duplicate' >&2 || true))
       echo "$language: $(echo "$report" | grep -E 'Generated|Ignored|unfinished' | tr -s ' ' | tr '\n' ' ')"
       if echo "$report" | grep -qE '[1-9][0-9]* unfinished|Ignored [1-9]'; then failed=1; fi
     done
