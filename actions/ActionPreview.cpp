@@ -13,6 +13,8 @@
 
 #include "hints/GmlLexer.h"
 #include "hints/HighlightStyle.h"
+#include "i18n/LiveText.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -110,7 +112,8 @@ ActionPreview::ActionPreview(QWidget* parent) : QWidget(parent) {
   rule->setFrameShadow(QFrame::Sunken);
   rule->setGeometry(5, 2, 375, 2);
 
-  caption_ = new QLabel(u"Будет вставлено:"_s, this);
+  caption_ = new QLabel(this);
+  SetShown(caption_, "text", Ui("Будет вставлено:"));
   caption_->setGeometry(5, 8, 375, 14);
 
   view_ = new PreviewText(this);
@@ -125,7 +128,7 @@ ActionPreview::ActionPreview(QWidget* parent) : QWidget(parent) {
   // use for Enter or Esc, which stay with the dialog's buttons.
   view_->setFocusPolicy(Qt::ClickFocus);
   view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  view_->setAccessibleName(u"Будет вставлено"_s);
+  SetShown(view_, "accessibleName", Ui("Будет вставлено"));
   caption_->setBuddy(view_);
 
   QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);

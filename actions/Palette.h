@@ -11,6 +11,10 @@
 
 namespace vestrel {
 
+// The texts of the palette's tables (captions here, descriptions and rows in
+// Action.h) are Russian, marked with Ui(); the palette and the parameter
+// dialog show them in the chosen language.
+
 // A caption label above a group's frame.
 struct Caption {
   QString text;

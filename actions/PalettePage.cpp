@@ -10,6 +10,7 @@
 #include "actions/Action.h"
 #include "actions/PixelFont.h"
 #include "actions/SvgArt.h"
+#include "i18n/LiveText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -66,8 +67,8 @@ PaletteIcon::PaletteIcon(const IconPlace& place, const QString& picture, const Q
     : QAbstractButton(parent), action_(place.action), icon_(SvgIcon(picture)) {
   setObjectName(place.name);
   setGeometry(QRect(place.pos, place.size));
-  setToolTip(description);
-  setAccessibleName(description);
+  SetShown(this, "toolTip", description);
+  SetShown(this, "accessibleName", description);
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);
   // Clicking leaves the keyboard focus in the editor; Tab still reaches the icon.
@@ -171,11 +172,13 @@ PalettePage::PalettePage(const Tab& tab, const QString& site_address, QWidget* p
     auto* frame = new Bevel(this);
     frame->setGeometry(group.frame);
     for (const Caption& caption : group.captions) {
-      auto* label = new QLabel(caption.text, this);
+      auto* label = new QLabel(this);
+      SetShown(label, "text", caption.text);
       label->setFont(caption_font);
       label->setAttribute(Qt::WA_TranslucentBackground);
       label->move(caption.pos);
       label->adjustSize();
+      captions_ << label;
     }
   }
   // Each group's icons, with the group's frame.
@@ -270,6 +273,13 @@ void PalettePage::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(frame.right() - w + 1, frame.top() + w, w, frame.height() - 2 * w),
                      colour);
   }
+}
+
+void PalettePage::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The captions have their new texts already: each takes the size of its own.
+  if (event->type() == QEvent::LanguageChange)
+    for (QLabel* label : captions_) label->adjustSize();
 }
 
 void PalettePage::resizeEvent(QResizeEvent*) {

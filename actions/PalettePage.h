@@ -7,10 +7,13 @@
 #include "actions/Palette.h"
 #include "actions/SvgPicture.h"
 
+class QLabel;
+
 namespace vestrel {
 
 // One icon of the palette: draws its action's picture, shows the action's
-// description as tooltip, and reacts to the mouse and the keyboard. A click
+// description (Russian, shown in the chosen language) as tooltip and
+// accessible name, and reacts to the mouse and the keyboard. A click
 // leaves the keyboard focus where it was; Tab, F6 (the notebook's FocusPage)
 // and the arrow keys bring it here. Enter and Space run the icon as a click
 // does; the arrow keys, Home and End go to another icon of its page.
@@ -91,6 +94,7 @@ class PalettePage : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QRect BackgroundRect() const;
@@ -99,7 +103,8 @@ class PalettePage : public QWidget {
   QString background_;
   PaletteLogo* logo_;
   QList<PaletteIcon*> reading_order_;
-  int content_height_ = 0;  // down to the lowest caption, frame or icon
+  QList<QLabel*> captions_;  // the groups' captions
+  int content_height_ = 0;   // down to the lowest caption, frame or icon
   bool logo_visible_ = true;
   bool painted_ = false;
 };

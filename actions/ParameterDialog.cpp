@@ -16,6 +16,8 @@
 #include "actions/Insertion.h"
 #include "actions/PixelFont.h"
 #include "actions/SvgArt.h"
+#include "i18n/LiveText.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +34,7 @@ QFont DefaultPickerFont() {
 
 }  // namespace
 
-const QString ParameterDialog::kFontSample = u"AaBbCc АаБбВв"_s;
+const QString ParameterDialog::kFontSample = Ui("AaBbCc АаБбВв");
 
 ParameterDialog::ParameterDialog(QPlainTextEdit* target, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -74,8 +76,8 @@ ParameterDialog::ParameterDialog(QPlainTextEdit* target, QWidget* parent)
     auto* colour = new QToolButton(this);
     colour->setObjectName(u"SpeedButton%1"_s.arg(n));
     colour->setGeometry(button_left, top, 23, 21);
-    colour->setToolTip(u"Выбрать цвет..."_s);
-    colour->setAccessibleName(u"Выбрать цвет"_s);
+    SetShown(colour, "toolTip", Ui("Выбрать цвет..."));
+    SetShown(colour, "accessibleName", Ui("Выбрать цвет"));
     colour->setIcon(colour_icon);
     colour->setFocusPolicy(Qt::TabFocus);
     connect(colour, &QToolButton::clicked, this, [this, n] { ColourButtonClick(n); });
@@ -84,34 +86,37 @@ ParameterDialog::ParameterDialog(QPlainTextEdit* target, QWidget* parent)
     auto* font = new QToolButton(this);
     font->setObjectName(u"SpeedButton%1"_s.arg(n + 6));
     font->setGeometry(button_left, top, 23, 21);
-    font->setToolTip(u"Выбрать шрифт..."_s);
-    font->setAccessibleName(u"Выбрать шрифт"_s);
+    SetShown(font, "toolTip", Ui("Выбрать шрифт..."));
+    SetShown(font, "accessibleName", Ui("Выбрать шрифт"));
     font->setIcon(font_icon);
     font->setFocusPolicy(Qt::TabFocus);
     connect(font, &QToolButton::clicked, this, [this, n] { FontButtonClick(n); });
     speed_buttons_[i + 6] = font;
   }
 
-  not_ = new QCheckBox(u"НЕ"_s, this);
+  not_ = new QCheckBox(this);
+  SetShown(not_, "text", Ui("НЕ"));
   not_->setObjectName(u"Not2Btn"_s);
   not_->setGeometry(5, 190, 97, 17);
-  relative_ = new QCheckBox(u"ОТНОСИТЕЛЬНО"_s, this);
+  relative_ = new QCheckBox(this);
+  SetShown(relative_, "text", Ui("ОТНОСИТЕЛЬНО"));
   relative_->setObjectName(u"Relative2Btn"_s);
   relative_->setGeometry(105, 189, 116, 17);
 
-  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"ОК"_s, this);
+  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
+  SetShown(ok_, "text", Ui("ОК"));
   ok_->setObjectName(u"BitBtn1"_s);
   ok_->setGeometry(5, 215, 75, 25);
-  ok_->setToolTip(u"Ок"_s);
+  SetShown(ok_, "toolTip", Ui("Ок"));
   ok_->setDefault(true);
   ok_->setAutoDefault(true);
   connect(ok_, &QPushButton::clicked, this, &ParameterDialog::AcceptParameters);
 
-  cancel_ =
-      new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"Отмена"_s, this);
+  cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
+  SetShown(cancel_, "text", Ui("Отмена"));
   cancel_->setObjectName(u"BitBtn2"_s);
   cancel_->setGeometry(85, 215, 75, 25);
-  cancel_->setToolTip(u"Отмена"_s);
+  SetShown(cancel_, "toolTip", Ui("Отмена"));
   cancel_->setAutoDefault(false);
   connect(cancel_, &QPushButton::clicked, this, &ParameterDialog::reject);
 
@@ -188,16 +193,17 @@ void ParameterDialog::Configure(const Action& action) {
   for (const Row& row : action.rows) {
     const int n = row.number;
     if (!row.caption.isEmpty()) {
-      Label(n)->setText(row.caption);
+      Label(n)->setText(Shown(row.caption));
       Label(n)->show();
     }
     switch (row.kind) {
       case Row::Kind::Edit:
-        Edit(n)->setText(row.text);
+        Edit(n)->setText(Shown(row.text));
         Edit(n)->show();
         break;
       case Row::Kind::List:
-        ComboBox(n)->addItems(row.items);
+        // Shown in the chosen language; the generator reads the position.
+        for (const QString& item : row.items) ComboBox(n)->addItem(Shown(item));
         ComboBox(n)->setCurrentIndex(row.items.isEmpty() ? -1 : row.selected);
         ComboBox(n)->show();
         break;
@@ -220,7 +226,7 @@ void ParameterDialog::Configure(const Action& action) {
   relative_->setVisible(Has(action.checks, Checks::Relative));
   relative_->setChecked(Has(action.checks, Checks::RelativeChecked));
   // The title says what the dialog is for: the clicked icon's description.
-  setWindowTitle(action.description);
+  setWindowTitle(Shown(action.description));
   pending_ = &action;
   preview_held_ = false;
   UpdatePreview();
@@ -318,7 +324,7 @@ void ParameterDialog::FontButtonClick(int n) {
 }
 
 void ParameterDialog::ShowFontSample(int n) {
-  Edit(n)->setText(kFontSample);
+  Edit(n)->setText(Shown(kFontSample));
   // A large font does not fit the edit: show the sample from its start.
   Edit(n)->setCursorPosition(0);
 }

@@ -48,7 +48,7 @@ class ParameterDialog : public QDialog {
   // The dialog's values as the generator reads them.
   Fields Snapshot() const;
 
-  // The sample shown in a font row.
+  // The sample shown in a font row, in Russian; the row shows it translated.
   static const QString kFontSample;
 
   QLabel* Label(int n) const { return labels_.at(n - 1); }

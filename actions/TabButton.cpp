@@ -5,11 +5,13 @@
 #include <QStylePainter>
 #include <QTabBar>
 
+#include "i18n/LiveText.h"
+
 namespace vestrel {
 
 TabButton::TabButton(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
-  setText(caption);
-  setAccessibleName(caption);
+  SetShown(this, "text", caption);
+  SetShown(this, "accessibleName", caption);
   setCheckable(true);
   setFocusPolicy(Qt::TabFocus);
   setAttribute(Qt::WA_Hover);

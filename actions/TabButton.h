@@ -6,7 +6,8 @@
 namespace vestrel {
 
 // One caption of the tabbed notebook, drawn as the style draws tabs; checked
-// while its page is the current one.
+// while its page is the current one. The caption is given in Russian and shown
+// in the chosen language, following a change of it.
 class TabButton : public QAbstractButton {
   Q_OBJECT
 

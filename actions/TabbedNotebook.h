@@ -26,6 +26,8 @@ class TabbedNotebook : public QWidget {
   explicit TabbedNotebook(int tabs_per_row, QWidget* parent = nullptr);
   ~TabbedNotebook() override;
 
+  // `caption` is Russian: the tab shows it in the chosen language, and again
+  // in the new one when the language changes.
   int AddPage(QWidget* page, const QString& caption);
   // A page that `build` makes when it is first shown or asked for, or else
   // from the event loop once the notebook has been drawn, one page per turn.
@@ -35,8 +37,8 @@ class TabbedNotebook : public QWidget {
   int count() const;
   int currentIndex() const;
   void setCurrentIndex(int index);
-  QWidget* widget(int index);  // made first if need be
-  QString tabText(int index) const;
+  QWidget* widget(int index);        // made first if need be
+  QString tabText(int index) const;  // as shown
 
   // Puts the keyboard focus on the page shown: on the widget last focused on
   // that page if it can still take the focus, else on the page's first icon

@@ -1,13 +1,16 @@
 // The palette pages as a whole: every icon wired to an action, drawn with
 // its own artwork, inside its group's frame and clear of every other icon;
 // and a page from the keyboard: the icons' reading order, the arrow keys,
-// Enter and Space, the focus frame.
+// Enter and Space, the focus frame; the palette's and the parameter dialog's
+// texts in the chosen language.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -25,6 +28,8 @@
 #include "actions/RunAction.h"
 #include "actions/ScriptActions.h"
 #include "actions/SvgArt.h"
+#include "actions/TabbedNotebook.h"
+#include "i18n/Language.h"
 
 using namespace Qt::StringLiterals;
 
@@ -400,6 +405,53 @@ class PaletteTest : public QObject {
                            std::abs(under.blue() - mark.blue());
       QVERIFY2(distance > 150, qPrintable(at + u": "_s + under.name()));
     }
+  }
+
+  // A change of language reaches the tab caption, the group caption, the
+  // icons' tooltips and accessible names and the open dialog's checkboxes at
+  // once; the dialog shows a newly chosen action in the language chosen.
+  void textsFollowTheLanguage() {
+    Tab tab = MakeTab(u"Скрипт"_s, u"move"_s, u"Background1"_s, u"Image23"_s);
+    tab.groups.push_back(ScriptGroup({230, 6}, {228, 20},
+                                     {u"S1"_s, u"S2"_s, u"S3"_s, u"S4"_s, u"S5"_s, u"S6"_s, u"S7"_s,
+                                      u"S8"_s, u"S9"_s, u"S10"_s}));
+    TabbedNotebook notebook(3);
+    auto* page = new PalettePage(tab, u"https://example.org"_s);
+    notebook.AddPage(page, tab.caption);
+    PaletteIcon* icon = page->findChild<PaletteIcon*>(u"S6"_s);  // Image29
+    QLabel* caption = page->findChild<QLabel*>();
+    QPlainTextEdit editor;
+    ParameterDialog dialog(&editor);
+    dialog.Configure(*FindAction(u"Image29"_s));
+
+    const auto back = qScopeGuard([] { ActiveLanguage::Instance().SetChoice(Language::Russian); });
+    // The tab, the group, the icon's tooltip and accessible name, the
+    // checkboxes, the dialog's title and its first row.
+    auto shown = [&] {
+      return QStringList{notebook.tabText(0),      caption->text(),
+                         icon->toolTip(),          icon->accessibleName(),
+                         dialog.Not2Btn()->text(), dialog.Relative2Btn()->text(),
+                         dialog.windowTitle(),     dialog.Label(1)->text()};
+    };
+    auto reopen = [&] {
+      dialog.ResetActionDialog();
+      dialog.Configure(*FindAction(u"Image29"_s));
+    };
+
+    ActiveLanguage::Instance().SetChoice(Language::English);
+    reopen();
+    const QString set = u"Set the value of a variable"_s;
+    QCOMPARE(shown(), QStringList({u"Script"_s, u"Script"_s, set, set, u"NOT"_s, u"RELATIVE"_s, set,
+                                   u"Expression:"_s}));
+    // The caption takes the size of its new text.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(caption->size(), caption->sizeHint());
+
+    ActiveLanguage::Instance().SetChoice(Language::Russian);
+    reopen();
+    const QString russian_set = u"Задать значение переменной"_s;
+    QCOMPARE(shown(), QStringList({u"Скрипт"_s, u"Скрипт"_s, russian_set, russian_set, u"НЕ"_s,
+                                   u"ОТНОСИТЕЛЬНО"_s, russian_set, u"Выражение:"_s}));
   }
 };
 
