@@ -155,10 +155,8 @@ std::vector<Action> OtherActions() {
                                        u"ef_cloud"_s,     u"ef_rain"_s,  u"ef_snow"_s};
   return {
       // The file name goes out as typed: the edit starts with a quoted string.
-      // Only the name inside the quote marks is marked for translation, since
-      // a translation's key cannot hold a quote mark.
       Dialog(u"Image171"_s, Icon("other_screenshot"), Ui("Сохранить снимок экрана в файл"),
-             {Edit(Ui("Имя файла :"), u"\""_s + Ui("скрин.bmp") + u"\""_s)}, Checks::None,
+             {Edit(Ui("Имя файла :"), Ui("\"скрин.bmp\""))}, Checks::None,
              [](const Fields& f) -> Lines { return {u"screen_save("_s + f.E(1) + u");"_s}; }),
       Dialog(u"Image172"_s, Icon("other_effect"), Ui("Создать эффект под или над объектами"),
              {List(Ui("Тип :"), {Ui("Взрыв"), Ui("Кольцо"), Ui("Эллипс"), Ui("Фейерверк"),

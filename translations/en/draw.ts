@@ -247,9 +247,9 @@
         <source></source>
         <translation>Other</translation>
     </message>
-    <message id="скрин.bmp">
+    <message id="&quot;скрин.bmp&quot;">
         <source></source>
-        <translation>screenshot.bmp</translation>
+        <translation>&quot;screenshot.bmp&quot;</translation>
     </message>
 </context>
 </TS>
