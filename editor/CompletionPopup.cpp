@@ -17,6 +17,7 @@
 #include "hints/Completions.h"
 #include "hints/GameMakerVersion.h"
 #include "hints/HighlightStyle.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,19 +45,20 @@ QString Shown(std::string_view entry) {
   return Latin1(entry);
 }
 
+// The kind of a name, in the chosen language.
 QString KindLabel(EntryKind kind) {
   switch (kind) {
     case EntryKind::Function:
-      return u"функция"_s;
+      return Tr("функция");
     case EntryKind::Variable:
-      return u"переменная"_s;
+      return Tr("переменная");
     case EntryKind::ReadOnlyVariable:
     case EntryKind::ReadOnlyArray:
-      return u"только чтение"_s;
+      return Tr("только чтение");
     case EntryKind::Constant:
-      return u"константа"_s;
+      return Tr("константа");
     case EntryKind::Array:
-      return u"массив"_s;
+      return Tr("массив");
   }
   return {};
 }
@@ -69,7 +71,12 @@ QFont KindFont(const QFont& font) {
 
 // Room for the widest kind.
 int KindLabelWidth(const QFont& font) {
-  return QFontMetrics(KindFont(font)).horizontalAdvance(KindLabel(EntryKind::ReadOnlyVariable));
+  const QFontMetrics metrics(KindFont(font));
+  int widest = 0;
+  for (EntryKind kind : {EntryKind::Function, EntryKind::Variable, EntryKind::ReadOnlyVariable,
+                         EntryKind::Constant, EntryKind::Array})
+    widest = std::max(widest, metrics.horizontalAdvance(KindLabel(kind)));
+  return widest;
 }
 
 // The editor's colour for names of the kind.

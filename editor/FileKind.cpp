@@ -3,6 +3,8 @@
 #include <QMimeDatabase>
 #include <QMimeType>
 
+#include "i18n/Tr.h"
+
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
@@ -20,28 +22,28 @@ bool InheritsAny(const QMimeType& type, std::initializer_list<QString> names) {
   return false;
 }
 
-// The kind of file in Russian: the MIME database's own descriptions follow the
-// system's language, while the program speaks Russian everywhere.
-QString KindInRussian(const QMimeType& type) {
+// The kind of file in the program's language: the MIME database's own
+// descriptions follow the system's language, which need not be the one chosen.
+QString KindName(const QMimeType& type) {
   const QString name = type.name();
-  if (name.startsWith(u"image/"_s)) return u"изображение"_s;
-  if (name.startsWith(u"audio/"_s)) return u"звукозапись"_s;
-  if (name.startsWith(u"video/"_s)) return u"видеозапись"_s;
-  if (name.startsWith(u"font/"_s) || name.contains(u"font"_s)) return u"шрифт"_s;
+  if (name.startsWith(u"image/"_s)) return Tr("изображение");
+  if (name.startsWith(u"audio/"_s)) return Tr("звукозапись");
+  if (name.startsWith(u"video/"_s)) return Tr("видеозапись");
+  if (name.startsWith(u"font/"_s) || name.contains(u"font"_s)) return Tr("шрифт");
   if (InheritsAny(type, {u"application/pdf"_s, u"application/postscript"_s}))
-    return u"документ для печати"_s;
+    return Tr("документ для печати");
   if (InheritsAny(type, {u"application/x-executable"_s, u"application/x-sharedlib"_s,
                          u"application/x-ms-dos-executable"_s, u"application/x-msdownload"_s,
                          u"application/x-object"_s, u"application/x-mach-binary"_s,
                          u"application/x-java"_s}))
-    return u"программа"_s;
+    return Tr("программа");
   if (InheritsAny(
           type, {u"application/zip"_s, u"application/x-tar"_s, u"application/gzip"_s,
                  u"application/x-7z-compressed"_s, u"application/vnd.rar"_s, u"application/x-rar"_s,
                  u"application/x-xz"_s, u"application/x-bzip"_s, u"application/x-bzip2"_s,
                  u"application/zstd"_s, u"application/x-compress"_s, u"application/x-cd-image"_s}))
-    return u"архив"_s;
-  return u"двоичный файл"_s;
+    return Tr("архив");
+  return Tr("двоичный файл");
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ std::optional<QString> NonTextKind(QByteArrayView head) {
       QByteArray::fromRawData(head.data(), std::min(head.size(), kFileKindProbeBytes)));
   // The default type (application/octet-stream) means that no magic matched.
   if (!type.isValid() || type.isDefault() || IsText(type)) return std::nullopt;
-  return u"%1 (%2)"_s.arg(KindInRussian(type), type.name());
+  return u"%1 (%2)"_s.arg(KindName(type), type.name());
 }
 
 }  // namespace vestrel

@@ -16,6 +16,8 @@
 #include <algorithm>
 
 #include "editor/CodeEditor.h"
+#include "i18n/LiveText.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -31,20 +33,27 @@ constexpr auto kRecountDelay = 300ms;
 // More marks than this in view would only slow painting down.
 constexpr qsizetype kMostHighlights = 1000;
 
-QPushButton* BarButton(const QString& text, const QString& name, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
+// Styles make text buttons at least 80 pixels wide; at the window's smallest
+// size the fields need that room more.
+void FitWidth(QPushButton* button) {
+  button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 12);
+}
+
+// `russian` is the button's text, marked for translation by the caller.
+QPushButton* BarButton(const QString& russian, const QString& name, QWidget* parent) {
+  auto* button = new QPushButton(parent);
+  SetShown(button, "text", russian);
   button->setObjectName(name);
   button->setAutoDefault(false);
   // A click leaves the focus in the field, so Enter goes on searching.
   button->setFocusPolicy(Qt::TabFocus);
-  // Styles make text buttons at least 80 pixels wide; at the window's
-  // smallest size the fields need that room more.
-  button->setMinimumWidth(button->fontMetrics().horizontalAdvance(text) + 12);
+  FitWidth(button);
   return button;
 }
 
-QCheckBox* Option(const QString& text, const QString& name, QWidget* parent) {
-  auto* box = new QCheckBox(text, parent);
+QCheckBox* Option(const QString& russian, const QString& name, QWidget* parent) {
+  auto* box = new QCheckBox(parent);
+  SetShown(box, "text", russian);
   box->setObjectName(name);
   return box;
 }
@@ -74,34 +83,32 @@ FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent)
   // narrow enough for the editor at the window's smallest size.
   find_field_ = new QLineEdit(this);
   find_field_->setObjectName(u"FindField"_s);
-  find_field_->setPlaceholderText(u"Найти"_s);
-  find_field_->setAccessibleName(u"Найти"_s);
+  SetShown(find_field_, "placeholderText", Ui("Найти"));
+  SetShown(find_field_, "accessibleName", Ui("Найти"));
   count_ = new QLabel(this);
   count_->setObjectName(u"FindCount"_s);
   count_->setAlignment(Qt::AlignCenter);
-  auto* next = BarButton(u"Далее"_s, u"FindNextButton"_s, this);
-  next->setToolTip(u"Найти далее (%1)"_s.arg(QKeySequence(Qt::Key_F3).toString()));
-  auto* previous = BarButton(u"Назад"_s, u"FindPreviousButton"_s, this);
-  previous->setToolTip(u"Найти назад (%1)"_s.arg(QKeySequence(Qt::SHIFT | Qt::Key_F3).toString()));
+  next_ = BarButton(Ui("Далее"), u"FindNextButton"_s, this);
+  previous_ = BarButton(Ui("Назад"), u"FindPreviousButton"_s, this);
   auto* close = new QToolButton(this);
   close->setObjectName(u"CloseFindBar"_s);
   close->setAutoRaise(true);
   close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-  close->setToolTip(u"Закрыть (Esc)"_s);
-  close->setAccessibleName(u"Закрыть"_s);
+  SetShown(close, "toolTip", Ui("Закрыть (Esc)"));
+  SetShown(close, "accessibleName", Ui("Закрыть"));
   close->setFocusPolicy(Qt::TabFocus);
   grid->addWidget(find_field_, 0, 0);
   grid->addWidget(count_, 0, 1);
-  grid->addWidget(next, 0, 2);
-  grid->addWidget(previous, 0, 3);
+  grid->addWidget(next_, 0, 2);
+  grid->addWidget(previous_, 0, 3);
   grid->addWidget(close, 0, 4);
 
   replace_field_ = new QLineEdit(this);
   replace_field_->setObjectName(u"ReplaceField"_s);
-  replace_field_->setPlaceholderText(u"Заменить на"_s);
-  replace_field_->setAccessibleName(u"Заменить на"_s);
-  replace_ = BarButton(u"Заменить"_s, u"ReplaceButton"_s, this);
-  replace_all_ = BarButton(u"Заменить все"_s, u"ReplaceAllButton"_s, this);
+  SetShown(replace_field_, "placeholderText", Ui("Заменить на"));
+  SetShown(replace_field_, "accessibleName", Ui("Заменить на"));
+  replace_ = BarButton(Ui("Заменить"), u"ReplaceButton"_s, this);
+  replace_all_ = BarButton(Ui("Заменить все"), u"ReplaceAllButton"_s, this);
   grid->addWidget(replace_field_, 1, 0, 1, 2);
   grid->addWidget(replace_, 1, 2);
   grid->addWidget(replace_all_, 1, 3, 1, 2);
@@ -111,14 +118,14 @@ FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent)
   auto* options = new QGridLayout;
   options->setHorizontalSpacing(8);
   options->setVerticalSpacing(0);
-  match_case_ = Option(u"Учитывать регистр"_s, u"MatchCase"_s, this);
-  whole_word_ = Option(u"Слово целиком"_s, u"WholeWord"_s, this);
-  whole_word_->setToolTip(u"Не искать внутри имён: «hp» не найдётся в «hp_max»"_s);
-  regex_ = Option(u"Регулярное выражение"_s, u"RegularExpression"_s, this);
-  regex_->setToolTip(
-      u"Искать по шаблону; в замене \\1…\\9 — найденные группы, \\0 — всё найденное"_s);
-  wrap_around_ = Option(u"По кругу"_s, u"WrapAround"_s, this);
-  wrap_around_->setToolTip(u"Дойдя до конца, искать с начала (и наоборот)"_s);
+  match_case_ = Option(Ui("Учитывать регистр"), u"MatchCase"_s, this);
+  whole_word_ = Option(Ui("Слово целиком"), u"WholeWord"_s, this);
+  SetShown(whole_word_, "toolTip", Ui("Не искать внутри имён: «hp» не найдётся в «hp_max»"));
+  regex_ = Option(Ui("Регулярное выражение"), u"RegularExpression"_s, this);
+  SetShown(regex_, "toolTip",
+           Ui("Искать по шаблону; в замене \\1…\\9 — найденные группы, \\0 — всё найденное"));
+  wrap_around_ = Option(Ui("По кругу"), u"WrapAround"_s, this);
+  SetShown(wrap_around_, "toolTip", Ui("Дойдя до конца, искать с начала (и наоборот)"));
   wrap_around_->setChecked(true);
   options->addWidget(match_case_, 0, 0);
   options->addWidget(whole_word_, 0, 1);
@@ -133,19 +140,19 @@ FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent)
   grid->addWidget(status_, 3, 0, 1, 5);
   grid->setColumnStretch(0, 1);
 
-  connect(next, &QPushButton::clicked, this, &FindBar::FindNext);
-  connect(previous, &QPushButton::clicked, this, &FindBar::FindPrevious);
+  connect(next_, &QPushButton::clicked, this, &FindBar::FindNext);
+  connect(previous_, &QPushButton::clicked, this, &FindBar::FindPrevious);
   connect(replace_, &QPushButton::clicked, this, &FindBar::Replace);
   connect(replace_all_, &QPushButton::clicked, this, &FindBar::ReplaceAll);
   connect(close, &QToolButton::clicked, this, &FindBar::Close);
   connect(find_field_, &QLineEdit::textChanged, this, &FindBar::PatternChanged);
   for (QCheckBox* box : {match_case_, whole_word_, regex_})
     connect(box, &QCheckBox::toggled, this, &FindBar::PatternChanged);
-  connect(wrap_around_, &QCheckBox::toggled, this, [this] { ShowStatus(QString(), false); });
+  connect(wrap_around_, &QCheckBox::toggled, this, [this] { ShowStatus({}, false); });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &FindBar::Close);
   escape->setContext(Qt::WidgetWithChildrenShortcut);
   // Tab goes from the search text to the replacement, then to the buttons.
-  QWidget* order[] = {find_field_, replace_field_, next,   previous,     replace_, replace_all_,
+  QWidget* order[] = {find_field_, replace_field_, next_,  previous_,    replace_, replace_all_,
                       match_case_, whole_word_,    regex_, wrap_around_, close};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   find_field_->installEventFilter(this);
@@ -170,6 +177,7 @@ FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent)
   connect(editor_, &QPlainTextEdit::selectionChanged, this, &FindBar::ShowPlace);
   connect(editor_, &QObject::destroyed, this, [this] { editor_destroyed_ = true; });
 
+  ShowKeys();
   hide();
 }
 
@@ -195,6 +203,23 @@ void FindBar::hideEvent(QHideEvent* event) {
   }
 }
 
+void FindBar::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  // The captions themselves are set again already (SetShown).
+  ShowKeys();
+  for (QPushButton* button : {next_, previous_, replace_, replace_all_}) FitWidth(button);
+  status_->setText(status_text_ ? status_text_() : QString());
+  count_->setText(count_text_ ? count_text_() : QString());
+  count_->setToolTip(count_tip_ ? count_tip_() : QString());
+}
+
+void FindBar::ShowKeys() {
+  next_->setToolTip(Tr("Найти далее (%1)").arg(QKeySequence(Qt::Key_F3).toString()));
+  previous_->setToolTip(
+      Tr("Найти назад (%1)").arg(QKeySequence(Qt::SHIFT | Qt::Key_F3).toString()));
+}
+
 bool FindBar::ReplaceMode() const { return !replace_field_->isHidden(); }
 
 void FindBar::OpenFind() { Open(false); }
@@ -211,7 +236,7 @@ void FindBar::Open(bool replace) {
       find_field_->setText(cursor.selectedText());
   }
   Reveal();
-  ShowStatus(pattern_.Error(), true);
+  ShowPatternError();
   find_field_->setFocus(Qt::ShortcutFocusReason);
   find_field_->selectAll();
 }
@@ -232,22 +257,34 @@ SearchOptions FindBar::Options() const {
                        whole_word_->isChecked(), regex_->isChecked()};
 }
 
-void FindBar::ShowStatus(const QString& text, bool failure) {
+void FindBar::ShowStatus(Text text, bool failure) {
   QPalette palette = status_->palette();
   palette.setColor(QPalette::WindowText,
                    failure ? QColor(192, 0, 0) : this->palette().color(QPalette::WindowText));
   status_->setPalette(palette);
-  status_->setText(text);
-  status_->setVisible(!text.isEmpty());
+  status_text_ = std::move(text);
+  const QString shown = status_text_ ? status_text_() : QString();
+  status_->setText(shown);
+  status_->setVisible(!shown.isEmpty());
 }
 
-void FindBar::ShowCount(const QString& text, bool failure) {
+void FindBar::ShowPatternError() {
+  ShowStatus([this] { return pattern_.Error(); }, true);
+}
+
+void FindBar::ShowCount(Text text, bool failure, Text tip) {
   QPalette palette = count_->palette();
   palette.setColor(QPalette::WindowText,
                    failure ? QColor(192, 0, 0) : this->palette().color(QPalette::WindowText));
   count_->setPalette(palette);
-  count_->setText(text);
-  count_->setToolTip(QString());
+  count_text_ = std::move(text);
+  count_tip_ = std::move(tip);
+  count_->setText(count_text_ ? count_text_() : QString());
+  count_->setToolTip(count_tip_ ? count_tip_() : QString());
+}
+
+void FindBar::ShowNotFound() {
+  ShowCount([] { return Tr("Не найдено"); }, true);
 }
 
 void FindBar::FindNext() { Find(false); }
@@ -260,7 +297,7 @@ void FindBar::Find(bool backward) {
   }
   if (!pattern_.IsValid()) {
     Reveal();  // F3 with the bar closed still says what went wrong
-    ShowStatus(pattern_.Error(), true);
+    ShowPatternError();
     return;
   }
   QTextCursor cursor = editor_->textCursor();
@@ -272,10 +309,12 @@ void FindBar::Find(bool backward) {
     Reveal();
     // Past the last match without wrapping around is not "nowhere".
     if (!wrap && pattern_.Next(text, 0)) {
-      ShowStatus(backward ? u"достигнуто начало скрипта"_s : u"достигнут конец скрипта"_s, true);
+      ShowStatus(backward ? Text([] { return Tr("достигнуто начало скрипта"); })
+                          : Text([] { return Tr("достигнут конец скрипта"); }),
+                 true);
     } else {
-      ShowStatus(QString(), false);
-      ShowCount(u"Не найдено"_s, true);
+      ShowStatus({}, false);
+      ShowNotFound();
     }
     return;
   }
@@ -283,9 +322,11 @@ void FindBar::Find(bool backward) {
   cursor.setPosition(match->end, QTextCursor::KeepAnchor);
   editor_->setTextCursor(cursor);
   if (match->wrapped)
-    ShowStatus(backward ? u"продолжено с конца"_s : u"продолжено с начала"_s, false);
+    ShowStatus(backward ? Text([] { return Tr("продолжено с конца"); })
+                        : Text([] { return Tr("продолжено с начала"); }),
+               false);
   else
-    ShowStatus(QString(), false);
+    ShowStatus({}, false);
 }
 
 void FindBar::Replace() {
@@ -298,26 +339,26 @@ void FindBar::Replace() {
 void FindBar::ReplaceAll() {
   if (editor_->isReadOnly()) return;
   if (!pattern_.Error().isEmpty()) {
-    ShowStatus(pattern_.Error(), true);
+    ShowPatternError();
     return;
   }
   const int count = vestrel::ReplaceAll(*editor_->document(), find_field_->text(),
                                         replace_field_->text(), Options());
   if (count == 0) {
-    ShowStatus(QString(), false);
-    ShowCount(u"Не найдено"_s, true);
+    ShowStatus({}, false);
+    ShowNotFound();
   } else {
-    ShowStatus(u"заменено: %1"_s.arg(count), false);
+    ShowStatus([count] { return Tr("заменено: %1").arg(count); }, false);
   }
 }
 
 void FindBar::PatternChanged() {
   pattern_ = SearchPattern(find_field_->text(), Options());
-  ShowStatus(pattern_.Error(), true);
+  ShowPatternError();
   CancelCount();
   starts_.clear();
   count_fresh_ = false;
-  ShowCount(QString(), false);
+  ShowCount({}, false);
   if (isHidden()) return;
   ScheduleHighlights();
   if (pattern_.IsValid()) count_timer_->start(kCountDelay);
@@ -470,7 +511,7 @@ void FindBar::ShowPlace() {
     return;
   }
   if (starts_.empty()) {
-    ShowCount(u"Не найдено"_s, true);
+    ShowNotFound();
     return;
   }
   // Short, to leave the field room at the window's smallest size; "?" while
@@ -484,8 +525,9 @@ void FindBar::ShowPlace() {
         std::upper_bound(starts_.cbegin(), starts_.cend(), qsizetype(cursor.selectionStart())) -
         starts_.cbegin());
   }
-  ShowCount(u"%1 из %2"_s.arg(number).arg(starts_.size()), false);
-  count_->setToolTip(u"Совпадений: %1"_s.arg(starts_.size()));
+  const qsizetype total = qsizetype(starts_.size());
+  ShowCount([number, total] { return Tr("%1 из %2").arg(number).arg(total); }, false,
+            [total] { return Tr("Совпадений: %1").arg(total); });
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <QWidget>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,7 @@ class FindBar : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
@@ -78,8 +80,16 @@ class FindBar : public QWidget {
   void Reveal();
   void Find(bool backward);
   SearchOptions Options() const;
-  void ShowStatus(const QString& text, bool failure);
-  void ShowCount(const QString& text, bool failure);
+  // The status line and the count keep how their texts are made, so that a
+  // change of language shows them again in the new one; an empty Text shows
+  // nothing.
+  using Text = std::function<QString()>;
+  void ShowStatus(Text text, bool failure);
+  void ShowPatternError();
+  void ShowCount(Text text, bool failure, Text tip = {});
+  void ShowNotFound();
+  // The buttons' tooltips, which name their keys.
+  void ShowKeys();
 
   // The search text or an option changed.
   void PatternChanged();
@@ -106,6 +116,8 @@ class FindBar : public QWidget {
   QWidget* viewport_;  // the editor's, whose size decides the lines in view
   QLineEdit* find_field_;
   QLineEdit* replace_field_;
+  QPushButton* next_;
+  QPushButton* previous_;
   QPushButton* replace_;
   QPushButton* replace_all_;
   QCheckBox* match_case_;
@@ -114,6 +126,9 @@ class FindBar : public QWidget {
   QCheckBox* wrap_around_;
   QLabel* count_;
   QLabel* status_;
+  Text status_text_;
+  Text count_text_;
+  Text count_tip_;
 
   SearchPattern pattern_;
   QTimer* highlight_timer_;

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 
 #include "actions/Insertion.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,13 +25,13 @@ QInputDialog* MakeGoToLineDialog(const QPlainTextEdit& editor, QWidget* parent) 
   const int count = LineCount(editor);
   auto* dialog = new QInputDialog(parent);
   dialog->setObjectName(u"GoToLineDialog"_s);
-  dialog->setWindowTitle(u"Перейти к строке"_s);
+  dialog->setWindowTitle(Tr("Перейти к строке"));
   dialog->setInputMode(QInputDialog::IntInput);
-  dialog->setLabelText(u"Номер строки (1–%1):"_s.arg(count));
+  dialog->setLabelText(Tr("Номер строки (1–%1):").arg(count));
   dialog->setIntRange(1, count);
   dialog->setIntValue(CaretLine(editor) + 1);
-  dialog->setOkButtonText(u"Перейти"_s);
-  dialog->setCancelButtonText(u"Отмена"_s);
+  dialog->setOkButtonText(Tr("Перейти"));
+  dialog->setCancelButtonText(Tr("Отмена"));
   return dialog;
 }
 

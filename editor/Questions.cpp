@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "editor/ProductSite.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,15 +31,15 @@ void SetMessageBoxRunnerForTesting(std::function<QAbstractButton*(QMessageBox&)>
 
 SaveAnswer AskSaveChanges(QWidget* parent, const QString& name) {
   QMessageBox box(QMessageBox::Warning, QString::fromUtf8(ApplicationTitle),
-                  u"Сохранить изменения в «%1»?"_s.arg(name),
+                  Tr("Сохранить изменения в «%1»?").arg(name),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
   box.setObjectName(u"SaveChangesQuestion"_s);
-  box.setInformativeText(u"Если не сохранить, изменения будут потеряны."_s);
-  // The words are the program's own, so that they are Russian whether or not
-  // Qt's translations are installed.
-  box.button(QMessageBox::Save)->setText(u"Сохранить"_s);
-  box.button(QMessageBox::Discard)->setText(u"Не сохранять"_s);
-  box.button(QMessageBox::Cancel)->setText(u"Отмена"_s);
+  box.setInformativeText(Tr("Если не сохранить, изменения будут потеряны."));
+  // The words are the program's own, so that they are in the chosen language
+  // whether or not Qt's translations are installed.
+  box.button(QMessageBox::Save)->setText(Tr("Сохранить"));
+  box.button(QMessageBox::Discard)->setText(Tr("Не сохранять"));
+  box.button(QMessageBox::Cancel)->setText(Tr("Отмена"));
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
   QAbstractButton* answer = RunMessageBox(box);

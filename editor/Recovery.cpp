@@ -15,6 +15,7 @@
 #include "editor/ProductSite.h"
 #include "editor/Questions.h"
 #include "editor/RecoveryKeeper.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,16 +35,16 @@ QString WhenSaved(const QDateTime& saved) {
 }  // namespace
 
 QString CopyName(const RecoveryRecord& record) {
-  return record.script_path.isEmpty() ? u"Без имени"_s : QFileInfo(record.script_path).fileName();
+  return record.script_path.isEmpty() ? Tr("Без имени") : QFileInfo(record.script_path).fileName();
 }
 
 RecoveryDialog::RecoveryDialog(std::vector<LeftCopy> copies, QWidget* parent)
     : QDialog(parent), copies_(std::move(copies)) {
   setObjectName(u"RecoveryDialog"_s);
-  setWindowTitle(u"Восстановить несохранённый текст"_s);
+  setWindowTitle(Tr("Восстановить несохранённый текст"));
   auto* layout = new QVBoxLayout(this);
   auto* caption = new QLabel(
-      u"Тексты, которые окна Vestrel не успели сохранить (после сбоя или завершения сеанса):"_s,
+      Tr("Тексты, которые окна Vestrel не успели сохранить (после сбоя или завершения сеанса):"),
       this);
   caption->setWordWrap(true);
   layout->addWidget(caption);
@@ -51,7 +52,7 @@ RecoveryDialog::RecoveryDialog(std::vector<LeftCopy> copies, QWidget* parent)
   list_->setObjectName(u"RecoveryList"_s);
   caption->setBuddy(list_);
   layout->addWidget(list_, 1);
-  empty_ = new QLabel(u"Оставленных копий нет."_s, this);
+  empty_ = new QLabel(Tr("Оставленных копий нет."), this);
   layout->addWidget(empty_);
   preview_ = new QPlainTextEdit(this);
   preview_->setObjectName(u"RecoveryPreview"_s);
@@ -61,9 +62,9 @@ RecoveryDialog::RecoveryDialog(std::vector<LeftCopy> copies, QWidget* parent)
   layout->addWidget(preview_, 2);
 
   auto* buttons = new QDialogButtonBox(this);
-  restore_ = buttons->addButton(u"Восстановить"_s, QDialogButtonBox::AcceptRole);
-  delete_ = buttons->addButton(u"Удалить"_s, QDialogButtonBox::DestructiveRole);
-  buttons->addButton(u"Закрыть"_s, QDialogButtonBox::RejectRole);
+  restore_ = buttons->addButton(Tr("Восстановить"), QDialogButtonBox::AcceptRole);
+  delete_ = buttons->addButton(Tr("Удалить"), QDialogButtonBox::DestructiveRole);
+  buttons->addButton(Tr("Закрыть"), QDialogButtonBox::RejectRole);
   restore_->setDefault(true);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
@@ -84,7 +85,7 @@ void RecoveryDialog::Fill() {
   for (const LeftCopy& copy : copies_) {
     const QString text =
         copy.record ? u"%1 — %2"_s.arg(CopyName(*copy.record), WhenSaved(copy.record->saved))
-                    : u"%1 — не читается: %2"_s.arg(QFileInfo(copy.path).fileName(), copy.problem);
+                    : Tr("%1 — не читается: %2").arg(QFileInfo(copy.path).fileName(), copy.problem);
     auto* item = new QListWidgetItem(text, list_);
     item->setToolTip(copy.record && !copy.record->script_path.isEmpty()
                          ? QDir::toNativeSeparators(copy.record->script_path)
@@ -139,14 +140,15 @@ void Recovery::OfferFor(const QString& path) {
 
   QMessageBox box(
       QMessageBox::Question, QString::fromUtf8(ApplicationTitle),
-      u"Восстановить несохранённый текст от %1?"_s.arg(WhenSaved(offered->record->saved)),
+      Tr("Восстановить несохранённый текст от %1?").arg(WhenSaved(offered->record->saved)),
       QMessageBox::NoButton, window_);
   box.setObjectName(u"RestoreQuestion"_s);
-  box.setInformativeText(u"Окно Vestrel с «%1» закрылось, не сохранив этот текст:\n\n%2"_s.arg(
-      CopyName(*offered->record), FirstLines(offered->record->text, kShownLines, kShownWidth)));
-  QPushButton* restore = box.addButton(u"Восстановить"_s, QMessageBox::AcceptRole);
-  QPushButton* remove = box.addButton(u"Удалить"_s, QMessageBox::DestructiveRole);
-  QPushButton* later = box.addButton(u"Позже"_s, QMessageBox::RejectRole);
+  box.setInformativeText(
+      Tr("Окно Vestrel с «%1» закрылось, не сохранив этот текст:").arg(CopyName(*offered->record)) +
+      u"\n\n"_s + FirstLines(offered->record->text, kShownLines, kShownWidth));
+  QPushButton* restore = box.addButton(Tr("Восстановить"), QMessageBox::AcceptRole);
+  QPushButton* remove = box.addButton(Tr("Удалить"), QMessageBox::DestructiveRole);
+  QPushButton* later = box.addButton(Tr("Позже"), QMessageBox::RejectRole);
   box.setDefaultButton(restore);
   box.setEscapeButton(later);
   QAbstractButton* answer = RunMessageBox(box);

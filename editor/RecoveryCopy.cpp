@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 
+#include "i18n/Tr.h"
+
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
@@ -71,10 +73,10 @@ std::optional<RecoveryRecord> DecodeRecoveryRecord(const QByteArray& bytes, QStr
     *why = reason;
     return std::nullopt;
   };
-  if (bytes.isEmpty()) return fail(u"файл пуст"_s);
-  if (!bytes.startsWith(kMagic)) return fail(u"это не копия Vestrel"_s);
+  if (bytes.isEmpty()) return fail(Tr("файл пуст"));
+  if (!bytes.startsWith(kMagic)) return fail(Tr("это не копия Vestrel"));
   const qsizetype end = bytes.indexOf("\n\n", kMagic.size() - 1);
-  if (end < 0 || end > kMaxHeaderBytes) return fail(u"копия оборвана"_s);
+  if (end < 0 || end > kMaxHeaderBytes) return fail(Tr("копия оборвана"));
 
   RecoveryRecord record;
   std::optional<qsizetype> length;
@@ -88,12 +90,12 @@ std::optional<RecoveryRecord> DecodeRecoveryRecord(const QByteArray& bytes, QStr
     const QByteArrayView line = header.sliced(at, line_end - at);
     at = line_end + 1;
     const qsizetype equals = line.indexOf('=');
-    if (equals <= 0) return fail(u"заголовок копии повреждён"_s);
+    if (equals <= 0) return fail(Tr("заголовок копии повреждён"));
     const QByteArrayView key = line.first(equals);
     const QByteArrayView value = line.sliced(equals + 1);
     if (key == "path") {
       const std::optional<QString> path = Unescaped(value);
-      if (!path) return fail(u"заголовок копии повреждён"_s);
+      if (!path) return fail(Tr("заголовок копии повреждён"));
       record.script_path = *path;
       has_path = true;
     } else if (key == "origin") {
@@ -111,12 +113,12 @@ std::optional<RecoveryRecord> DecodeRecoveryRecord(const QByteArray& bytes, QStr
     // Keys of a later format are passed over.
   }
   if (!has_path || !has_saved || !length || digest.isEmpty())
-    return fail(u"заголовок копии повреждён"_s);
+    return fail(Tr("заголовок копии повреждён"));
 
   const QByteArray text = bytes.sliced(end + 2);
-  if (text.size() < *length) return fail(u"копия оборвана"_s);
+  if (text.size() < *length) return fail(Tr("копия оборвана"));
   if (text.size() > *length || ContentDigest(text) != digest)
-    return fail(u"текст копии повреждён"_s);
+    return fail(Tr("текст копии повреждён"));
   record.text = QString::fromUtf8(text);
   return record;
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "i18n/Tr.h"
+
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
@@ -82,7 +84,7 @@ std::vector<LeftCopy> ClaimLeftCopies(const QString& folder) {
     if (!file.open(QIODevice::ReadOnly)) {
       copy.problem = file.errorString();
     } else if (file.size() > kMaxRecoveryBytes) {
-      copy.problem = u"файл слишком велик"_s;
+      copy.problem = Tr("файл слишком велик");
     } else {
       copy.record = DecodeRecoveryRecord(file.readAll(), &copy.problem);
     }

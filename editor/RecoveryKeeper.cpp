@@ -12,6 +12,7 @@
 
 #include "editor/RecoveryCopy.h"
 #include "editor/RecoveryFolder.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -86,14 +87,14 @@ std::optional<RecoveryKeeper::Job> RecoveryKeeper::MakeJob() {
   if (paused_ || !editor_ || !editor_->document()->isModified()) return std::nullopt;
   if (!lock_) {
     if (!QDir().mkpath(folder_)) {
-      Report(false, u"не удалось создать папку «%1»"_s.arg(QDir::toNativeSeparators(folder_)));
+      Report(false, Tr("не удалось создать папку «%1»").arg(QDir::toNativeSeparators(folder_)));
       return std::nullopt;
     }
     const QString path = QDir(folder_).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) +
                                                 QLatin1StringView(kRecoverySuffix));
     std::unique_ptr<QLockFile> lock = TryLockCopy(path);
     if (!lock) {
-      Report(false, u"не удалось записать в папку «%1»"_s.arg(QDir::toNativeSeparators(folder_)));
+      Report(false, Tr("не удалось записать в папку «%1»").arg(QDir::toNativeSeparators(folder_)));
       return std::nullopt;
     }
     copy_path_ = path;

@@ -13,18 +13,23 @@
 #include "editor/RecoveryCopy.h"
 #include "editor/RtfReader.h"
 #include "editor/TextCodec.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
 namespace {
 
+// The path in straight quotes. Quotes and line breaks stay out of the texts to
+// translate: the translation files cannot keep them in a text's key.
+QString Quoted(const QString& path) { return u"\"%1\""_s.arg(QDir::toNativeSeparators(path)); }
+
 QString OpenFailure(const QString& path, const QString& reason) {
-  return u"Не удалось открыть файл \"%1\".\n\n%2"_s.arg(QDir::toNativeSeparators(path), reason);
+  return Tr("Не удалось открыть файл %1.").arg(Quoted(path)) + u"\n\n"_s + reason;
 }
 
 QString SaveFailure(const QString& path, const QString& reason) {
-  return u"Не удалось сохранить файл \"%1\".\n\n%2"_s.arg(QDir::toNativeSeparators(path), reason);
+  return Tr("Не удалось сохранить файл %1.").arg(Quoted(path)) + u"\n\n"_s + reason;
 }
 
 QTextCharFormat ToCharFormat(const RtfCharFormat& rtf) {
@@ -66,9 +71,10 @@ qsizetype FirstOverlongParagraph(const RtfDocument& rtf) {
 }
 
 QString OverlongLine(qsizetype line) {
-  return u"Строка %1 длиннее %2 символов: это не похоже на скрипт, и редактор не сможет "
-         "с ней работать."_s.arg(line)
-             .arg(kMaxLineLength);
+  return Tr("Строка %1 длиннее %2 символов: это не похоже на скрипт, и редактор не сможет "
+            "с ней работать.")
+      .arg(line)
+      .arg(kMaxLineLength);
 }
 
 void ShowRtf(const RtfDocument& rtf, QPlainTextEdit& editor) {
@@ -112,7 +118,7 @@ std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
                                             const std::atomic<bool>* cancelled) {
   const QFileInfo info(path);
   if (info.isDir()) {
-    *error = OpenFailure(path, u"Это папка, а не файл."_s);
+    *error = OpenFailure(path, Tr("Это папка, а не файл."));
     return std::nullopt;
   }
   QFile file(path);
@@ -121,7 +127,7 @@ std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
     return std::nullopt;
   }
   if (file.size() > kMaxScriptBytes) {
-    *error = OpenFailure(path, u"Файл слишком велик: %1 МБ. Vestrel открывает файлы до %2 МБ."_s
+    *error = OpenFailure(path, Tr("Файл слишком велик: %1 МБ. Vestrel открывает файлы до %2 МБ.")
                                    .arg((file.size() + (1 << 20) - 1) >> 20)
                                    .arg(kMaxScriptBytes >> 20));
     return std::nullopt;
@@ -137,9 +143,9 @@ std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
   }
   // Opened as text and written back, a picture or a program would be ruined.
   if (const std::optional<QString> kind = NonTextKind(*bytes)) {
-    *error = OpenFailure(path,
-                         u"Это не текст: по содержимому это %1. Vestrel открывает только "
-                         "текстовые файлы и не станет его перезаписывать."_s.arg(*kind));
+    *error = OpenFailure(path, Tr("Это не текст: по содержимому это %1. Vestrel открывает только "
+                                  "текстовые файлы и не станет его перезаписывать.")
+                                   .arg(*kind));
     return std::nullopt;
   }
   ScriptContent content;
@@ -190,14 +196,14 @@ std::optional<QByteArray> EncodeScript(const QTextDocument& document, QString* e
     if (!encoded) {
       const QString shown = QString::fromUcs4(&failure.character, 1);
       const QString character =
-          QChar::isPrint(failure.character) ? u"«%1» "_s.arg(shown) : QString();
+          QChar::isPrint(failure.character) ? Tr("«%1» ").arg(shown) : QString();
       const QString code = QString::number(uint(failure.character), 16)
                                .toUpper()
                                .rightJustified(4, QLatin1Char('0'));
-      *error =
-          u"Символ %1(U+%2) в строке %3 нельзя записать в кодировке Windows-1251. "
-          "Замените или удалите его и сохраните снова."_s.arg(character, code)
-              .arg(line + 1);
+      *error = Tr("Символ %1(U+%2) в строке %3 нельзя записать в кодировке Windows-1251. "
+                  "Замените или удалите его и сохраните снова.")
+                   .arg(character, code)
+                   .arg(line + 1);
       return std::nullopt;
     }
     bytes += *encoded;
@@ -211,7 +217,7 @@ bool WriteScript(const QString& path, const QTextDocument& document, QString* er
   QString reason;
   const std::optional<QByteArray> bytes = EncodeScript(document, &reason);
   if (!bytes) {
-    *error = SaveFailure(path, reason + u"\nФайл не записан."_s);
+    *error = SaveFailure(path, reason + u"\n"_s + Tr("Файл не записан."));
     return false;
   }
   QSaveFile file(path);

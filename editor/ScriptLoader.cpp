@@ -16,6 +16,8 @@
 #include <climits>
 
 #include "editor/CodeEditor.h"
+#include "i18n/LiveText.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -245,7 +247,7 @@ void ScriptLoader::ShowProgress() {
     bar_ = new QProgressBar(panel_);
     bar_->setFixedWidth(180);
     bar_->setMaximumHeight(15);
-    bar_->setFormat(u"Загрузка: %p%"_s);
+    SetShown(bar_, "format", Ui("Загрузка: %p%"));
     bar_->setTextVisible(true);
     layout->addWidget(bar_);
   }

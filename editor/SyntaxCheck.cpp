@@ -9,6 +9,8 @@
 
 #include "editor/CodeEditor.h"
 #include "hints/GameMakerVersion.h"
+#include "i18n/Language.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +29,7 @@ QString ScriptText(const QTextDocument& document) {
 }
 
 QString Describe(const gml::Diagnostic& diagnostic) {
-  return (diagnostic.severity == gml::Severity::kError ? u"Ошибка: "_s : u"Предупреждение: "_s) +
+  return (diagnostic.severity == gml::Severity::kError ? Tr("Ошибка: ") : Tr("Предупреждение: ")) +
          diagnostic.message;
 }
 
@@ -40,6 +42,8 @@ SyntaxCheck::SyntaxCheck(CodeEditor* editor, QObject* parent)
   connect(timer_, &QTimer::timeout, this, &SyntaxCheck::Start);
   connect(editor, &QPlainTextEdit::textChanged, this, &SyntaxCheck::TextChanged);
   connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this, &SyntaxCheck::CheckNow);
+  // The checker words its messages in the chosen language as it checks.
+  connect(&ActiveLanguage::Instance(), &ActiveLanguage::Changed, this, &SyntaxCheck::CheckNow);
   // One check at a time, with room on the stack for deeply nested scripts.
   pool_.setMaxThreadCount(1);
   pool_.setStackSize(8 * 1024 * 1024);

@@ -20,7 +20,8 @@ class CodeEditor;
 // underline under errors, an orange one under warnings, a mark beside their
 // lines in the gutter, the message when the mouse rests on either. Large
 // scripts are checked on a thread of their own, so typing never waits; a
-// result for a text that has changed since is dropped.
+// result for a text that has changed since is dropped. A change of the Game
+// Maker version or of the language checks again.
 class SyntaxCheck : public QObject {
   Q_OBJECT
 

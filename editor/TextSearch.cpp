@@ -3,6 +3,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,12 +59,16 @@ SearchPattern::SearchPattern(const QString& needle, const SearchOptions& options
     if (!options.match_case) flags |= QRegularExpression::CaseInsensitiveOption;
     expression_ = QRegularExpression(needle, flags);
     if (!expression_.isValid()) {
-      error_ =
-          u"Ошибка в регулярном выражении, символ %1"_s.arg(expression_.patternErrorOffset() + 1);
+      error_offset_ = std::max(qsizetype(0), expression_.patternErrorOffset());
       return;
     }
   }
   valid_ = true;
+}
+
+QString SearchPattern::Error() const {
+  if (error_offset_ < 0) return {};
+  return Tr("Ошибка в регулярном выражении, символ %1").arg(error_offset_ + 1);
 }
 
 bool SearchPattern::IsWholeWord(QStringView line, qsizetype start, qsizetype end) const {

@@ -56,8 +56,8 @@ class SearchPattern {
   // expression that does not compile.
   bool IsValid() const { return valid_; }
   // Why the regular expression does not compile, in a few words for the
-  // find bar; empty when it compiles.
-  const QString& Error() const { return error_; }
+  // find bar in the chosen language; empty when it compiles.
+  QString Error() const;
 
   // The first match that starts at or after `from`.
   std::optional<TextSpan> Next(QStringView text, qsizetype from) const;
@@ -84,7 +84,7 @@ class SearchPattern {
   bool regex_ = false;
   QRegularExpression expression_;
   bool valid_ = false;
-  QString error_;
+  qsizetype error_offset_ = -1;  // where the expression goes wrong, if it does
 };
 
 // The first match at or after `from`, or with `backward` the last match that

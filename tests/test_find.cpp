@@ -1,12 +1,16 @@
 // The find bar on a real editor: next and previous, match case, whole words,
 // regular expressions, wrap-around, "N из M", the marks on the matches in
-// view, replace and replace all as one undo step; and going to a line.
+// view, replace and replace all as one undo step; going to a line; and the
+// bar's texts in the chosen language.
 
 #include <QCheckBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -14,6 +18,8 @@
 
 #include "editor/FindBar.h"
 #include "editor/GoToLine.h"
+#include "editor/Questions.h"
+#include "i18n/Language.h"
 
 using namespace Qt::StringLiterals;
 
@@ -474,6 +480,58 @@ class FindTest : public QObject {
       QCOMPARE(editor.textCursor().blockNumber(), expected);
       QCOMPARE(editor.textCursor().positionInBlock(), 0);
     }
+  }
+
+  // Chosen English, the bar's captions are English at once, and so are its
+  // count and status once shown again, and the messages made meanwhile;
+  // chosen Russian again, all are Russian.
+  void followsTheLanguage() {
+    Fixture f(u"hp hp"_s);
+    f.window.show();
+    f.bar->OpenFind();
+    f.bar->FindField()->setText(u"hp"_s);
+    QTRY_COMPARE(f.bar->Count()->text(), u"? из 2"_s);
+    auto* next = f.bar->findChild<QPushButton*>(u"FindNextButton"_s);
+    QVERIFY(next);
+    ActiveLanguage& language = ActiveLanguage::Instance();
+    const auto russian_again = qScopeGuard([&] { language.SetChoice(Language::Russian); });
+
+    language.SetChoice(Language::English);
+    const QStringList english = {u"Match case"_s,  u"Whole word"_s, u"Regular expression"_s,
+                                 u"Wrap around"_s, u"Find"_s,       u"Next"_s};
+    const auto captions = [&] {
+      return QStringList{f.bar->MatchCase()->text(),
+                         f.bar->WholeWord()->text(),
+                         f.bar->RegularExpression()->text(),
+                         f.bar->WrapAround()->text(),
+                         f.bar->FindField()->placeholderText(),
+                         next->text()};
+    };
+    QCOMPARE(captions(), english);
+    QTRY_COMPARE(f.bar->Count()->text(), u"? of 2"_s);
+    QCOMPARE(f.bar->Count()->toolTip(), u"Matches: 2"_s);
+    QCOMPARE(next->toolTip(), u"Find Next (F3)"_s);
+    f.SetOptions(u"regex"_s);
+    f.bar->FindField()->setText(u"(h"_s);
+    QCOMPARE(f.bar->Status()->text(), u"Error in the regular expression at character 3"_s);
+    QStringList asked;
+    SetMessageBoxRunnerForTesting([&](QMessageBox& box) -> QAbstractButton* {
+      asked << box.text() << box.button(QMessageBox::Discard)->text();
+      return box.button(QMessageBox::Cancel);
+    });
+    const auto no_runner = qScopeGuard([] { SetMessageBoxRunnerForTesting({}); });
+    QCOMPARE(AskSaveChanges(nullptr, u"a.txt"_s), SaveAnswer::kCancel);
+    QCOMPARE(asked, (QStringList{u"Save changes to “a.txt”?"_s, u"Don't Save"_s}));
+
+    language.SetChoice(Language::Russian);
+    QCOMPARE(captions(),
+             (QStringList{u"Учитывать регистр"_s, u"Слово целиком"_s, u"Регулярное выражение"_s,
+                          u"По кругу"_s, u"Найти"_s, u"Далее"_s}));
+    QTRY_COMPARE(f.bar->Status()->text(), u"Ошибка в регулярном выражении, символ 3"_s);
+    QCOMPARE(next->toolTip(), u"Найти далее (F3)"_s);
+    asked.clear();
+    AskSaveChanges(nullptr, u"a.txt"_s);
+    QCOMPARE(asked, (QStringList{u"Сохранить изменения в «a.txt»?"_s, u"Не сохранять"_s}));
   }
 };
 

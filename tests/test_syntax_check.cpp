@@ -1,11 +1,12 @@
 // The check in the editor: underlines, gutter marks, the status bar's
-// summary, the way between problems, and the rules that keep it out of the
-// way of typing.
+// summary, the way between problems, the rules that keep it out of the way of
+// typing, and its messages in the chosen language.
 
 #include <QAction>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "editor/MainWindow.h"
 #include "editor/SyntaxCheck.h"
 #include "hints/GameMakerVersion.h"
+#include "i18n/Language.h"
 #include "tests/Typing.h"
 
 using namespace Qt::StringLiterals;
@@ -135,6 +137,26 @@ class SyntaxCheckTest : public QObject {
     previous->trigger();
     QCOMPARE(CaretLine(form), 5);
     QCOMPARE(form.RichEdit1()->textCursor().positionInBlock(), 4);  // at the ")"
+  }
+
+  // A change of language checks again, so that the marks speak the new one.
+  void followsTheLanguage() {
+    CodeEditor editor;
+    SyntaxCheck check(&editor);
+    editor.setPlainText(u"a = (1"_s);
+    check.CheckNow();
+    QCOMPARE(editor.GutterMarks().size(), 1);
+    QVERIFY(editor.GutterMarks()[0].text.startsWith(u"Ошибка: "_s));
+    QSignalSpy checked(&check, &SyntaxCheck::Checked);
+    ActiveLanguage& language = ActiveLanguage::Instance();
+    const auto russian_again = qScopeGuard([&] { language.SetChoice(Language::Russian); });
+    language.SetChoice(Language::English);
+    QCOMPARE(checked.size(), 1);
+    QVERIFY(editor.GutterMarks()[0].text.startsWith(u"Error: "_s));
+    QCOMPARE(check.MessagesAt(5), QStringList{editor.GutterMarks()[0].text});
+    language.SetChoice(Language::Russian);
+    QCOMPARE(checked.size(), 2);
+    QVERIFY(editor.GutterMarks()[0].text.startsWith(u"Ошибка: "_s));
   }
 };
 
