@@ -43,6 +43,9 @@
 #include "editor/ShellOpen.h"
 #include "editor/ShortcutsDialog.h"
 #include "editor/SyntaxCheck.h"
+#include "gml/Checker.h"
+#include "i18n/LiveText.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,12 +62,25 @@ constexpr int kNotebookWidth = 300;
 constexpr int kWorkAreaHeight = 626;
 
 // The title after the open file's name; "[*]" marks unsaved changes.
-const QString kWindowTitle =
-    QString::fromUtf8(ApplicationTitle) + u"  —  команда Vestrel, vestrel@example.org"_s;
+QString WindowTitle() {
+  return QString::fromUtf8(ApplicationTitle) + u"  —  "_s +
+         Tr("команда Vestrel, vestrel@example.org");
+}
 
-const QString kFileFilter =
-    u"Game Maker Language file (gml) (*.gml);;RTF файлы (*.rtf);;TXT файлы (*.txt);;"
-    "Все файлы (*.*) (*.*)"_s;
+// The file dialogs' filters, in the language shown.
+QStringList FileFilters() {
+  return {u"Game Maker Language file (gml) (*.gml)"_s, Tr("RTF файлы (*.rtf)"),
+          Tr("TXT файлы (*.txt)"), Tr("Все файлы (*.*) (*.*)")};
+}
+
+// Gives `dialog` the filters in the language shown now, the same one chosen.
+void RetranslateFilters(QFileDialog* dialog) {
+  if (!dialog) return;
+  const qsizetype chosen = dialog->nameFilters().indexOf(dialog->selectedNameFilter());
+  const QStringList filters = FileFilters();
+  dialog->setNameFilters(filters);
+  if (chosen >= 0 && chosen < filters.size()) dialog->selectNameFilter(filters[chosen]);
+}
 
 // A caption as shown, without the "&" that marks its mnemonic.
 QString WithoutMnemonic(QString caption) {
@@ -135,11 +151,7 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   statusBar()->addPermanentWidget(version_text_);
 
   syntax_check_ = new SyntaxCheck(work_area_->Editor(), this);
-  connect(syntax_check_, &SyntaxCheck::Checked, this, [this](const QString& summary) {
-    problems_->setText(!syntax_check_->Enabled() || syntax_check_->Paused() ? QString()
-                       : summary.isEmpty() ? u"Ошибок нет"_s
-                                           : summary);
-  });
+  connect(syntax_check_, &SyntaxCheck::Checked, this, &MainWindow::ShowProblems);
   recent_ = new RecentFiles(this);
   connect(recent_, &RecentFiles::FileChosen, this, [this](const QString& path) {
     if (!Loading() && MayDiscardText()) OpenScript(path);
@@ -149,7 +161,8 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   loader_ = new ScriptLoader(work_area_->Editor(), statusBar(), this);
   connect(loader_, &ScriptLoader::Finished, this, &MainWindow::LoadFinished);
   connect(loader_, &ScriptLoader::Failed, this, &MainWindow::LoadFailed);
-  cancel_load_ = new QAction(u"Остановить загрузку"_s, this);
+  cancel_load_ = new QAction(this);
+  SetShown(cancel_load_, "text", Ui("Остановить загрузку"));
   cancel_load_->setObjectName(u"CancelLoad1"_s);
   cancel_load_->setShortcut(QKeySequence(Qt::Key_Escape));
   cancel_load_->setEnabled(false);  // Esc belongs to others but during a load
@@ -214,13 +227,15 @@ void MainWindow::CreateMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(u"MainMenu1"_s);
   auto add_menu = [&](const QString& name, const QString& caption) {
-    QMenu* menu = bar->addMenu(caption);
+    QMenu* menu = bar->addMenu(QString());
+    SetShown(menu, "title", caption);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     return menu;
   };
   auto add_item = [&](QMenu* menu, const QString& name, const QString& caption, auto handler) {
-    QAction* action = menu->addAction(caption);
+    QAction* action = menu->addAction(QString());
+    SetShown(action, "text", caption);
     action->setObjectName(name);
     connect(action, &QAction::triggered, this, handler);
     return action;
@@ -231,52 +246,53 @@ void MainWindow::CreateMenus() {
   // focus, and the menu item only when the focus is elsewhere, so no key
   // acts twice.
   using Keys = QKeySequence;
-  QMenu* file = add_menu(u"N1"_s, u"&Файл"_s);
-  add_item(file, u"N2"_s, u"&Новый"_s, &MainWindow::NewScript)->setShortcuts(Keys::New);
-  add_item(file, u"N3"_s, u"&Открыть..."_s, &MainWindow::OpenScriptDialog)
+  QMenu* file = add_menu(u"N1"_s, Ui("&Файл"));
+  add_item(file, u"N2"_s, Ui("&Новый"), &MainWindow::NewScript)->setShortcuts(Keys::New);
+  add_item(file, u"N3"_s, Ui("&Открыть..."), &MainWindow::OpenScriptDialog)
       ->setShortcuts(Keys::Open);
-  add_item(file, u"Save1"_s, u"&Сохранить"_s, &MainWindow::SaveCurrentScript)
+  add_item(file, u"Save1"_s, Ui("&Сохранить"), &MainWindow::SaveCurrentScript)
       ->setShortcuts(Keys::Save);
-  add_item(file, u"N4"_s, u"Сохранить &как..."_s, &MainWindow::SaveScriptAs)
+  add_item(file, u"N4"_s, Ui("Сохранить &как..."), &MainWindow::SaveScriptAs)
       ->setShortcuts(KeysWith(Keys::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
-  add_item(file, u"Recover1"_s, u"&Восстановить..."_s, &MainWindow::ShowLeftCopies);
+  add_item(file, u"Recover1"_s, Ui("&Восстановить..."), &MainWindow::ShowLeftCopies);
   QMenu* recent = recent_->Menu();
-  recent->setTitle(u"Недавние &файлы"_s);
+  SetShown(recent, "title", Ui("Недавние &файлы"));
   recent->setObjectName(u"RecentFiles1"_s);
   recent->menuAction()->setObjectName(u"RecentFiles1"_s);
   file->addMenu(recent);
   file->addSeparator()->setObjectName(u"N5"_s);
-  add_item(file, u"N6"_s, u"В&ыход"_s, &MainWindow::Quit)->setShortcuts(Keys::Quit);
+  add_item(file, u"N6"_s, Ui("В&ыход"), &MainWindow::Quit)->setShortcuts(Keys::Quit);
 
-  QMenu* edit = add_menu(u"N14"_s, u"&Правка"_s);
-  add_item(edit, u"N15"_s, u"&Отменить"_s, &MainWindow::Undo)->setShortcuts(Keys::Undo);
+  QMenu* edit = add_menu(u"N14"_s, Ui("&Правка"));
+  add_item(edit, u"N15"_s, Ui("&Отменить"), &MainWindow::Undo)->setShortcuts(Keys::Undo);
   // Ctrl+Y too, as on Windows, wherever the platform's key is another.
-  add_item(edit, u"Redo1"_s, u"&Повторить"_s, &MainWindow::Redo)
+  add_item(edit, u"Redo1"_s, Ui("&Повторить"), &MainWindow::Redo)
       ->setShortcuts(KeysAnd(Keys::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)));
   edit->addSeparator()->setObjectName(u"N17"_s);
-  add_item(edit, u"N18"_s, u"Вы&резать"_s, &MainWindow::Cut)->setShortcuts(Keys::Cut);
-  add_item(edit, u"N19"_s, u"&Копировать"_s, &MainWindow::Copy)->setShortcuts(Keys::Copy);
-  add_item(edit, u"N20"_s, u"Вст&авить"_s, &MainWindow::Paste)->setShortcuts(Keys::Paste);
-  add_item(edit, u"SelectAll1"_s, u"Выделить &всё"_s, &MainWindow::SelectAll)
+  add_item(edit, u"N18"_s, Ui("Вы&резать"), &MainWindow::Cut)->setShortcuts(Keys::Cut);
+  add_item(edit, u"N19"_s, Ui("&Копировать"), &MainWindow::Copy)->setShortcuts(Keys::Copy);
+  add_item(edit, u"N20"_s, Ui("Вст&авить"), &MainWindow::Paste)->setShortcuts(Keys::Paste);
+  add_item(edit, u"SelectAll1"_s, Ui("Выделить &всё"), &MainWindow::SelectAll)
       ->setShortcuts(Keys::SelectAll);
   edit->addSeparator()->setObjectName(u"SearchSeparator"_s);
   FindBar* search = work_area_->Search();
-  add_item(edit, u"Find1"_s, u"&Найти..."_s, &MainWindow::OpenFindBar)->setShortcuts(Keys::Find);
-  add_item(edit, u"Replace1"_s, u"&Заменить..."_s, &MainWindow::OpenReplaceBar)
+  add_item(edit, u"Find1"_s, Ui("&Найти..."), &MainWindow::OpenFindBar)->setShortcuts(Keys::Find);
+  add_item(edit, u"Replace1"_s, Ui("&Заменить..."), &MainWindow::OpenReplaceBar)
       ->setShortcuts(KeysWith(Keys::Replace, QKeySequence(Qt::CTRL | Qt::Key_H)));
-  add_item(edit, u"GoToLine1"_s, u"Перейти к &строке..."_s, &MainWindow::PromptGoToLine)
+  add_item(edit, u"GoToLine1"_s, Ui("Перейти к &строке..."), &MainWindow::PromptGoToLine)
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   edit->addSeparator()->setObjectName(u"ProblemsSeparator"_s);
-  add_item(edit, u"NextProblem1"_s, u"Сл&едующая ошибка"_s, &MainWindow::GoToNextProblem)
+  add_item(edit, u"NextProblem1"_s, Ui("Сл&едующая ошибка"), &MainWindow::GoToNextProblem)
       ->setShortcut(QKeySequence(Qt::Key_F8));
-  add_item(edit, u"PreviousProblem1"_s, u"Пре&дыдущая ошибка"_s, &MainWindow::GoToPreviousProblem)
+  add_item(edit, u"PreviousProblem1"_s, Ui("Пре&дыдущая ошибка"), &MainWindow::GoToPreviousProblem)
       ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
 
   // Keys of the window that are in no menu; their captions name them in
   // "Сочетания клавиш".
   auto add_key = [&](const QString& name, const QString& caption, const QKeySequence& key,
                      auto* receiver, auto handler) {
-    auto* action = new QAction(caption, this);
+    auto* action = new QAction(this);
+    SetShown(action, "text", caption);
     action->setObjectName(name);
     action->setShortcut(key);
     addAction(action);
@@ -284,43 +300,47 @@ void MainWindow::CreateMenus() {
   };
   // F3 goes on with the last search, also while the find bar is closed. Not
   // the platform's "find next" keys: on some platforms they include Ctrl+G.
-  add_key(u"FindNext1"_s, u"Найти далее"_s, QKeySequence(Qt::Key_F3), search, &FindBar::FindNext);
-  add_key(u"FindPrevious1"_s, u"Найти назад"_s, QKeySequence(Qt::SHIFT | Qt::Key_F3), search,
+  add_key(u"FindNext1"_s, Ui("Найти далее"), QKeySequence(Qt::Key_F3), search, &FindBar::FindNext);
+  add_key(u"FindPrevious1"_s, Ui("Найти назад"), QKeySequence(Qt::SHIFT | Qt::Key_F3), search,
           &FindBar::FindPrevious);
   // F10 opens the first menu; F6 and Shift+F6 take the focus round the
   // window's parts.
-  add_key(u"OpenMenu1"_s, u"Открыть меню"_s, QKeySequence(Qt::Key_F10), this,
+  add_key(u"OpenMenu1"_s, Ui("Открыть меню"), QKeySequence(Qt::Key_F10), this,
           [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
-  add_key(u"NextPane1"_s, u"Следующая часть окна"_s, QKeySequence(Qt::Key_F6), this,
+  add_key(u"NextPane1"_s, Ui("Следующая часть окна"), QKeySequence(Qt::Key_F6), this,
           [this] { CycleFocus(true); });
-  add_key(u"PreviousPane1"_s, u"Предыдущая часть окна"_s, QKeySequence(Qt::SHIFT | Qt::Key_F6),
+  add_key(u"PreviousPane1"_s, Ui("Предыдущая часть окна"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
           this, [this] { CycleFocus(false); });
 
-  QMenu* input = add_menu(u"N10"_s, u"&Установки ввода"_s);
-  add_item(input, u"N11"_s, u"&Шрифт"_s, &MainWindow::ChooseFont);
-  add_item(input, u"N12"_s, u"&Цвет зада"_s, &MainWindow::ChooseBackColour);
+  QMenu* input = add_menu(u"N10"_s, Ui("&Установки ввода"));
+  add_item(input, u"N11"_s, Ui("&Шрифт"), &MainWindow::ChooseFont);
+  add_item(input, u"N12"_s, Ui("&Цвет зада"), &MainWindow::ChooseBackColour);
   word_wrap_ =
-      add_item(input, u"WordWrap1"_s, u"&Перенос по словам"_s, &MainWindow::ToggleWordWrap);
+      add_item(input, u"WordWrap1"_s, Ui("&Перенос по словам"), &MainWindow::ToggleWordWrap);
   word_wrap_->setCheckable(true);
   line_numbers_ =
-      add_item(input, u"LineNumbers1"_s, u"&Номера строк"_s, &MainWindow::ToggleLineNumbers);
+      add_item(input, u"LineNumbers1"_s, Ui("&Номера строк"), &MainWindow::ToggleLineNumbers);
   line_numbers_->setCheckable(true);
   line_numbers_->setChecked(true);
-  check_syntax_ = input->addAction(u"Проверять с&интаксис"_s);
+  check_syntax_ = input->addAction(QString());
+  SetShown(check_syntax_, "text", Ui("Проверять с&интаксис"));
   check_syntax_->setObjectName(u"CheckSyntax1"_s);
   check_syntax_->setCheckable(true);
   check_syntax_->setChecked(true);
   connect(check_syntax_, &QAction::toggled, syntax_check_, &SyntaxCheck::SetEnabled);
   // A level of indentation is four spaces, or a tab.
-  indent_tabs_ = input->addAction(u"О&тступ табуляцией"_s);
+  indent_tabs_ = input->addAction(QString());
+  SetShown(indent_tabs_, "text", Ui("О&тступ табуляцией"));
   indent_tabs_->setObjectName(u"IndentWithTabs1"_s);
   indent_tabs_->setCheckable(true);
   connect(indent_tabs_, &QAction::toggled, work_area_->Editor(), &CodeEditor::SetIndentWithTabs);
-  show_splash_ = input->addAction(u"Показывать &заставку"_s);
+  show_splash_ = input->addAction(QString());
+  SetShown(show_splash_, "text", Ui("Показывать &заставку"));
   show_splash_->setObjectName(u"ShowSplash1"_s);
   show_splash_->setCheckable(true);
   show_splash_->setChecked(true);
-  QMenu* versions = input->addMenu(u"&Версия Game Maker"_s);
+  QMenu* versions = input->addMenu(QString());
+  SetShown(versions, "title", Ui("&Версия Game Maker"));
   versions->setObjectName(u"GameMakerVersion1"_s);
   versions->menuAction()->setObjectName(u"GameMakerVersion1"_s);
   auto* version_group = new QActionGroup(versions);  // exclusive
@@ -338,31 +358,57 @@ void MainWindow::CreateMenus() {
   connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this, &MainWindow::ShowVersion);
   ShowVersion(ActiveVersion());
 
+  // "Язык / Language" names itself in both languages, so that it can be
+  // found whichever one is shown; each language is named in itself.
+  QMenu* languages = input->addMenu(QString());
+  SetShown(languages, "title", Ui("&Язык / Language"));
+  languages->setObjectName(u"Language1"_s);
+  languages->menuAction()->setObjectName(u"Language1"_s);
+  auto* language_group = new QActionGroup(languages);  // exclusive
+  auto add_language = [&](const QString& name, Language language) {
+    QAction* item = languages->addAction(QString());
+    item->setObjectName(name);
+    item->setCheckable(true);
+    language_group->addAction(item);
+    connect(item, &QAction::triggered, this,
+            [language] { ActiveLanguage::Instance().SetChoice(language); });
+    language_items_[int(language)] = item;
+    return item;
+  };
+  SetShown(add_language(u"LanguageSystem1"_s, Language::System), "text",
+           Ui("&Как в системе / System"));
+  SetShown(add_language(u"LanguageRussian1"_s, Language::Russian), "text", Ui("&Русский"));
+  add_language(u"LanguageEnglish1"_s, Language::English)->setText(u"&English"_s);
+  connect(&ActiveLanguage::Instance(), &ActiveLanguage::Changed, this,
+          [this](Language language) { LanguageItem(language)->setChecked(true); });
+  LanguageItem(ActiveLanguage::Instance().Choice())->setChecked(true);
+
   // "Вид": which parts of the window show.
-  QMenu* view = add_menu(u"View1"_s, u"&Вид"_s);
+  QMenu* view = add_menu(u"View1"_s, Ui("&Вид"));
   auto add_part = [&](const QString& name, const QString& caption, auto show) {
-    QAction* item = view->addAction(caption);
+    QAction* item = view->addAction(QString());
+    SetShown(item, "text", caption);
     item->setObjectName(name);
     item->setCheckable(true);
     item->setChecked(true);
     connect(item, &QAction::toggled, this, show);
     return item;
   };
-  add_part(u"ViewPalette1"_s, u"&Палитра"_s, [this](bool on) {
+  add_part(u"ViewPalette1"_s, Ui("&Палитра"), [this](bool on) {
     palette_area_->setVisible(on);
     if (!on && palette_area_->isAncestorOf(QApplication::focusWidget())) RichEdit1()->setFocus();
   });
-  add_part(u"ViewHints1"_s, u"&Список подсказок"_s, [this](bool on) {
+  add_part(u"ViewHints1"_s, Ui("&Список подсказок"), [this](bool on) {
     work_area_->ListBox2()->setVisible(on);
     if (!on && work_area_->ListBox2()->hasFocus()) RichEdit1()->setFocus();
   });
-  add_part(u"ViewLogo1"_s, u"&Логотип"_s, [this](bool on) { notebook_->SetLogosVisible(on); });
-  add_part(u"ViewStatusBar1"_s, u"Строка с&остояния"_s,
+  add_part(u"ViewLogo1"_s, Ui("&Логотип"), [this](bool on) { notebook_->SetLogosVisible(on); });
+  add_part(u"ViewStatusBar1"_s, Ui("Строка с&остояния"),
            [this](bool on) { statusBar()->setVisible(on); });
 
-  QMenu* help = add_menu(u"N7"_s, u"По&мощь"_s);
-  add_item(help, u"Shortcuts1"_s, u"&Сочетания клавиш"_s, &MainWindow::ShowShortcuts);
-  add_item(help, u"N8"_s, u"&О программе..."_s, &MainWindow::ShowAbout);
+  QMenu* help = add_menu(u"N7"_s, Ui("По&мощь"));
+  add_item(help, u"Shortcuts1"_s, Ui("&Сочетания клавиш"), &MainWindow::ShowShortcuts);
+  add_item(help, u"N8"_s, Ui("&О программе..."), &MainWindow::ShowAbout);
 }
 
 void MainWindow::CreatePalette() {
@@ -407,7 +453,7 @@ void MainWindow::ShowVersion(GameMakerVersion version) {
   const bool gm81 = version == GameMakerVersion::Gm81;
   version_text_->setText(gm81 ? u"GM 8.1"_s : u"GM 7"_s);
   const QString spelt_out =
-      u"Версия Game Maker: "_s + WithoutMnemonic(GameMakerItem(version)->text());
+      Tr("Версия Game Maker: %1").arg(WithoutMnemonic(GameMakerItem(version)->text()));
   version_text_->setToolTip(spelt_out);
   version_text_->setAccessibleName(spelt_out);
 }
@@ -418,7 +464,7 @@ QString MainWindow::CurrentFile() const {
 
 void MainWindow::UpdateTitle() {
   const QString name = QFileInfo(CurrentFile()).fileName();
-  setWindowTitle(name.isEmpty() ? u"[*]"_s + kWindowTitle : name + u"[*]  —  "_s + kWindowTitle);
+  setWindowTitle(name.isEmpty() ? u"[*]"_s + WindowTitle() : name + u"[*]  —  "_s + WindowTitle());
   setWindowModified(RichEdit1()->document()->isModified());
 }
 
@@ -455,7 +501,7 @@ void MainWindow::StartLoad(const QString& path, bool from_command_line) {
   loading_command_line_ = from_command_line;
   recovery_->Keeper()->SetPaused(true);
   syntax_check_->SetPaused(true);
-  loader_->Start(path, from_command_line ? QString() : u"Esc — отмена"_s);
+  loader_->Start(path, from_command_line ? QString() : Tr("Esc — отмена"));
   UpdateCommandsForLoad();
 }
 
@@ -531,8 +577,8 @@ bool MainWindow::OpenScript(const QString& path) {
 
 bool MainWindow::SaveScript(const QString& path) {
   if (Loading()) {
-    ShowError(this, u"Файл «%1» ещё загружается; сохранить можно, когда он загрузится."_s.arg(
-                        QFileInfo(loader_->Path()).fileName()));
+    ShowError(this, Tr("Файл «%1» ещё загружается; сохранить можно, когда он загрузится.")
+                        .arg(QFileInfo(loader_->Path()).fileName()));
     return false;
   }
   QString error;
@@ -552,9 +598,10 @@ bool MainWindow::SaveScript(const QString& path) {
 bool MainWindow::WriteBack() { return SaveScript(script_path_); }
 
 QFileDialog* MainWindow::MakeFileDialog(const QString& name, const QString& title) {
-  auto* dialog = new QFileDialog(this, title);
+  auto* dialog = new QFileDialog(this, Shown(title));
+  SetShown(dialog, "windowTitle", title);
   dialog->setObjectName(name);
-  dialog->setNameFilters(kFileFilter.split(u";;"_s));
+  dialog->setNameFilters(FileFilters());
   dialog->setOption(QFileDialog::HideNameFilterDetails);
   if (!file_folder_.isEmpty()) dialog->setDirectory(file_folder_);
   return dialog;
@@ -562,7 +609,7 @@ QFileDialog* MainWindow::MakeFileDialog(const QString& name, const QString& titl
 
 QFileDialog* MainWindow::OpenDialog1() {
   if (!open_dialog_) {
-    open_dialog_ = MakeFileDialog(u"OpenDialog1"_s, u"Открыть..."_s);
+    open_dialog_ = MakeFileDialog(u"OpenDialog1"_s, Ui("Открыть..."));
     open_dialog_->setAcceptMode(QFileDialog::AcceptOpen);
     open_dialog_->setFileMode(QFileDialog::ExistingFile);
     open_dialog_->selectFile(u"*.gml"_s);
@@ -572,7 +619,7 @@ QFileDialog* MainWindow::OpenDialog1() {
 
 QFileDialog* MainWindow::SaveDialog1() {
   if (!save_dialog_) {
-    save_dialog_ = MakeFileDialog(u"SaveDialog1"_s, u"Сохранить как..."_s);
+    save_dialog_ = MakeFileDialog(u"SaveDialog1"_s, Ui("Сохранить как..."));
     save_dialog_->setAcceptMode(QFileDialog::AcceptSave);
     save_dialog_->setFileMode(QFileDialog::AnyFile);
     save_dialog_->setOption(QFileDialog::DontConfirmOverwrite);
@@ -585,7 +632,7 @@ void MainWindow::ClearSaveName() {
   // A file dialog cannot be told to forget a typed name, so a fresh one takes
   // over the folder, the filter and the options, with an empty name box.
   QFileDialog* used = save_dialog_;
-  save_dialog_ = MakeFileDialog(used->objectName(), used->windowTitle());
+  save_dialog_ = MakeFileDialog(used->objectName(), KeptText(used, "windowTitle"));
   save_dialog_->setAcceptMode(used->acceptMode());
   save_dialog_->setFileMode(used->fileMode());
   save_dialog_->setOptions(used->options());
@@ -651,7 +698,7 @@ bool MainWindow::SaveAsChosen() {
 
 QString MainWindow::DisplayName() const {
   const QString name = QFileInfo(CurrentFile()).fileName();
-  return name.isEmpty() ? u"Без имени"_s : name;
+  return name.isEmpty() ? Tr("Без имени") : name;
 }
 
 bool MainWindow::MayDiscardText() {
@@ -755,16 +802,16 @@ void MainWindow::CycleFocus(bool forward) {
 void MainWindow::ShowShortcuts() {
   // The keys that widgets handle themselves, beside the window's actions.
   const QList<ShortcutsDialog::KeyInfo> extra{
-      {u"Ctrl+Space"_s, u"Имена у курсора (автодополнение)"_s},
-      {u"Enter, Tab"_s, u"В списке имён: вставить выбранное имя"_s},
-      {u"Tab, Shift+Tab"_s, u"Сдвинуть выделенные строки вправо, влево"_s},
-      {u"Ctrl+/"_s, u"Закомментировать или раскомментировать строки"_s},
-      {u"Стрелки, Home, End"_s, u"В палитре: другой значок"_s},
-      {u"Enter, Пробел"_s, u"В палитре: выполнить действие значка"_s},
-      {u"Ctrl+PgUp, Ctrl+PgDown, Ctrl+Tab"_s, u"В палитре: другая страница"_s},
-      {u"Esc"_s, u"В палитре: вернуться в редактор"_s},
-      {u"Enter"_s, u"В списке подсказок: вставить подсказку"_s},
-      {u"Esc"_s, u"Закрыть подсказку к вызову, поиск или список имён"_s},
+      {u"Ctrl+Space"_s, Tr("Имена у курсора (автодополнение)")},
+      {u"Enter, Tab"_s, Tr("В списке имён: вставить выбранное имя")},
+      {u"Tab, Shift+Tab"_s, Tr("Сдвинуть выделенные строки вправо, влево")},
+      {u"Ctrl+/"_s, Tr("Закомментировать или раскомментировать строки")},
+      {Tr("Стрелки, Home, End"), Tr("В палитре: другой значок")},
+      {Tr("Enter, Пробел"), Tr("В палитре: выполнить действие значка")},
+      {u"Ctrl+PgUp, Ctrl+PgDown, Ctrl+Tab"_s, Tr("В палитре: другая страница")},
+      {u"Esc"_s, Tr("В палитре: вернуться в редактор")},
+      {u"Enter"_s, Tr("В списке подсказок: вставить подсказку")},
+      {u"Esc"_s, Tr("Закрыть подсказку к вызову, поиск или список имён")},
   };
   ShortcutsDialog dialog(this, extra, this);
   dialog.exec();
@@ -776,15 +823,23 @@ void MainWindow::ShowLeftCopies() {
 
 void MainWindow::ShowRecoveryFailure(const QString& reason) {
   if (!recovery_warning_) {
-    recovery_warning_ = new QLabel(u"Копия для восстановления не записана"_s, this);
+    recovery_warning_ = new QLabel(this);
+    SetShown(recovery_warning_, "text", Ui("Копия для восстановления не записана"));
     recovery_warning_->setObjectName(u"RecoveryWarning"_s);
     statusBar()->addPermanentWidget(recovery_warning_);
   }
-  recovery_warning_->setToolTip(
-      u"Vestrel не может сохранить копию несохранённого текста (%1) и не вернёт его после "
-      "сбоя. Сохраните текст сами."_s.arg(reason));
-  recovery_warning_->setAccessibleName(recovery_warning_->toolTip());
+  recovery_failure_ = reason;
+  ExplainRecoveryFailure();
   recovery_warning_->show();
+}
+
+void MainWindow::ExplainRecoveryFailure() {
+  if (!recovery_warning_) return;
+  recovery_warning_->setToolTip(
+      Tr("Vestrel не может сохранить копию несохранённого текста (%1) и не вернёт его после "
+         "сбоя. Сохраните текст сами.")
+          .arg(recovery_failure_));
+  recovery_warning_->setAccessibleName(recovery_warning_->toolTip());
 }
 
 void MainWindow::Undo() { RichEdit1()->undo(); }
@@ -843,13 +898,36 @@ void MainWindow::ShowAbout() {
     about_->exec();
     return;
   }
-  QMessageBox::about(
-      this, u"О программе..."_s,
-      u"Vestrel %1\nРедактор скриптов GML.\n\n%2"_s.arg(QString::fromLatin1(ProgramVersion),
-                                                        QString::fromLatin1(ProductSiteAddress)));
+  QMessageBox::about(this, Tr("О программе..."),
+                     u"Vestrel %1\n%2\n\n%3"_s.arg(QString::fromLatin1(ProgramVersion),
+                                                   Tr("Редактор скриптов GML."),
+                                                   QString::fromLatin1(ProductSiteAddress)));
 }
 
 void MainWindow::OpenProductSite() { ShellOpen(QString::fromLatin1(ProductSiteAddress), this); }
+
+void MainWindow::ShowProblems(const QString& summary) {
+  problems_->setText(!syntax_check_->Enabled() || syntax_check_->Paused() ? QString()
+                     : summary.isEmpty() ? Tr("Ошибок нет")
+                                         : summary);
+}
+
+QAction* MainWindow::LanguageItem(Language language) const {
+  return language_items_[int(language)];
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  // The texts made from the window's state; the lasting ones follow by
+  // themselves (SetShown).
+  UpdateTitle();
+  ShowVersion(ActiveVersion());
+  if (!problems_->text().isEmpty()) ShowProblems(gml::Summary(syntax_check_->Diagnostics()));
+  ExplainRecoveryFailure();
+  RetranslateFilters(open_dialog_);
+  RetranslateFilters(save_dialog_);
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // A load stops first: the command-line script's, before it is whole, is

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "hints/GameMakerVersion.h"
+#include "i18n/Language.h"
 
 class QDialog;
 class QFileDialog;
@@ -156,6 +157,11 @@ class MainWindow : public QMainWindow {
   QAction* GameMakerItem(GameMakerVersion version) const;
   QLabel* VersionText() const { return version_text_; }  // at the status bar's right
 
+  // "Язык / Language": the items of the submenu, one per choice. Choosing one
+  // shows the program in that language at once; the items follow the choice
+  // however it changes.
+  QAction* LanguageItem(Language language) const;
+
  Q_SIGNALS:
   // Choices made through the menus and dialogs, for the settings to keep.
   void EditorFontChosen(const QFont& font);
@@ -166,12 +172,14 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;  // texts made from state, in a new language
 
  private:
   void CreateMenus();
   void CreatePalette();
   void UpdateStatus();
   void ShowVersion(GameMakerVersion version);
+  void ShowProblems(const QString& summary);
   void UpdateTitle();
   void UpdateMinimumSize();
   QRect AvailableArea() const;
@@ -189,6 +197,7 @@ class MainWindow : public QMainWindow {
   bool MayEnd();
   QString DisplayName() const;
   void ShowRecoveryFailure(const QString& reason);
+  void ExplainRecoveryFailure();
   void ShowProblemAtCaret();
   void CycleFocus(bool forward);
 
@@ -208,6 +217,7 @@ class MainWindow : public QMainWindow {
   QLabel* version_text_ = nullptr;
   QAction* gm7_item_ = nullptr;
   QAction* gm81_item_ = nullptr;
+  QAction* language_items_[3] = {};  // by Language
   QAction* word_wrap_ = nullptr;
   QAction* show_splash_ = nullptr;
   QAction* line_numbers_ = nullptr;
@@ -221,6 +231,7 @@ class MainWindow : public QMainWindow {
   QAction* check_syntax_ = nullptr;
   QAction* indent_tabs_ = nullptr;
   QLabel* recovery_warning_ = nullptr;
+  QString recovery_failure_;  // why the recovery copy was not written
   QDialog* about_ = nullptr;
   QFileDialog* open_dialog_ = nullptr;
   QFileDialog* save_dialog_ = nullptr;

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "editor/ErrorBox.h"
+#include "i18n/LiveText.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,8 +40,8 @@ bool SameFile(const QString& a, const QString& b) {
 
 }  // namespace
 
-RecentFiles::RecentFiles(QObject* parent)
-    : QObject(parent), menu_(std::make_unique<QMenu>(u"Недавние файлы"_s)) {
+RecentFiles::RecentFiles(QObject* parent) : QObject(parent), menu_(std::make_unique<QMenu>()) {
+  SetShown(menu_.get(), "title", Ui("Недавние файлы"));
   menu_->setObjectName(u"RecentFiles1"_s);
   menu_->menuAction()->setObjectName(u"RecentFiles1"_s);
   menu_->setToolTipsVisible(true);
@@ -49,7 +51,8 @@ RecentFiles::RecentFiles(QObject* parent)
     QAction* item = menu_->addAction(QString());
     connect(item, &QAction::triggered, this, [this, item] { Choose(item->data().toString()); });
   }
-  empty_ = menu_->addAction(u"(пусто)"_s);
+  empty_ = menu_->addAction(QString());
+  SetShown(empty_, "text", Ui("(пусто)"));
   empty_->setEnabled(false);
   FillMenu();
 }
@@ -91,8 +94,9 @@ void RecentFiles::Choose(const QString& path) {
   paths.removeAll(path);
   SetList(paths);
   ShowError(QApplication::activeWindow(),
-            u"Файла «%1» больше нет:\n%2\n\nОн убран из списка недавних файлов."_s.arg(
-                QFileInfo(path).fileName(), QDir::toNativeSeparators(path)));
+            u"%1\n%2\n\n%3"_s.arg(Tr("Файла «%1» больше нет:").arg(QFileInfo(path).fileName()),
+                                  QDir::toNativeSeparators(path),
+                                  Tr("Он убран из списка недавних файлов.")));
 }
 
 void RecentFiles::FillMenu() {

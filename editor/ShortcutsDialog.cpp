@@ -10,6 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "i18n/LiveText.h"
+#include "i18n/Tr.h"
+
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
@@ -97,13 +100,13 @@ ShortcutsDialog::ShortcutsDialog(QWidget* actions_owner, const QList<KeyInfo>& e
                                  QWidget* parent)
     : QDialog(parent) {
   setObjectName(u"ShortcutsDialog"_s);
-  setWindowTitle(u"Сочетания клавиш"_s);
+  SetShown(this, "windowTitle", Ui("Сочетания клавиш"));
   auto* layout = new QVBoxLayout(this);
 
   const QList<KeyInfo> rows = CollectKeys(actions_owner, extra);
   table_ = new QTableWidget(int(rows.size()), 2, this);
   table_->setObjectName(u"ShortcutsTable"_s);
-  table_->setHorizontalHeaderLabels({u"Клавиши"_s, u"Действие"_s});
+  table_->setHorizontalHeaderLabels({Tr("Клавиши"), Tr("Действие")});
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -121,7 +124,7 @@ ShortcutsDialog::ShortcutsDialog(QWidget* actions_owner, const QList<KeyInfo>& e
   layout->addWidget(table_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->button(QDialogButtonBox::Close)->setText(u"Закрыть"_s);
+  SetShown(buttons->button(QDialogButtonBox::Close), "text", Ui("Закрыть"));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
 

@@ -1,9 +1,12 @@
 // The window without the mouse and on any screen: mnemonics and F10, F6
-// round the window's parts, the "Вид" menu, the splitters, and a window that
-// fits the screen.
+// round the window's parts, the "Вид" menu, the splitters, a window that
+// fits the screen, and the menus in the language chosen.
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,7 +25,9 @@
 #include "editor/EditorFrame.h"
 #include "editor/FindBar.h"
 #include "editor/MainWindow.h"
+#include "editor/RecentFiles.h"
 #include "editor/SettingsKeeper.h"
+#include "i18n/Language.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,9 +59,22 @@ class LayoutTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  // The other tests read the menus in Russian.
+  void cleanup() {
+    if (ActiveLanguage::Instance().Shown() != Language::Russian)
+      ActiveLanguage::Instance().SetChoice(Language::Russian);
+  }
 
-  // Every menu and item has a mnemonic, none taken twice on one level.
+  // Every menu and item has a mnemonic, none taken twice on one level, in
+  // either language.
+  void everyMenuItemHasItsOwnMnemonic_data() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Russian") << Language::Russian;
+    QTest::newRow("English") << Language::English;
+  }
   void everyMenuItemHasItsOwnMnemonic() {
+    QFETCH(Language, language);
+    ActiveLanguage::Instance().SetChoice(language);
     MainWindow form;
     auto check_level = [](const QList<QAction*>& actions, const QString& where) {
       QSet<QChar> taken;
@@ -191,7 +209,86 @@ class LayoutTest : public QObject {
                qPrintable(QString::number(lines)));
     }
     editor.setPlainText(u"x"_s);
-    QVERIFY(editor.viewport()->geometry().left() < QFontMetrics(bold).horizontalAdvance(u"100000"_s));
+    QVERIFY(editor.viewport()->geometry().left() <
+            QFontMetrics(bold).horizontalAdvance(u"100000"_s));
+  }
+
+  // "Язык / Language": three exclusive items that follow the choice however
+  // it is made. A choice shows the menus in its language at once, and the
+  // texts made from the window's state as soon as the window hears of it;
+  // it is kept for the next start.
+  void languageChoiceTakesEffectAtOnceAndIsKept() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"vestrel.ini"_s);
+    ActiveLanguage& active = ActiveLanguage::Instance();
+    active.SetChoice(Language::Russian);
+    auto captions = [](MainWindow& form) {
+      QStringList texts;
+      for (QAction* menu : form.menuBar()->actions()) texts << menu->text();
+      for (const char* name :
+           {"N2", "N12", "Language1", "LanguageSystem1", "LanguageRussian1", "LanguageEnglish1"})
+        texts << form.findChild<QAction*>(QLatin1StringView(name))->text();
+      const QMenu* recent = form.Recent()->Menu();
+      return texts << recent->title() << recent->actions().constLast()->text();
+    };
+    const QStringList russian{u"&Файл"_s,      u"&Правка"_s,          u"&Установки ввода"_s,
+                              u"&Вид"_s,       u"По&мощь"_s,          u"&Новый"_s,
+                              u"&Цвет зада"_s, u"&Язык / Language"_s, u"&Как в системе / System"_s,
+                              u"&Русский"_s,   u"&English"_s,         u"Недавние &файлы"_s,
+                              u"(пусто)"_s};
+    const QStringList english{
+        u"&File"_s,   u"&Edit"_s,    u"&Options"_s,           u"&View"_s,
+        u"&Help"_s,   u"&New"_s,     u"Background &Colour"_s, u"&Language"_s,
+        u"&System"_s, u"&Русский"_s, u"&English"_s,           u"Recent &Files"_s,
+        u"(empty)"_s};
+    {
+      MainWindow form;
+      new SettingsKeeper(form, file);
+      QFileDialog* open = form.OpenDialog1();
+      const QList<QAction*> items{form.LanguageItem(Language::System),
+                                  form.LanguageItem(Language::Russian),
+                                  form.LanguageItem(Language::English)};
+      QCOMPARE(form.findChild<QMenu*>(u"Language1"_s)->actions(), items);
+      QCOMPARE(items[0]->objectName(), u"LanguageSystem1"_s);
+      QCOMPARE(items[1]->objectName(), u"LanguageRussian1"_s);
+      QCOMPARE(items[2]->objectName(), u"LanguageEnglish1"_s);
+      auto checked = [&items] {
+        QList<bool> marks;
+        for (QAction* item : items) marks << item->isChecked();
+        return marks;
+      };
+      QVERIFY(items[0]->actionGroup()->isExclusive());
+      QCOMPARE(checked(), (QList<bool>{false, true, false}));
+      QCOMPARE(captions(form), russian);
+
+      items[2]->trigger();
+      QCOMPARE(checked(), (QList<bool>{false, false, true}));
+      QCOMPARE(active.Choice(), Language::English);
+      QCOMPARE(captions(form), english);
+      QTRY_VERIFY(form.windowTitle().endsWith(u"the Vestrel team, vestrel@example.org"_s));
+      QCOMPARE(form.VersionText()->toolTip(), u"Game Maker version: Game Maker 7"_s);
+      QCOMPARE(open->windowTitle(), u"Open..."_s);
+      QCOMPARE(open->nameFilters().value(3), u"All files (*.*) (*.*)"_s);
+
+      items[1]->trigger();
+      QCOMPARE(checked(), (QList<bool>{false, true, false}));
+      QCOMPARE(captions(form), russian);
+      QTRY_VERIFY(form.windowTitle().endsWith(u"команда Vestrel, vestrel@example.org"_s));
+      QCOMPARE(form.VersionText()->toolTip(), u"Версия Game Maker: Game Maker 7"_s);
+      QCOMPARE(open->windowTitle(), u"Открыть..."_s);
+
+      // Chosen elsewhere (as at start), the items follow.
+      active.SetChoice(Language::System);
+      QCOMPARE(checked(), (QList<bool>{true, false, false}));
+      items[2]->trigger();
+    }
+    // The next start: the window's items and texts are those of the choice kept.
+    active.SetChoice(Language::Russian);
+    MainWindow form;
+    new SettingsKeeper(form, file);
+    QCOMPARE(active.Choice(), Language::English);
+    QVERIFY(form.LanguageItem(Language::English)->isChecked());
+    QCOMPARE(captions(form), english);
   }
 };
 
