@@ -13,6 +13,8 @@
 #include "app/LinkLabel.h"
 #include "editor/ProductSite.h"
 #include "editor/ShellOpen.h"
+#include "i18n/LiveText.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,13 +37,13 @@ QStringList AboutBox::Credits() {
   return {
       u"Vestrel"_s,
       QString::fromLatin1(ProgramVersion),
-      u"Автор программы:"_s,
-      u"команда Vestrel"_s,
+      Tr("Автор программы:"),
+      Tr("команда Vestrel"),
       u"URL:  "_s + SiteAddress(),
       u"E-mail:vestrel@example.org"_s,
       QString(),
-      u"Спасибо за помощь:"_s,
-      u"Анне, Борису, Вере, Глебу"_s,
+      Tr("Спасибо за помощь:"),
+      Tr("Анне, Борису, Вере, Глебу"),
   };
 }
 
@@ -49,7 +51,7 @@ AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(u"About"_s);
-  setWindowTitle(u"О программе..."_s);
+  SetShown(this, "windowTitle", Ui("О программе..."));
   setFont(PixelFont(12));
   setFixedSize(kClientSize);
 
@@ -62,11 +64,12 @@ AboutBox::AboutBox(QWidget* parent)
   icon1->setObjectName(u"Icon1"_s);
   icon1->setGeometry(10, 10, 181, 156);
 
-  auto* label1 = new QLabel(u"Новые версии программы вы всегда найдёте на сайте:"_s, this);
-  label1->setObjectName(u"Label1"_s);
-  label1->setFont(BoldFont());
-  label1->move(45, 175);
-  label1->adjustSize();
+  label1_ = new QLabel(this);
+  label1_->setObjectName(u"Label1"_s);
+  label1_->setFont(BoldFont());
+  SetShown(label1_, "text", Ui("Новые версии программы вы всегда найдёте на сайте:"));
+  label1_->move(45, 175);
+  label1_->adjustSize();
 
   label2_ = new LinkLabel(SiteAddress(), this);
   label2_->setObjectName(u"Label2"_s);
@@ -110,6 +113,13 @@ AboutBox::AboutBox(QWidget* parent)
 }
 
 void AboutBox::OpenProductSite() { ShellOpen(SiteAddress(), this); }
+
+void AboutBox::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  label1_->adjustSize();
+  memo1_->setPlainText(Credits().join(u'\n'));
+}
 
 void AboutBox::showEvent(QShowEvent* event) {
   // Every opening starts at the same place, even after the user moved the box.

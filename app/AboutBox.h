@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -23,15 +24,17 @@ class AboutBox : public QDialog {
   QPlainTextEdit* Memo1() const { return memo1_; }
   QPushButton* BitBtn1() const { return bit_btn1_; }
 
-  // The nine lines of the credits.
+  // The nine lines of the credits, in the chosen language.
   static QStringList Credits();
 
   void OpenProductSite();  // the site link (Label2Click)
 
  protected:
+  void changeEvent(QEvent* event) override;  // the credits in another language
   void showEvent(QShowEvent* event) override;
 
  private:
+  QLabel* label1_ = nullptr;
   LinkLabel* label2_ = nullptr;
   QPlainTextEdit* memo1_ = nullptr;
   QPushButton* bit_btn1_ = nullptr;

@@ -7,8 +7,7 @@
 #include "app/UserMessage.h"
 #include "editor/ScriptFile.h"
 #include "gml/Checker.h"
-
-using namespace Qt::StringLiterals;
+#include "i18n/Tr.h"
 
 namespace vestrel {
 namespace {
@@ -48,8 +47,10 @@ CheckStatus RunCheck(const QStringList& files, GameMakerVersion version, QTextSt
     }
     for (const gml::Diagnostic& problem : gml::CheckGml(ScriptText(*content), version)) {
       const bool is_error = problem.severity == gml::Severity::kError;
-      out << file << ':' << problem.line << ':' << problem.column
-          << (is_error ? u": ошибка: "_s : u": предупреждение: "_s) << problem.message << '\n';
+      out << (is_error ? Tr("%1:%2:%3: ошибка: %4") : Tr("%1:%2:%3: предупреждение: %4"))
+                 .arg(file, QString::number(problem.line), QString::number(problem.column),
+                      problem.message)
+          << '\n';
       if (is_error) status = std::max(status, kCheckFoundErrors);
     }
     out.flush();

@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "i18n/Tr.h"
+
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
@@ -21,31 +23,31 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   // Qt's own options are single-dash words (-platform, -stylesheet); read as
   // bundles of letters they would pass for -h or -v.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(
-      u"Vestrel — редактор скриптов GML для Game Maker.\n\n"
-      "Проверка скриптов без окон:\n  vestrel --check [--gm 7|8.1] [--] script..."_s);
-  const QCommandLineOption help({u"h"_s, u"help"_s, u"?"_s}, u"Показать эту справку."_s);
+  parser.setApplicationDescription(Tr("Vestrel — редактор скриптов GML для Game Maker.") +
+                                   u"\n\n"_s + Tr("Проверка скриптов без окон:") +
+                                   u"\n  vestrel --check [--gm 7|8.1] [--] script..."_s);
+  const QCommandLineOption help({u"h"_s, u"help"_s, u"?"_s}, Tr("Показать эту справку."));
   const QCommandLineOption version({u"v"_s, u"version"_s},
-                                   u"Показать название и версию программы."_s);
+                                   Tr("Показать название и версию программы."));
   const QCommandLineOption no_splash(u"no-splash"_s,
-                                     u"Запуститься без заставки, сразу с главным окном."_s);
+                                     Tr("Запуститься без заставки, сразу с главным окном."));
   const QCommandLineOption check(
       u"check"_s,
-      u"Не открывая окон, проверить синтаксис скриптов (одного или нескольких) и вывести "
-      "каждую ошибку и каждое предупреждение строкой \"файл:строка:столбец: ошибка: текст\" "
-      "(или \"предупреждение: текст\"). Код выхода: 0 — ошибок нет, 1 — есть ошибки, "
-      "2 — какой-то файл не удалось прочитать."_s);
+      Tr("Не открывая окон, проверить синтаксис скриптов (одного или нескольких) и вывести "
+         "каждую ошибку и каждое предупреждение строкой \"файл:строка:столбец: ошибка: текст\" "
+         "(или \"предупреждение: текст\"). Код выхода: 0 — ошибок нет, 1 — есть ошибки, "
+         "2 — какой-то файл не удалось прочитать."));
   const QCommandLineOption game_maker(
       u"gm"_s,
-      u"Для --check: язык какого Game Maker проверять, 7 или 8.1. Без --gm — версия, "
-      "выбранная в программе (Установки ввода → Версия Game Maker)."_s,
+      Tr("Для --check: язык какого Game Maker проверять, 7 или 8.1. Без --gm — версия, "
+         "выбранная в программе (Установки ввода → Версия Game Maker)."),
       u"7|8.1"_s);
   parser.addOptions({help, version, no_splash, check, game_maker});
   parser.addPositionalArgument(
       u"script"_s,
-      u"Скрипт, который открыть. Когда окно закрывается, текст записывается обратно "
-      "в этот файл. С --check — скрипты, которые проверить. Имя, которое начинается "
-      "с \"-\", ставится после \"--\"."_s,
+      Tr("Скрипт, который открыть. Когда окно закрывается, текст записывается обратно "
+         "в этот файл. С --check — скрипты, которые проверить. Имя, которое начинается "
+         "с \"-\", ставится после \"--\"."),
       u"[--] [script]"_s);
 
   CommandLine result;
@@ -66,15 +68,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   } else if (!parsed) {
     fail(parser.errorText());
   } else if (!checking && parser.isSet(game_maker)) {
-    fail(u"--gm задаёт версию Game Maker только для --check."_s);
+    fail(Tr("--gm задаёт версию Game Maker только для --check."));
   } else if (checking) {
     result.check_files = parser.positionalArguments();
     if (parser.isSet(game_maker)) result.game_maker = GameMakerNamed(parser.value(game_maker));
     if (parser.isSet(game_maker) && !result.game_maker)
-      fail(u"Неизвестная версия Game Maker \"%1\": после --gm ставится 7 или 8.1."_s.arg(
-          parser.value(game_maker)));
+      fail(Tr("Неизвестная версия Game Maker \"%1\": после --gm ставится 7 или 8.1.")
+               .arg(parser.value(game_maker)));
     else if (result.check_files.isEmpty())
-      fail(u"Для --check не указан ни один файл."_s);
+      fail(Tr("Для --check не указан ни один файл."));
     else
       result.request = CommandLine::Request::kCheck;
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace Qt::StringLiterals;
+#include "i18n/Tr.h"
 
 namespace vestrel {
 namespace {
@@ -21,8 +21,8 @@ double RoundHalfToEven(double value) {
 }
 
 QString LoadingLine(const SplashProgress& progress) {
-  if (progress.stage.isEmpty()) return u"Идёт загрузка…"_s;
-  return u"Идёт загрузка %1…"_s.arg(progress.stage);
+  if (progress.stage.isEmpty()) return Tr("Идёт загрузка…");
+  return Tr("Идёт загрузка %1…").arg(Shown(progress.stage));
 }
 
 SplashProgress NextSplashProgress(const SplashProgress& progress) {
@@ -35,9 +35,9 @@ SplashProgress NextSplashProgress(const SplashProgress& progress) {
   next.position = static_cast<int>(
       std::clamp(progress.position + RoundHalfToEven(next.step), kBarMinimum, kBarMaximum));
   if (next.position < kStageTurn) {
-    next.stage = u"списка функций"_s;
+    next.stage = Ui("списка функций");
   } else if (next.position > kStageTurn) {
-    next.stage = u"кнопок"_s;
+    next.stage = Ui("кнопок");
   }
   return next;
 }

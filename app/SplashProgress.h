@@ -9,11 +9,11 @@ namespace vestrel {
 struct SplashProgress {
   double step = 0.0;  // SplashStep: grows by a hundredth at every tick
   int position = 0;   // the bar, kept within 0..100
-  QString stage;      // what is said to load; empty until the first tick
+  QString stage;      // what is said to load, in Russian; empty until the first tick
 };
 
-// The line under the picture (Label3): "Идёт загрузка…", then with the stage,
-// e.g. "Идёт загрузка кнопок…".
+// The line under the picture (Label3) in the chosen language: "Идёт
+// загрузка…", then with the stage, e.g. "Идёт загрузка кнопок…".
 QString LoadingLine(const SplashProgress& progress);
 
 // Rounds to the nearest integer, a half going to the even neighbour,

@@ -13,6 +13,8 @@
 #include "actions/SvgPicture.h"
 #include "app/ZoomOutline.h"
 #include "editor/ProductSite.h"
+#include "i18n/LiveText.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -91,7 +93,9 @@ SplashScreen::SplashScreen(std::chrono::milliseconds hold)
   (new VersionMark(this))->setGeometry(196, 186, 100, 30);
 
   const QFont font = LabelFont();
-  MakeLabel(u"Label2"_s, u"Автор программы: команда Vestrel"_s, QPoint(85, 5), font, this);
+  label2_ = MakeLabel(u"Label2"_s, QString(), QPoint(85, 5), font, this);
+  SetShown(label2_, "text", Ui("Автор программы: команда Vestrel"));
+  label2_->adjustSize();
   // One line with the stage in it, so that no font leaves a gap before it.
   label3_ = MakeLabel(u"Label3"_s, LoadingLine(progress_), QPoint(5, 235), font, this);
   label3_->setFixedSize(305, 15);
@@ -125,6 +129,13 @@ void SplashScreen::EndHold() { emit Finished(); }
 void SplashScreen::AdvanceProgress() {
   progress_ = NextSplashProgress(progress_);
   progress_bar1_->setValue(progress_.position);
+  label3_->setText(LoadingLine(progress_));
+}
+
+void SplashScreen::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  label2_->adjustSize();
   label3_->setText(LoadingLine(progress_));
 }
 

@@ -32,6 +32,7 @@ class SplashScreen : public QWidget {
   void Finished();
 
  protected:
+  void changeEvent(QEvent* event) override;    // the labels in another language
   void showEvent(QShowEvent* event) override;  // FormShow: the opening flight
   void hideEvent(QHideEvent* event) override;  // FormHide: the closing flight
 
@@ -40,6 +41,7 @@ class SplashScreen : public QWidget {
   void AdvanceProgress();  // Timer2Timer: the bar's next step and stage
   QRect CornerDot() const;
 
+  QLabel* label2_ = nullptr;
   QLabel* label3_ = nullptr;
   QProgressBar* progress_bar1_ = nullptr;
   QTimer* timer1_ = nullptr;

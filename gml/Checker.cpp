@@ -24,6 +24,7 @@
 
 #include "gml/Builtins.h"
 #include "gml/GmlScanner.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,27 +45,43 @@ struct StatementAbort {};
 // Thrown when the rest of the script cannot be read (nesting too deep).
 struct ScriptAbort {};
 
-// "1 аргумент", "2 аргумента", "5 аргументов".
-QString Arguments(int count) {
+// Which of the three Russian forms of a noun follows `count`: 0 for
+// "1 аргумент", 1 for "2 аргумента", 2 for "5 аргументов".
+int RussianForm(int count) {
   const int tens = count % 100;
   const int ones = count % 10;
-  const char* word = "аргументов";
-  if (tens < 11 || tens > 14) {
-    if (ones == 1)
-      word = "аргумент";
-    else if (ones >= 2 && ones <= 4)
-      word = "аргумента";
-  }
-  return QString::number(count) + u' ' + QString::fromUtf8(word);
+  if (tens >= 11 && tens <= 14) return 2;
+  if (ones == 1) return 0;
+  if (ones >= 2 && ones <= 4) return 1;
+  return 2;
 }
 
+// What a function needs: "нужно 4 аргумента". Every form is a whole text of
+// its own, so that each language can word it. The dictionary's functions take
+// at most 16 arguments, so the first form stands for exactly one.
 QString Needed(int min, int max) {
-  if (max < 0) return u"нужно не меньше "_s + Arguments(min);
-  if (min == max) return u"нужно "_s + Arguments(min);
-  // "от 1 до 2 аргументов": the case follows "до".
-  return u"нужно от %1 до %2"_s.arg(min).arg(Arguments(max)
-                                                 .replace(u"аргумента"_s, u"аргументов"_s)
-                                                 .replace(u"аргумент"_s, u"аргументов"_s));
+  if (max < 0) {
+    switch (RussianForm(min)) {
+      case 0:
+        return Tr("нужно не меньше %1 аргумент").arg(min);
+      case 1:
+        return Tr("нужно не меньше %1 аргумента").arg(min);
+      default:
+        return Tr("нужно не меньше %1 аргументов").arg(min);
+    }
+  }
+  if (min == max) {
+    switch (RussianForm(min)) {
+      case 0:
+        return Tr("нужно %1 аргумент").arg(min);
+      case 1:
+        return Tr("нужно %1 аргумента").arg(min);
+      default:
+        return Tr("нужно %1 аргументов").arg(min);
+    }
+  }
+  // "от 1 до 2 аргументов": after "до" the noun always takes this form.
+  return Tr("нужно от %1 до %2 аргументов").arg(min).arg(max);
 }
 
 int BinaryLevel(Sym sym) {
@@ -275,18 +292,23 @@ class Parser {
   void ReportBrokenBracket(const QString& message) {
     if (open_.empty() || open_.back().token.sym == Sym::kLBrace) return;
     const OpenBracket& open = open_.back();
-    const QString close = open.token.sym == Sym::kLBracket ? u"]"_s : u")"_s;
+    // What was missing is said as the bracket's close, unless the message
+    // says so already.
+    const bool square = open.token.sym == Sym::kLBracket;
+    const QString expected = square ? Tr("Ожидается символ ]") : Tr("Ожидается символ )");
+    const QString shown =
+        message == expected || (!square && message == Tr("Ожидается символ , или )")) ? message
+                                                                                      : expected;
     if (open.suspect) {
       diagnostics_.push_back({Severity::kError, open.suspect_line, open.suspect_column,
-                              open.suspect_position, 1,
-                              message.endsWith(close) ? message : u"Ожидается символ "_s + close});
+                              open.suspect_position, 1, shown});
       error_before_token_ = current_.line_start;
       throw StatementAbort{};
     }
     if (current_.line_start && previous_.type != TokenType::kEnd) {
       diagnostics_.push_back({Severity::kError, scanner_.PreviousEndLine(),
                               scanner_.PreviousEndColumn(), scanner_.PreviousEndPosition(), 1,
-                              message.endsWith(close) ? message : u"Ожидается символ "_s + close});
+                              shown});
       error_before_token_ = true;
       throw StatementAbort{};
     }
@@ -294,28 +316,30 @@ class Parser {
 
   // The current token has no place here.
   [[noreturn]] void Unexpected(bool in_expression = false) {
-    if (AtScriptEnd()) Missing(u"Неожиданный конец скрипта"_s);
+    if (AtScriptEnd()) Missing(Tr("Неожиданный конец скрипта"));
     ReportBrokenBracket(QString());
     if (early_close_ && (Is(Sym::kRParen) || Is(Sym::kRBracket) || Is(Sym::kComma))) {
       const EarlyClose early = *early_close_;
       early_close_.reset();
       Report(Severity::kError, early.close,
-             u"Лишняя «%1»? Здесь закрыта скобка «%2» из строки %3"_s.arg(
+             Tr("Лишняя «%1»? Здесь закрыта скобка «%2» из строки %3").arg(
                  TextOf(early.close), TextOf(early.open))
                  .arg(early.open.line));
       error_before_token_ = false;
       throw StatementAbort{};
     }
-    QString what;
     if (current_.type == TokenType::kNumber)
-      what = u"Неожиданное число"_s;
-    else if (current_.type == TokenType::kString)
-      what = u"Неожиданная строка"_s;
-    else if (current_.type == TokenType::kName)
-      what = u"Неожиданное слово «%1»"_s.arg(TextOf(current_));
-    else
-      what = u"Неожиданный символ «%1»"_s.arg(TextOf(current_));
-    Fail(in_expression ? what + u" в выражении"_s : what);
+      Fail(in_expression ? Tr("Неожиданное число в выражении") : Tr("Неожиданное число"));
+    if (current_.type == TokenType::kString)
+      Fail(in_expression ? Tr("Неожиданная строка в выражении") : Tr("Неожиданная строка"));
+    const QStringView text = TextOf(current_);
+    if (current_.type == TokenType::kName)
+      Fail((in_expression ? Tr("Неожиданное слово «%1» в выражении")
+                          : Tr("Неожиданное слово «%1»"))
+               .arg(text));
+    Fail((in_expression ? Tr("Неожиданный символ «%1» в выражении")
+                        : Tr("Неожиданный символ «%1»"))
+             .arg(text));
   }
 
   // An error at the current token, which leaves the statement.
@@ -333,8 +357,8 @@ class Parser {
     script_end_reported_ = true;
     const QString opener = TextOf(open).toString();
     Report(Severity::kError, open,
-           open.sym == Sym::kLBrace ? u"Блок «%1» не закрыт"_s.arg(opener)
-                                    : u"Скобка «%1» не закрыта"_s.arg(opener));
+           open.sym == Sym::kLBrace ? Tr("Блок «%1» не закрыт").arg(opener)
+                                    : Tr("Скобка «%1» не закрыта").arg(opener));
   }
 
   // The script ends where more was expected.
@@ -342,11 +366,11 @@ class Parser {
     if (script_end_reported_) return;
     script_end_reported_ = true;
     if (current_.type == TokenType::kUnclosedString)
-      Report(Severity::kError, current_, u"Строка не закрыта"_s);
+      Report(Severity::kError, current_, Tr("Строка не закрыта"));
     else if (current_.type == TokenType::kUnclosedComment)
-      Report(Severity::kError, current_, u"Комментарий не закрыт"_s);
+      Report(Severity::kError, current_, Tr("Комментарий не закрыт"));
     else
-      Report(Severity::kError, current_, u"Неожиданный конец скрипта"_s);
+      Report(Severity::kError, current_, Tr("Неожиданный конец скрипта"));
   }
 
   // A string or comment never closed, after a script that was whole.
@@ -439,7 +463,7 @@ class Parser {
   struct Nesting {
     explicit Nesting(Parser& parser) : parser(parser) {
       if (++parser.depth_ > kMaxDepth) {
-        parser.Report(Severity::kError, parser.current_, u"Слишком глубокая вложенность"_s);
+        parser.Report(Severity::kError, parser.current_, Tr("Слишком глубокая вложенность"));
         parser.script_end_reported_ = true;
         --parser.depth_;
         throw ScriptAbort{};
@@ -463,7 +487,7 @@ class Parser {
           return;
         case Sym::kRBrace:
           if (block_depth_ == 0) {
-            Report(Severity::kError, current_, u"Неожиданный символ «}»: блок не открыт"_s);
+            Report(Severity::kError, current_, Tr("Неожиданный символ «}»: блок не открыт"));
             error_before_token_ = false;
             Advance();
             throw StatementAbort{};
@@ -499,7 +523,7 @@ class Parser {
         case Word::kDo: {
           Advance();
           Statement();
-          if (!Accept(Word::kUntil)) Missing(u"Ожидается until"_s);
+          if (!Accept(Word::kUntil)) Missing(Tr("Ожидается until"));
           Expression();
           break;
         }
@@ -528,7 +552,7 @@ class Parser {
           break;
       }
     } else if (current_.type == TokenType::kNumber || current_.type == TokenType::kString) {
-      Fail(u"Ожидается имя переменной"_s);
+      Fail(Tr("Ожидается имя переменной"));
     } else {
       Unexpected();
     }
@@ -555,7 +579,7 @@ class Parser {
   void For() {
     Advance();
     const Token open = current_;
-    if (!Accept(Sym::kLParen)) Missing(u"Ожидается символ ("_s);
+    if (!Accept(Sym::kLParen)) Missing(Tr("Ожидается символ ("));
     const Opened opened(*this, open);
     Statement();  // takes its own semicolon
     Expression();
@@ -569,7 +593,7 @@ class Parser {
     Advance();
     Expression();
     const Token open = current_;
-    if (!Is(Sym::kLBrace)) Missing(u"Ожидается символ {"_s);
+    if (!Is(Sym::kLBrace)) Missing(Tr("Ожидается символ {"));
     const Opened opened(*this, open);
     Advance();
     ++block_depth_;
@@ -588,7 +612,7 @@ class Parser {
           Expression();
         else
           Advance();
-        if (!Accept(Sym::kColon)) Missing(u"Ожидается символ :"_s);
+        if (!Accept(Sym::kColon)) Missing(Tr("Ожидается символ :"));
       } catch (const StatementAbort&) {
         Resynchronise();
       }
@@ -601,11 +625,11 @@ class Parser {
     Advance();
     for (;;) {
       if (current_.type != TokenType::kName || current_.word != Word::kNone)
-        Missing(u"Ожидается имя переменной"_s);
+        Missing(Tr("Ожидается имя переменной"));
       Advance();
       if (Is(Sym::kAssign) || Is(Sym::kColonAssign)) {
-        Fail(
-            u"Неожиданный символ «%1»: var и globalvar не задают значение"_s.arg(TextOf(current_)));
+        Fail(Tr("Неожиданный символ «%1»: var и globalvar не задают значение")
+                 .arg(TextOf(current_)));
       }
       if (!Accept(Sym::kComma)) return;
     }
@@ -622,7 +646,7 @@ class Parser {
       Expression();
       return;
     }
-    if (!chain.call) Missing(u"Ожидается оператор присваивания"_s);
+    if (!chain.call) Missing(Tr("Ожидается оператор присваивания"));
   }
 
   void CheckAssignable(const Token& name) {
@@ -631,10 +655,10 @@ class Parser {
     if (!builtin) return;
     if (builtin->kind == BuiltinKind::kReadOnlyVariable)
       Report(Severity::kWarning, name,
-             u"Переменная %1 только для чтения: присваивание не действует"_s.arg(TextOf(name)));
+             Tr("Переменная %1 только для чтения: присваивание не действует").arg(TextOf(name)));
     else if (builtin->kind == BuiltinKind::kConstant)
       Report(Severity::kWarning, name,
-             u"%1 — константа: присвоить ей значение нельзя"_s.arg(TextOf(name)));
+             Tr("%1 — константа: присвоить ей значение нельзя").arg(TextOf(name)));
   }
 
   // --- Expressions --------------------------------------------------------
@@ -698,7 +722,7 @@ class Parser {
       if (Is(Sym::kDot)) {
         Advance();
         if (current_.type != TokenType::kName || !IsValueWord(current_.word))
-          Missing(u"Ожидается имя переменной"_s);
+          Missing(Tr("Ожидается имя переменной"));
         chain.last_name = current_;
         chain.call = false;
         Advance();
@@ -718,7 +742,7 @@ class Parser {
   }
 
   void CloseParen() {
-    if (!Is(Sym::kRParen)) Missing(u"Ожидается символ )"_s);
+    if (!Is(Sym::kRParen)) Missing(Tr("Ожидается символ )"));
     Close();
   }
 
@@ -745,12 +769,12 @@ class Parser {
       const Token start = current_;
       Expression();
       if (++indices == 3) {
-        Report(Severity::kError, start, u"Больше двух индексов массива"_s);
+        Report(Severity::kError, start, Tr("Больше двух индексов массива"));
       }
       if (!Accept(Sym::kComma)) break;
     }
     if (Is(Sym::kRBracket)) return Close();
-    Missing(u"Ожидается символ ]"_s);
+    Missing(Tr("Ожидается символ ]"));
   }
 
   void Call(const Token& name) {
@@ -763,10 +787,10 @@ class Parser {
         const Token start = current_;
         Expression();
         if (++count == kMaxArguments + 1)
-          Report(Severity::kError, start, u"Больше %1 аргументов"_s.arg(kMaxArguments));
+          Report(Severity::kError, start, Tr("Больше %1 аргументов").arg(kMaxArguments));
         if (Accept(Sym::kComma)) continue;
         if (Is(Sym::kRParen)) break;
-        Missing(u"Ожидается символ , или )"_s);
+        Missing(Tr("Ожидается символ , или )"));
       }
     }
     Close();
@@ -785,7 +809,8 @@ class Parser {
         (builtin->max_arguments >= 0 && count > builtin->max_arguments)) {
       pending_.push_back(
           {Severity::kError, name.line, name.column, name.position, name.length,
-           u"%1: %2, дано %3"_s.arg(text, Needed(builtin->min_arguments, builtin->max_arguments))
+           Tr("%1: %2, дано %3")
+               .arg(text, Needed(builtin->min_arguments, builtin->max_arguments))
                .arg(count)});
     }
   }
@@ -807,7 +832,7 @@ class Parser {
         found = nearest.insert(name, NearestBuiltinFunction(name, version_));
       if (found->isEmpty()) continue;
       Report(Severity::kWarning, call.name,
-             u"Неизвестная функция %1 — может быть, %2?"_s.arg(name, *found));
+             Tr("Неизвестная функция %1 — может быть, %2?").arg(name, *found));
     }
   }
 
@@ -858,9 +883,9 @@ QString Summary(const std::vector<Diagnostic>& diagnostics) {
       diagnostics.begin(), diagnostics.end(),
       [errors](const Diagnostic& d) { return errors == 0 || d.severity == Severity::kError; });
   QStringList counts;
-  if (errors > 0) counts << u"Ошибок: %1"_s.arg(errors);
-  if (warnings > 0) counts << u"Предупреждений: %1"_s.arg(warnings);
-  return u"%1 — строка %2: %3"_s.arg(counts.join(u", "_s)).arg(first->line).arg(first->message);
+  if (errors > 0) counts << Tr("Ошибок: %1").arg(errors);
+  if (warnings > 0) counts << Tr("Предупреждений: %1").arg(warnings);
+  return Tr("%1 — строка %2: %3").arg(counts.join(u", "_s)).arg(first->line).arg(first->message);
 }
 
 }  // namespace vestrel::gml

@@ -6,6 +6,7 @@
 
 #include "hints/FunctionDictionary.h"
 #include "hints/HintWords.h"
+#include "i18n/Tr.h"
 
 namespace vestrel {
 namespace {
@@ -103,19 +104,19 @@ QString CompletionToolTip(std::string_view entry) {
       const std::size_t open = entry.find('(');
       std::string_view list = entry.substr(open + 1);
       if (list.ends_with(')')) list.remove_suffix(1);
-      if (list.empty()) return QStringLiteral("%1 — функция без параметров").arg(name);
-      return QStringLiteral("%1 — функция, параметры: %2").arg(name, DescribeParameters(list));
+      if (list.empty()) return Tr("%1 — функция без параметров").arg(name);
+      return Tr("%1 — функция, параметры: %2").arg(name, DescribeParameters(list));
     }
     case EntryKind::Variable:
-      return QStringLiteral("%1 — переменная").arg(name);
+      return Tr("%1 — переменная").arg(name);
     case EntryKind::ReadOnlyVariable:
-      return QStringLiteral("%1 — переменная только для чтения").arg(name);
+      return Tr("%1 — переменная только для чтения").arg(name);
     case EntryKind::Constant:
-      return QStringLiteral("%1 — константа").arg(name);
+      return Tr("%1 — константа").arg(name);
     case EntryKind::Array:
-      return QStringLiteral("%1 — массив, индексы %2").arg(name, Indices(entry));
+      return Tr("%1 — массив, индексы %2").arg(name, Indices(entry));
     case EntryKind::ReadOnlyArray:
-      return QStringLiteral("%1 — массив только для чтения, индексы %2").arg(name, Indices(entry));
+      return Tr("%1 — массив только для чтения, индексы %2").arg(name, Indices(entry));
   }
   return name;
 }

@@ -31,8 +31,8 @@ std::string_view EntryName(std::string_view entry);
 std::span<const std::string_view> CompletionsFor(QStringView prefix,
                                                  GameMakerVersion version = ActiveVersion());
 
-// A Russian description of an entry for the completion list's tooltip, the
-// kind in the words the program uses elsewhere:
+// A description of an entry for the completion list's tooltip, in the chosen
+// language, the kind in the words the program uses elsewhere:
 // "draw_text — функция, параметры: x, y, string", "bbox_left — переменная
 // только для чтения", "alarm — массив, индексы 0..11".
 QString CompletionToolTip(std::string_view entry);

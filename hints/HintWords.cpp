@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "hints/FunctionDictionary.h"
+#include "i18n/Tr.h"
 
 namespace vestrel {
 namespace {
@@ -45,13 +46,13 @@ QString DescribeParameters(std::string_view list) {
       if (!text.isEmpty()) text += QStringLiteral(", ");
       // One entry leaves its first parameter unnamed; say so rather than
       // show a stray comma.
-      text += name.empty() ? QStringLiteral("(без имени)") : Latin1(name);
+      text += name.empty() ? Tr("(без имени)") : Latin1(name);
     }
     start = comma + 1;
   }
   if (!open_ended) return text;
-  if (text.isEmpty()) return QStringLiteral("любое число аргументов");
-  return text + QStringLiteral(" и далее любое число аргументов");
+  if (text.isEmpty()) return Tr("любое число аргументов");
+  return Tr("%1 и далее любое число аргументов").arg(text);
 }
 
 bool IsHintWordChar(QChar c) {
@@ -111,8 +112,8 @@ QString HintToolTip(std::string_view entry) {
     const QString name = Latin1(entry.substr(0, paren));
     std::string_view list = entry.substr(paren + 1);
     if (!list.empty() && list.back() == ')') list.remove_suffix(1);
-    if (list.empty()) return QStringLiteral("Функция %1, без параметров").arg(name);
-    return QStringLiteral("Функция %1, параметры: %2").arg(name, DescribeParameters(list));
+    if (list.empty()) return Tr("Функция %1, без параметров").arg(name);
+    return Tr("Функция %1, параметры: %2").arg(name, DescribeParameters(list));
   }
 
   if (const std::size_t bracket = entry.find('['); bracket != std::string_view::npos) {
@@ -122,15 +123,14 @@ QString HintToolTip(std::string_view entry) {
     // A few ranges are written 0...7; both spellings mean the same indices.
     QString indices = Latin1(range);
     indices.replace(QStringLiteral("..."), QStringLiteral(".."));
-    QString text = QStringLiteral("Массив %1, индексы %2").arg(name, indices);
-    if (marker == '*') text += QStringLiteral(", только для чтения");
-    return text;
+    if (marker == '*') return Tr("Массив %1, индексы %2, только для чтения").arg(name, indices);
+    return Tr("Массив %1, индексы %2").arg(name, indices);
   }
 
   const QString name = Latin1(entry);
-  if (marker == '#') return QStringLiteral("Константа %1").arg(name);
-  if (marker == '*') return QStringLiteral("Переменная %1, только для чтения").arg(name);
-  return QStringLiteral("Переменная %1").arg(name);
+  if (marker == '#') return Tr("Константа %1").arg(name);
+  if (marker == '*') return Tr("Переменная %1, только для чтения").arg(name);
+  return Tr("Переменная %1").arg(name);
 }
 
 }  // namespace vestrel

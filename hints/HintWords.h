@@ -32,11 +32,11 @@ void FillFunctionHints(QStringView word, std::vector<std::string_view>& out,
 QString HintInsertText(QStringView entry);
 
 // The parameter list of a function entry, the part between its brackets, as
-// Russian text: "x1,x2,x3,..." reads "x1, x2, x3 и далее любое число
-// аргументов".
+// text in the chosen language: "x1,x2,x3,..." reads "x1, x2, x3 и далее любое
+// число аргументов" in Russian.
 QString DescribeParameters(std::string_view list);
 
-// A short Russian description of a dictionary entry, for its tooltip and for
+// A short description of a dictionary entry, in the chosen language, for its tooltip and for
 // screen readers.
 QString HintToolTip(std::string_view entry);
 

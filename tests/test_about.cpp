@@ -1,6 +1,7 @@
 // The About box: its form and credits, the site link under the mouse and the
 // keyboard, and the ways it closes.
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "app/LinkLabel.h"
 #include "editor/ProductSite.h"
 #include "editor/ShellOpen.h"
+#include "i18n/Language.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +59,31 @@ class AboutTest : public QObject {
 
     QCOMPARE(about.BitBtn1()->text(), u"OK"_s);
     QVERIFY(!about.BitBtn1()->icon().isNull());
+  }
+
+  // A box made before the language changes follows it: its title, the line
+  // above the link, sized to its new text, and the credits.
+  void followsTheLanguage() {
+    AboutBox about;
+    const auto* label1 = about.findChild<QLabel*>(u"Label1"_s);
+    QVERIFY(label1);
+    ActiveLanguage::Instance().SetChoice(Language::English);
+    QCoreApplication::processEvents();
+    QCOMPARE(about.windowTitle(), u"About..."_s);
+    QCOMPARE(label1->text(), u"You can always find new versions of the program at:"_s);
+    QCOMPARE(label1->size(), label1->sizeHint());
+    QStringList credits = about.Memo1()->toPlainText().split(u'\n');
+    QCOMPARE(credits.at(2), u"Author:"_s);
+    QCOMPARE(credits.at(7), u"With thanks to:"_s);
+
+    ActiveLanguage::Instance().SetChoice(Language::Russian);
+    QCoreApplication::processEvents();
+    QCOMPARE(about.windowTitle(), u"О программе..."_s);
+    QCOMPARE(label1->text(), u"Новые версии программы вы всегда найдёте на сайте:"_s);
+    QCOMPARE(label1->size(), label1->sizeHint());
+    credits = about.Memo1()->toPlainText().split(u'\n');
+    QCOMPARE(credits, AboutBox::Credits());
+    QCOMPARE(credits.at(2), u"Автор программы:"_s);
   }
 
   void opensAtItsPlaceEveryTime() {

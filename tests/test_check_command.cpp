@@ -142,6 +142,20 @@ class CheckCommandTest : public QObject {
              QStringList{u"Vestrel.ini"_s});
   }
 
+  // With English chosen in the settings the lines are English, the file
+  // names and the code as they are.
+  void speaksTheChosenLanguage() {
+    const QString settings = dir_->filePath(u"config/Vestrel/Vestrel.ini"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
+    WriteAll(settings, "[ui]\nlanguage=english\n");
+    const Result result = Run({u"--check"_s, u"bad.gml"_s});
+    QCOMPARE(result.out,
+             u"bad.gml:2:11: error: Symbol ) expected\n"
+             "bad.gml:5:1: warning: Unknown function draw_sprit — did you mean draw_sprite?\n"
+             "bad.gml:6:8: error: Unexpected symbol “;” in expression\n"_s);
+    QCOMPARE(result.status, 1);
+  }
+
   // The real scripts, each in the version it was written for, are clean.
   void corpusScriptsAreClean() {
     const QDir corpus(kCorpus);

@@ -8,6 +8,7 @@
 #include "editor/ScriptFile.h"
 #include "gml/Checker.h"
 #include "gml/GmlScanner.h"
+#include "i18n/Language.h"
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +64,9 @@ class CheckerTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  // Whatever a test chose, the next one starts in Russian.
+  void cleanup() { ActiveLanguage::Instance().SetChoice(Language::Russian); }
+
   // What Game Maker 8 accepts: one snippet a row, each clean.
   void validGmlIsClean_data() {
     QTest::addColumn<QString>("code");
@@ -179,6 +183,58 @@ class CheckerTest : public QObject {
     QFETCH(QString, code);
     QFETCH(QStringList, found);
     QCOMPARE(Described(CheckGml(code, GameMakerVersion::Gm81)), found);
+  }
+
+  // The messages are made in the language chosen when the check runs: every
+  // form a whole sentence of its own, and the Russian unchanged.
+  void messagesFollowTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("russian");
+    QTest::addColumn<QStringList>("english");
+    QTest::newRow("four arguments")
+        << u"draw_sprite(spr, 0, x)"_s
+        << QStringList{u"1:1 error: draw_sprite: нужно 4 аргумента, дано 3"_s}
+        << QStringList{u"1:1 error: draw_sprite: needs 4 arguments, 3 given"_s};
+    QTest::newRow("one argument") << u"a = abs(1, 2)"_s
+                                  << QStringList{u"1:5 error: abs: нужно 1 аргумент, дано 2"_s}
+                                  << QStringList{u"1:5 error: abs: needs 1 argument, 2 given"_s};
+    QTest::newRow("an optional argument")
+        << u"a = disk_free(1, 2)"_s
+        << QStringList{u"1:5 error: disk_free: нужно от 0 до 1 аргументов, дано 2"_s}
+        << QStringList{u"1:5 error: disk_free: needs 0 to 1 arguments, 2 given"_s};
+    QTest::newRow("the bracket's close said for what was unexpected")
+        << u"a = (1 +\n* 2"_s
+        << QStringList{u"1:9 error: Ожидается символ )"_s, u"2:1 error: Неожиданный символ «*»"_s}
+        << QStringList{u"1:9 error: Symbol ) expected"_s, u"2:1 error: Unexpected symbol “*”"_s};
+    QTest::newRow("a comma or close kept as said")
+        << u"show_message(\"a\";"_s << QStringList{u"1:17 error: Ожидается символ , или )"_s}
+        << QStringList{u"1:17 error: Symbol , or ) expected"_s};
+    QTest::newRow("unexpected in expression")
+        << u"a = 1 + * 2"_s << QStringList{u"1:9 error: Неожиданный символ «*» в выражении"_s}
+        << QStringList{u"1:9 error: Unexpected symbol “*” in expression"_s};
+    QTest::newRow("near a built-in function")
+        << u"draw_sprit(spr, 0, x, y)"_s
+        << QStringList{u"1:1 warning: Неизвестная функция draw_sprit — может быть, draw_sprite?"_s}
+        << QStringList{u"1:1 warning: Unknown function draw_sprit — did you mean draw_sprite?"_s};
+  }
+  void messagesFollowTheLanguage() {
+    QFETCH(QString, code);
+    QFETCH(QStringList, russian);
+    QFETCH(QStringList, english);
+    ActiveLanguage::Instance().SetChoice(Language::English);
+    QCOMPARE(Described(CheckGml(code, GameMakerVersion::Gm81)), english);
+    ActiveLanguage::Instance().SetChoice(Language::Russian);
+    QCOMPARE(Described(CheckGml(code, GameMakerVersion::Gm81)), russian);
+  }
+
+  void summaryFollowsTheLanguage() {
+    const QString code = u"fps = 30\ndraw_sprite(spr, 0, x)"_s;
+    ActiveLanguage::Instance().SetChoice(Language::English);
+    QCOMPARE(gml::Summary(CheckGml(code, GameMakerVersion::Gm81)),
+             u"Errors: 1, Warnings: 1 — line 2: draw_sprite: needs 4 arguments, 3 given"_s);
+    ActiveLanguage::Instance().SetChoice(Language::Russian);
+    QCOMPARE(gml::Summary(CheckGml(code, GameMakerVersion::Gm81)),
+             u"Ошибок: 1, Предупреждений: 1 — строка 2: draw_sprite: нужно 4 аргумента, дано 3"_s);
   }
 
   // The function lists of the two versions differ.

@@ -1,10 +1,15 @@
 // The command line: what each form of arguments asks for, and the program
 // answering --help, --version and a wrong option as a real process.
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/CommandLine.h"
+#include "i18n/Language.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +17,11 @@ namespace vestrel {
 namespace {
 
 using Request = CommandLine::Request;
+
+bool HasCyrillic(const QString& text) {
+  static const QRegularExpression cyrillic(u"[\\x{0400}-\\x{04FF}]"_s);
+  return text.contains(cyrillic);
+}
 
 }  // namespace
 
@@ -173,6 +183,44 @@ class CommandLineTest : public QObject {
     QVERIFY(QString::fromLocal8Bit(vestrel.readAllStandardOutput()).contains(expected));
   }
 
+  // With English chosen the help and the complaints about the arguments are
+  // English through and through; Russian comes back with Russian.
+  void speaksTheChosenLanguage() {
+    ActiveLanguage::Instance().SetChoice(Language::English);
+    const QString help = ParseCommandLine({u"vestrel"_s, u"--help"_s}).message;
+    const QString refused = ParseCommandLine({u"vestrel"_s, u"--check"_s}).message;
+    const QString wrong_version =
+        ParseCommandLine({u"vestrel"_s, u"--check"_s, u"--gm=8"_s, u"a.gml"_s}).message;
+    ActiveLanguage::Instance().SetChoice(Language::Russian);
+    QVERIFY2(!HasCyrillic(help), qPrintable(help));
+    QVERIFY2(help.contains(u"Show this help."_s), qPrintable(help));
+    QVERIFY2(help.contains(u"\"file:line:column: error: text\""_s), qPrintable(help));
+    QVERIFY2(!HasCyrillic(refused), qPrintable(refused));
+    QVERIFY(refused.startsWith(u"No file given to --check.\n"_s));
+    QVERIFY(wrong_version.startsWith(u"Unknown Game Maker version \"8\": --gm takes 7 or 8.1."_s));
+    QVERIFY(ParseCommandLine({u"vestrel"_s, u"--help"_s}).message.contains(u"Показать эту справку."_s));
+  }
+
+  // The program answers --help in the language of the user's settings.
+  void helpFollowsTheSettings() {
+    QTemporaryDir home;
+    QVERIFY(QDir().mkpath(home.filePath(u"config/Vestrel"_s)));
+    QFile settings(home.filePath(u"config/Vestrel/Vestrel.ini"_s));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[ui]\nlanguage=english\n");
+    settings.close();
+    QProcess vestrel;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
+    vestrel.setProcessEnvironment(environment);
+    vestrel.start(QStringLiteral(VESTREL_EXECUTABLE), {u"--help"_s});
+    QVERIFY(vestrel.waitForFinished());
+    QCOMPARE(vestrel.exitCode(), 0);
+    const QString help = QString::fromLocal8Bit(vestrel.readAllStandardOutput());
+    QVERIFY2(help.contains(u"--no-splash"_s), qPrintable(help));
+    QVERIFY2(!HasCyrillic(help), qPrintable(help));
+  }
+
   void wrongOptionFailsWithQtOptionsAccepted() {
     QProcess vestrel;
     vestrel.start(QStringLiteral(VESTREL_EXECUTABLE),
@@ -180,7 +228,8 @@ class CommandLineTest : public QObject {
     QVERIFY(vestrel.waitForFinished());
     QCOMPARE(vestrel.exitCode(), 1);
     const QString errors = QString::fromLocal8Bit(vestrel.readAllStandardError());
-    QVERIFY2(errors.contains(u"'bogus'"_s), qPrintable(errors));
+    // Qt's own words, in Russian with Qt's translation: «bogus» or 'bogus'.
+    QVERIFY2(errors.contains(u"bogus"_s), qPrintable(errors));
     QVERIFY2(!errors.contains(u"platform"_s), qPrintable(errors));
   }
 };

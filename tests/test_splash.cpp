@@ -12,6 +12,7 @@
 #include "app/SplashScreen.h"
 #include "app/ZoomOutline.h"
 #include "editor/ProductSite.h"
+#include "i18n/Language.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -117,6 +118,26 @@ class SplashTest : public QObject {
     QCOMPARE(splash.Label3()->geometry(), QRect(5, 235, 305, 15));
     QCOMPARE(splash.Label3()->text(), u"Идёт загрузка…"_s);
     QVERIFY(!splash.findChild<QLabel*>(u"Label1"_s));
+  }
+
+  // The loading line is made in the chosen language at every tick; the line
+  // above follows a change of language.
+  void followsTheLanguage() {
+    ActiveLanguage::Instance().SetChoice(Language::English);
+    QCOMPARE(LoadingLine({}), u"Loading…"_s);
+    QCOMPARE(LoadingLine(AfterTicks(99)), u"Loading the function list…"_s);
+    QCOMPARE(LoadingLine(AfterTicks(100)), u"Loading buttons…"_s);
+    SplashScreen splash(10s);
+    const auto* label2 = splash.findChild<QLabel*>(u"Label2"_s);
+    QVERIFY(label2);
+    QCOMPARE(label2->text(), u"Author: the Vestrel team"_s);
+    QCOMPARE(splash.Label3()->text(), u"Loading…"_s);
+
+    ActiveLanguage::Instance().SetChoice(Language::Russian);
+    QCoreApplication::processEvents();
+    QCOMPARE(label2->text(), u"Автор программы: команда Vestrel"_s);
+    QCOMPARE(label2->size(), label2->sizeHint());
+    QVERIFY(splash.Label3()->text().startsWith(u"Идёт загрузка"_s));
   }
 
   void barMovesUntilTheSplashHides() {

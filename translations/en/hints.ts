@@ -1,4 +1,75 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name></name>
+    <message id="%1 — функция без параметров">
+        <source></source>
+        <translation>%1 — function without parameters</translation>
+    </message>
+    <message id="%1 — функция, параметры: %2">
+        <source></source>
+        <translation>%1 — function, parameters: %2</translation>
+    </message>
+    <message id="%1 — переменная">
+        <source></source>
+        <translation>%1 — variable</translation>
+    </message>
+    <message id="%1 — переменная только для чтения">
+        <source></source>
+        <translation>%1 — read-only variable</translation>
+    </message>
+    <message id="%1 — константа">
+        <source></source>
+        <translation>%1 — constant</translation>
+    </message>
+    <message id="%1 — массив, индексы %2">
+        <source></source>
+        <translation>%1 — array, indices %2</translation>
+    </message>
+    <message id="%1 — массив только для чтения, индексы %2">
+        <source></source>
+        <translation>%1 — read-only array, indices %2</translation>
+    </message>
+    <message id="(без имени)">
+        <source></source>
+        <translation>(unnamed)</translation>
+    </message>
+    <message id="любое число аргументов">
+        <source></source>
+        <translation>any number of arguments</translation>
+    </message>
+    <message id="%1 и далее любое число аргументов">
+        <source></source>
+        <translation>%1, then any number of arguments</translation>
+    </message>
+    <message id="Функция %1, без параметров">
+        <source></source>
+        <translation>Function %1, no parameters</translation>
+    </message>
+    <message id="Функция %1, параметры: %2">
+        <source></source>
+        <translation>Function %1, parameters: %2</translation>
+    </message>
+    <message id="Массив %1, индексы %2, только для чтения">
+        <source></source>
+        <translation>Array %1, indices %2, read-only</translation>
+    </message>
+    <message id="Массив %1, индексы %2">
+        <source></source>
+        <translation>Array %1, indices %2</translation>
+    </message>
+    <message id="Константа %1">
+        <source></source>
+        <translation>Constant %1</translation>
+    </message>
+    <message id="Переменная %1, только для чтения">
+        <source></source>
+        <translation>Variable %1, read-only</translation>
+    </message>
+    <message id="Переменная %1">
+        <source></source>
+        <translation>Variable %1</translation>
+    </message>
+</context>
 </TS>
