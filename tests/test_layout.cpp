@@ -238,7 +238,7 @@ class LayoutTest : public QObject {
                               u"(пусто)"_s};
     const QStringList english{
         u"&File"_s,   u"&Edit"_s,    u"&Options"_s,           u"&View"_s,
-        u"&Help"_s,   u"&New"_s,     u"Background &Colour"_s, u"&Language"_s,
+        u"&Help"_s,   u"&New"_s,     u"Background &Color"_s, u"&Language"_s,
         u"&System"_s, u"&Русский"_s, u"&English"_s,           u"Recent &Files"_s,
         u"(empty)"_s};
     {

@@ -133,7 +133,7 @@
     </message>
     <message id="&amp;Цвет зада">
         <source></source>
-        <translation>Background &amp;Colour</translation>
+        <translation>Background Background &amp;Colouramp;Color</translation>
     </message>
     <message id="&amp;Перенос по словам">
         <source></source>
