@@ -133,7 +133,7 @@
     </message>
     <message id="&amp;Цвет зада">
         <source></source>
-        <translation>Background Background &amp;Colouramp;Color</translation>
+        <translation>Background &amp;Color</translation>
     </message>
     <message id="&amp;Перенос по словам">
         <source></source>
