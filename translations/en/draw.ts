@@ -41,7 +41,7 @@
     </message>
     <message id="Бэкграунд :">
         <source></source>
-        <translation>background :</translation>
+        <translation>Background :</translation>
     </message>
     <message id="Плиточный? :">
         <source></source>
@@ -145,7 +145,7 @@
     </message>
     <message id="Имя файла :">
         <source></source>
-        <translation>file name :</translation>
+        <translation>File name :</translation>
     </message>
     <message id="Создать эффект под или над объектами">
         <source></source>

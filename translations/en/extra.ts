@@ -197,7 +197,7 @@
     </message>
     <message id="размер увеличения : ">
         <source></source>
-        <translation>size increase : </translation>
+        <translation>Size increase : </translation>
     </message>
     <message id="Задать время жизни частиц">
         <source></source>
@@ -345,11 +345,11 @@
     </message>
     <message id="первый трек:">
         <source></source>
-        <translation>first track:</translation>
+        <translation>First track:</translation>
     </message>
     <message id="последний трек:">
         <source></source>
-        <translation>last track:</translation>
+        <translation>Last track:</translation>
     </message>
     <message id="Остановить компакт-диск">
         <source></source>

@@ -53,11 +53,11 @@
     </message>
     <message id="Поменять на объект :">
         <source></source>
-        <translation>change into :</translation>
+        <translation>Change into :</translation>
     </message>
     <message id="Выполнять события:">
         <source></source>
-        <translation>perform events:</translation>
+        <translation>Perform events:</translation>
     </message>
     <message id="Нет">
         <source></source>
@@ -217,11 +217,11 @@
     </message>
     <message id="Таймлайн :">
         <source></source>
-        <translation>time line :</translation>
+        <translation>Time line :</translation>
     </message>
     <message id="Позиция :">
         <source></source>
-        <translation>position :</translation>
+        <translation>Position :</translation>
     </message>
     <message id="Задать позицию в таймлайне">
         <source></source>
@@ -245,7 +245,7 @@
     </message>
     <message id="Режим:">
         <source></source>
-        <translation>mode:</translation>
+        <translation>Mode:</translation>
     </message>
     <message id="В окне">
         <source></source>
@@ -257,7 +257,7 @@
     </message>
     <message id="Повтор:">
         <source></source>
-        <translation>loop:</translation>
+        <translation>Loop:</translation>
     </message>
     <message id="Не повторять">
         <source></source>
@@ -309,11 +309,11 @@
     </message>
     <message id="Бэкграунд :">
         <source></source>
-        <translation>background :</translation>
+        <translation>Background :</translation>
     </message>
     <message id="Имя файла :">
         <source></source>
-        <translation>file name :</translation>
+        <translation>File name :</translation>
     </message>
     <message id="Убрать фон ">
         <source></source>

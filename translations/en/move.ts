@@ -25,11 +25,11 @@
     </message>
     <message id="Направление:">
         <source></source>
-        <translation>direction:</translation>
+        <translation>Direction:</translation>
     </message>
     <message id="Скорость:">
         <source></source>
-        <translation>speed:</translation>
+        <translation>Speed:</translation>
     </message>
     <message id="Двигаться к точке">
         <source></source>
@@ -41,7 +41,7 @@
     </message>
     <message id="Трение:">
         <source></source>
-        <translation>friction:</translation>
+        <translation>Friction:</translation>
     </message>
     <message id="Задать гравитацию и её направление">
         <source></source>
@@ -49,7 +49,7 @@
     </message>
     <message id="Гравитация:">
         <source></source>
-        <translation>gravity:</translation>
+        <translation>Gravity:</translation>
     </message>
     <message id="Задать горизонтальную скорость">
         <source></source>
@@ -73,11 +73,11 @@
     </message>
     <message id="промежуток X:">
         <source></source>
-        <translation>range X:</translation>
+        <translation>Range X:</translation>
     </message>
     <message id="промежуток Y:">
         <source></source>
-        <translation>range Y:</translation>
+        <translation>Range Y:</translation>
     </message>
     <message id="Двигаться до касания">
         <source></source>
@@ -85,11 +85,11 @@
     </message>
     <message id="Обходить:">
         <source></source>
-        <translation>avoid:</translation>
+        <translation>Avoid:</translation>
     </message>
     <message id="Расстояние:">
         <source></source>
-        <translation>distance:</translation>
+        <translation>Distance:</translation>
     </message>
     <message id="Отскочить от объектов">
         <source></source>
@@ -109,7 +109,7 @@
     </message>
     <message id="Точная?:">
         <source></source>
-        <translation>precise?:</translation>
+        <translation>Precise?:</translation>
     </message>
     <message id="Неточная">
         <source></source>
@@ -125,11 +125,11 @@
     </message>
     <message id="Сетка X:">
         <source></source>
-        <translation>snap hor:</translation>
+        <translation>Snap hor:</translation>
     </message>
     <message id="Сетка Y:">
         <source></source>
-        <translation>snap vert:</translation>
+        <translation>Snap vert:</translation>
     </message>
     <message id="Перенести через край комнаты">
         <source></source>
@@ -153,7 +153,7 @@
     </message>
     <message id="Заступ:">
         <source></source>
-        <translation>margin:</translation>
+        <translation>Margin:</translation>
     </message>
     <message id="Начать движение по пути">
         <source></source>
@@ -161,7 +161,7 @@
     </message>
     <message id="Действие в конце пути:">
         <source></source>
-        <translation>at end:</translation>
+        <translation>At end:</translation>
     </message>
     <message id="Остановиться">
         <source></source>
@@ -181,7 +181,7 @@
     </message>
     <message id="Путь:">
         <source></source>
-        <translation>path:</translation>
+        <translation>Path:</translation>
     </message>
     <message id="Закончить движение по пути">
         <source></source>
@@ -193,7 +193,7 @@
     </message>
     <message id="Позиция(0-1):">
         <source></source>
-        <translation>position (0-1):</translation>
+        <translation>Position (0-1):</translation>
     </message>
     <message id="Задать скорость на пути">
         <source></source>
@@ -205,7 +205,7 @@
     </message>
     <message id="Останавливаться на:">
         <source></source>
-        <translation>stop at:</translation>
+        <translation>Stop at:</translation>
     </message>
     <message id="Твёрдых объектах">
         <source></source>
