@@ -26,7 +26,7 @@ namespace {
 
 // The desktop entry the installed program comes with; desktops find the
 // program's name and icon through it.
-constexpr char kDesktopFileName[] = "org.example.vestrel";
+constexpr char kDesktopFileName[] = "io.github.vestrel.Vestrel";
 
 // The program's identity; the organisation and application names also name
 // the user's settings file. Its title, "Vestrel" v1.0.1, is not made Qt's

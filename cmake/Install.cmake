@@ -11,7 +11,7 @@ include(GNUInstallDirs)
 
 # One name ties the entry, its icon and the running program together (the
 # program passes it to Qt as its desktop file name).
-set(VESTREL_APP_ID org.example.vestrel)
+set(VESTREL_APP_ID io.github.vestrel.Vestrel)
 set(VESTREL_ICON_SVG ${CMAKE_CURRENT_SOURCE_DIR}/resources/pictures/vestrel.svg)
 set(VESTREL_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
@@ -50,6 +50,44 @@ if(VESTREL_ICON_PNGS AND NOT CMAKE_CROSSCOMPILING)
     install(FILES ${VESTREL_ICON_OUT}/${size}x${size}/apps/${VESTREL_APP_ID}.png
             DESTINATION ${VESTREL_ICON_DIR}/${size}x${size}/apps)
   endforeach()
+endif()
+
+# The program described for software centres and package checks.
+configure_file(packaging/linux/${VESTREL_APP_ID}.metainfo.xml.in
+               ${CMAKE_CURRENT_BINARY_DIR}/${VESTREL_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${VESTREL_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page, in English and in Russian, made from the program's own
+# --help at build time (the help needs no display).
+find_program(VESTREL_GZIP gzip)
+if(VESTREL_GZIP AND NOT CMAKE_CROSSCOMPILING)
+  set(VESTREL_MAN_OUT ${CMAKE_CURRENT_BINARY_DIR}/man)
+  set(VESTREL_MAN_PAGES "")
+  foreach(page "en;en_US.UTF-8;a GML script editor for Game Maker;User Commands|NAME|DESCRIPTION"
+               "ru;ru_RU.UTF-8;редактор скриптов GML для Game Maker;Команды пользователя|ИМЯ|ОПИСАНИЕ")
+    list(GET page 0 language)
+    list(GET page 1 locale)
+    list(GET page 2 name)
+    list(GET page 3 headings)
+    set(out ${VESTREL_MAN_OUT}/${language}/vestrel.1)
+    add_custom_command(
+      OUTPUT ${out}.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${VESTREL_MAN_OUT}/${language}/home
+      COMMAND ${CMAKE_COMMAND} -DVESTREL=$<TARGET_FILE:vestrel> -DOUT=${out}
+              -DLOCALE=${locale} -DHOME=${VESTREL_MAN_OUT}/${language}/home "-DNAME=${name}"
+              "-DHEADINGS=${headings}"
+              -DVERSION=${PROJECT_VERSION} -DDATE=${VESTREL_RELEASE_DATE}
+              -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/ManPage.cmake
+      COMMAND ${VESTREL_GZIP} -9nf ${out}
+      DEPENDS vestrel ${CMAKE_CURRENT_SOURCE_DIR}/cmake/ManPage.cmake
+      COMMENT "Writing the ${language} manual page from --help"
+      VERBATIM)
+    list(APPEND VESTREL_MAN_PAGES ${out}.gz)
+  endforeach()
+  add_custom_target(vestrel_man ALL DEPENDS ${VESTREL_MAN_PAGES})
+  install(FILES ${VESTREL_MAN_OUT}/en/vestrel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${VESTREL_MAN_OUT}/ru/vestrel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
 endif()
 
 # Installed straight onto a system (no DESTDIR staging for a package), the
