@@ -9,30 +9,13 @@ endif()
 include(GNUInstallDirs)
 
 # Debian's documentation of the package: its copyright and its changelog (a
-# native package's, so "changelog.gz"), compressed without a time stamp.
-string(TIMESTAMP VESTREL_RELEASE_DATE_RFC2822 "%a, %d %b %Y 12:00:00 +0000" UTC)
-if(VESTREL_RELEASE_DATE MATCHES "^([0-9]+)-([0-9]+)-([0-9]+)$")
-  # The release day, not the build day, in the changelog's own date form.
-  set(year ${CMAKE_MATCH_1})
-  math(EXPR month "${CMAKE_MATCH_2}")
-  math(EXPR day "${CMAKE_MATCH_3}")
-  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-  math(EXPR month_index "${month} - 1")
-  list(GET months ${month_index} month_name)
-  # Zeller's congruence for the day of the week.
-  set(m ${month})
-  set(y ${year})
-  if(m LESS 3)
-    math(EXPR m "${m} + 12")
-    math(EXPR y "${y} - 1")
-  endif()
-  math(EXPR weekday "(${day} + (13 * (${m} + 1)) / 5 + ${y} + ${y} / 4 - ${y} / 100 + ${y} / 400) % 7")
-  set(weekdays Sat Sun Mon Tue Wed Thu Fri)
-  list(GET weekdays ${weekday} weekday_name)
-  if(day LESS 10)
-    set(day "0${day}")
-  endif()
-  set(VESTREL_RELEASE_DATE_RFC2822 "${weekday_name}, ${day} ${month_name} ${year} 12:00:00 +0000")
+# native package's, so "changelog.gz"), compressed without a time stamp. Its
+# date is the release day, not the build day.
+execute_process(COMMAND date -u -R -d "${VESTREL_RELEASE_DATE} 12:00"
+                OUTPUT_VARIABLE VESTREL_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cannot write ${VESTREL_RELEASE_DATE} as a changelog date")
 endif()
 set(VESTREL_DOC_OUT ${CMAKE_CURRENT_BINARY_DIR}/doc)
 configure_file(packaging/debian/changelog.in ${VESTREL_DOC_OUT}/changelog @ONLY)
