@@ -42,7 +42,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       Tr("Для --check: язык какого Game Maker проверять, 7 или 8.1. Без --gm — версия, "
          "выбранная в программе (Установки ввода → Версия Game Maker)."),
       u"7|8.1"_s);
-  parser.addOptions({help, version, no_splash, check, game_maker});
+  const QCommandLineOption open(
+      u"open"_s,
+      Tr("Открыть скрипт как любой другой файл: при закрытии окна он не записывается "
+         "обратно."),
+      u"script"_s);
+  QCommandLineOption restore(u"restore"_s, QString(), u"copy"_s);
+  restore.setFlags(QCommandLineOption::HiddenFromHelp);
+  QCommandLineOption beside(u"beside"_s, QString());
+  beside.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOptions({help, version, no_splash, check, game_maker, open, restore, beside});
   parser.addPositionalArgument(
       u"script"_s,
       Tr("Скрипт, который открыть. Когда окно закрывается, текст записывается обратно "
@@ -67,6 +76,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     result.message = u"Vestrel " VESTREL_VERSION "\n"_s;
   } else if (!parsed) {
     fail(parser.errorText());
+  } else if (!checking && parser.isSet(open) && !parser.positionalArguments().isEmpty()) {
+    fail(
+        Tr("--open открывает скрипт, который не записывается обратно; скрипт для записи "
+           "обратно с ним не указывается."));
   } else if (!checking && parser.isSet(game_maker)) {
     fail(Tr("--gm задаёт версию Game Maker только для --check."));
   } else if (checking) {
@@ -81,6 +94,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       result.request = CommandLine::Request::kCheck;
   }
   result.splash = !parser.isSet(no_splash);
+  result.open_path = parser.value(open);
+  result.restore_copy = parser.value(restore);
+  result.beside = parser.isSet(beside);
   // Only the first script counts; any further arguments are ignored.
   if (!parser.positionalArguments().isEmpty())
     result.script_path = parser.positionalArguments().constFirst();

@@ -21,7 +21,16 @@ struct CommandLine {
   Request request = Request::kRun;
   bool splash = true;
   QString script_path;  // empty: start with an empty editor
-  QString message;      // the text for kHelp, kVersion and kError
+  // --open: a script to open as any other file, bound to nothing and written
+  // back nowhere (how a window bound to Game Maker's script opens another).
+  QString open_path;
+  // --restore: the name of a recovery copy to restore at start (how a bound
+  // window hands a copy of another text to a window of its own).
+  QString restore_copy;
+  // --beside: the window opens a step beside where windows open, so that the
+  // window that asked for it stays in sight.
+  bool beside = false;
+  QString message;  // the text for kHelp, kVersion and kError
   // Whether the answer is given before Qt looks for a display, so that it
   // works on a machine without one: help, the version, and the check along
   // with any mistake in asking for it (--check or --gm given).

@@ -169,12 +169,18 @@ int RunApplication(int argc, char** argv) {
   const std::unique_ptr<MainWindow> form =
       OpenWindows(StartupPlan{.script_path = command_line.script_path,
                               .splash = command_line.splash,
+                              .beside = command_line.beside,
                               .settings_file = settings_file,
                               .on_screen = [&preload] { preload.Resume(); }});
   if (ended_early) return *ended_early;
   window = form.get();
-  AfterFirstPaint(form.get(), [&window] {
-    if (window) window->OfferRecovery();
+  if (!command_line.open_path.isEmpty()) form->OpenScript(command_line.open_path);
+  AfterFirstPaint(form.get(), [&window, copy = command_line.restore_copy] {
+    if (!window) return;
+    if (copy.isEmpty())
+      window->OfferRecovery();
+    else
+      window->RestoreLeftCopy(copy);
   });
   return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "app/StartupSequence.h"
 
 #include <QEventLoop>
+#include <QScreen>
 
 #include "actions/FirstPaint.h"
 #include "actions/ParameterDialog.h"
@@ -11,6 +12,23 @@
 #include "editor/UserSettings.h"
 
 namespace vestrel {
+
+namespace {
+
+// A step right and down, where the screen has room for it, else up and left.
+void PlaceBeside(QWidget& window) {
+  constexpr QPoint kStep(32, 32);
+  const QScreen* screen = window.screen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QRect placed = window.geometry();
+  if (area.contains(placed.translated(kStep)))
+    window.move(window.pos() + kStep);
+  else if (area.contains(placed.translated(-kStep)))
+    window.move(window.pos() - kStep);
+}
+
+}  // namespace
 
 bool ShowsSplash(bool asked, const QString& settings_file) {
   if (!asked || settings_file.isEmpty()) return asked;
@@ -40,6 +58,7 @@ std::unique_ptr<MainWindow> OpenWindows(const StartupPlan& plan, const StartupTr
 
   auto form = std::make_unique<MainWindow>(plan.script_path);
   if (!plan.settings_file.isEmpty()) new SettingsKeeper(*form, plan.settings_file);
+  if (plan.beside) PlaceBeside(*form);
   if (!splash) on_screen(form.get());
   // The dialogs wait until the main window is on screen: nobody can ask for
   // them before, and making them first would keep the window from showing.

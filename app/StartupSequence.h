@@ -17,6 +17,7 @@ class MainWindow;
 struct StartupPlan {
   QString script_path;  // loaded by the main window; empty for none
   bool splash = true;   // the command line's word; the user's settings may turn it off
+  bool beside = false;  // the window opens a step right of and below its usual place
   std::chrono::milliseconds splash_hold = SplashScreen::kHold;
   QString settings_file = {};  // the INI file that keeps the user's settings; empty: none kept
   // Called from the event loop once the first window, splash or main, has

@@ -1,9 +1,11 @@
 #include "editor/MainWindow.h"
 
+#include <QAbstractItemView>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -29,6 +31,7 @@
 #include "actions/RunAction.h"
 #include "actions/SvgArt.h"
 #include "actions/TabbedNotebook.h"
+#include "editor/AnotherWindow.h"
 #include "editor/EditorFrame.h"
 #include "editor/ErrorBox.h"
 #include "editor/FindBar.h"
@@ -37,6 +40,7 @@
 #include "editor/Questions.h"
 #include "editor/RecentFiles.h"
 #include "editor/Recovery.h"
+#include "editor/RecoveryCopy.h"
 #include "editor/RecoveryKeeper.h"
 #include "editor/ScriptFile.h"
 #include "editor/ScriptLoader.h"
@@ -154,7 +158,7 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   connect(syntax_check_, &SyntaxCheck::Checked, this, &MainWindow::ShowProblems);
   recent_ = new RecentFiles(this);
   connect(recent_, &RecentFiles::FileChosen, this, [this](const QString& path) {
-    if (!Loading() && MayDiscardText()) OpenScript(path);
+    if (!Loading() && (session_.Bound() || MayDiscardText())) OpenScript(path);
   });
   CreateMenus();
   CreatePalette();
@@ -174,6 +178,9 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   connect(recovery_->Keeper(), &RecoveryKeeper::Written, this, [this] {
     if (recovery_warning_) recovery_warning_->hide();
   });
+  recovery_->SetAdopter(
+      [this](const RecoveryRecord& record) { return AdoptRestoredText(record.script_path); });
+  connect(recovery_, &Recovery::Restored, this, &MainWindow::UpdateTitle);
 
   QPlainTextEdit* editor = RichEdit1();
   connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::UpdateStatus);
@@ -201,9 +208,9 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
     if (ScriptLoader::LoadsInBackground(script_path)) {
       StartLoad(script_path, true);
     } else if (LoadScript(script_path, *editor, &error, &formatted, &digest)) {
-      opened_from_command_line_ = true;
       ColourUnlessFormatted(formatted);
       recovery_->Keeper()->SetOrigin(script_path, digest);
+      Bind(script_path);
     } else {
       ShowError(this, error);
     }
@@ -213,7 +220,7 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
 
 MainWindow::~MainWindow() {
   StopLoad();
-  if (opened_from_command_line_ && !written_on_exit_ && !ending_) WriteBack();
+  if (session_.Bound() && !written_on_exit_ && !ending_) WriteBack();
 }
 
 QPlainTextEdit* MainWindow::RichEdit1() const { return work_area_->RichEdit1(); }
@@ -458,10 +465,6 @@ void MainWindow::ShowVersion(GameMakerVersion version) {
   version_text_->setAccessibleName(spelt_out);
 }
 
-QString MainWindow::CurrentFile() const {
-  return opened_from_command_line_ ? script_path_ : last_file_;
-}
-
 void MainWindow::UpdateTitle() {
   const QString name = QFileInfo(CurrentFile()).fileName();
   setWindowTitle(name.isEmpty() ? u"[*]"_s + WindowTitle() : name + u"[*]  —  "_s + WindowTitle());
@@ -520,13 +523,12 @@ void MainWindow::CancelLoad() {
 void MainWindow::LoadFinished(const QString& path) {
   UpdateCommandsForLoad();
   // Game Maker's temporary files are not worth remembering.
-  if (loading_command_line_) {
-    opened_from_command_line_ = true;
-  } else {
-    last_file_ = path;
+  if (!loading_command_line_) {
+    session_.SetFile(path);
     recent_->Add(path);
   }
-  recovery_->Keeper()->SetOrigin(CurrentFile(), loader_->Digest());
+  recovery_->Keeper()->SetOrigin(loading_command_line_ ? path : CurrentFile(), loader_->Digest());
+  if (loading_command_line_) Bind(path);
   recovery_->Keeper()->SetPaused(false);
   syntax_check_->SetPaused(false);
   UpdateTitle();
@@ -554,8 +556,44 @@ void MainWindow::UpdateCommandsForLoad() {
   cancel_load_->setEnabled(cancellable);
 }
 
+// Game Maker's script stays in its window; whatever else is opened, restored
+// or begun goes to a Vestrel of its own, an ordinary window that writes
+// nothing back.
+void MainWindow::Bind(const QString& path) {
+  session_.Bind(path, RichEdit1()->document());
+  recovery_->SetOthersElsewhere(true);
+  // The menu says so; the keys list follows its captions.
+  SetShown(findChild<QAction*>(u"N2"_s), "text", Ui("&Новый — в другом окне"));
+  SetShown(findChild<QAction*>(u"N3"_s), "text", Ui("&Открыть в другом окне..."));
+  SetShown(recent_->Menu(), "title", Ui("Недавние &файлы — в другом окне"));
+  UpdateTitle();
+}
+
+bool MainWindow::StartAnother(const QStringList& arguments) {
+  if (StartAnotherVestrel(arguments)) return true;
+  ShowError(this, Tr("Не удалось запустить ещё одно окно Vestrel."));
+  return false;
+}
+
+// The text of another file replaces this window's: true once the window's
+// text may go, and the restored text then belongs to `script_path`.
+bool MainWindow::AdoptRestoredText(const QString& script_path) {
+  if (!MayDiscardText()) return false;
+  session_.SetFile(script_path);
+  return true;
+}
+
+void MainWindow::RestoreLeftCopy(const QString& name) {
+  if (Loading()) return;
+  if (!recovery_->RestoreNamed(name))
+    ShowError(this, Tr("Копии несохранённого текста %1 нет: её уже восстановили или удалили, "
+                       "или она открыта в другом окне Vestrel.")
+                        .arg(name));
+}
+
 bool MainWindow::OpenScript(const QString& path) {
   if (Loading()) return false;
+  if (session_.Bound()) return StartAnother({u"--open="_s + QFileInfo(path).absoluteFilePath()});
   if (ScriptLoader::LoadsInBackground(path)) {
     StartLoad(path, false);
     return true;
@@ -568,7 +606,7 @@ bool MainWindow::OpenScript(const QString& path) {
     return false;
   }
   ColourUnlessFormatted(formatted);
-  last_file_ = path;
+  session_.SetFile(path);
   recovery_->Keeper()->SetOrigin(CurrentFile(), digest);
   recent_->Add(path);
   UpdateTitle();
@@ -581,21 +619,39 @@ bool MainWindow::SaveScript(const QString& path) {
                         .arg(QFileInfo(loader_->Path()).fileName()));
     return false;
   }
+  if (session_.IsBoundFile(path)) return WriteBack();
   QString error;
   QByteArray digest;
   if (!WriteScript(path, *RichEdit1()->document(), &error, &digest)) {
     ShowError(this, error);
     return false;
   }
-  last_file_ = path;
+  recent_->Add(path);
+  // A bound window has written a copy; its text is still Game Maker's
+  // script's, and unsaved until written back.
+  if (session_.Bound()) return true;
+  session_.SetFile(path);
   recovery_->Keeper()->SetOrigin(CurrentFile(), digest);
-  if (!(opened_from_command_line_ && path == script_path_)) recent_->Add(path);
   RichEdit1()->document()->setModified(false);  // the recovery copy goes
   UpdateTitle();
   return true;
 }
 
-bool MainWindow::WriteBack() { return SaveScript(script_path_); }
+bool MainWindow::WriteBack() {
+  if (!session_.Bound()) return true;
+  if (Loading()) return false;
+  QString error;
+  QByteArray digest;
+  if (!session_.WriteBack(&error, &digest)) {
+    ShowError(this, error);
+    return false;
+  }
+  recovery_->Keeper()->SetOrigin(session_.BoundPath(), digest);
+  if (QTextDocument* document = session_.BoundDocument())
+    document->setModified(false);  // the recovery copy goes
+  UpdateTitle();
+  return true;
+}
 
 QFileDialog* MainWindow::MakeFileDialog(const QString& name, const QString& title) {
   auto* dialog = new QFileDialog(this, Shown(title));
@@ -605,6 +661,16 @@ QFileDialog* MainWindow::MakeFileDialog(const QString& name, const QString& titl
   dialog->setOption(QFileDialog::HideNameFilterDetails);
   if (!file_folder_.isEmpty()) dialog->setDirectory(file_folder_);
   return dialog;
+}
+
+bool MainWindow::RunFileDialog(QFileDialog& dialog) {
+  const bool accepted = run_file_dialog_(dialog);
+  // The name field's completion list can come up just as a quickly typed
+  // name is accepted, and would stay over the window, taking the keys.
+  for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+    if (completer->popup()) completer->popup()->hide();
+  }
+  return accepted;
 }
 
 QFileDialog* MainWindow::OpenDialog1() {
@@ -646,19 +712,21 @@ void MainWindow::NewScript() {
     CancelLoad();
     return;
   }
+  if (session_.Bound()) {
+    StartAnother({});
+    return;
+  }
   if (!MayDiscardText()) return;
   // Emptying is one undoable step, so a slip of the mouse costs nothing.
   QTextCursor cursor(RichEdit1()->document());
   cursor.select(QTextCursor::Document);
   cursor.removeSelectedText();
   RichEdit1()->setTextCursor(cursor);
-  // Outside a command-line session the empty script belongs to no file yet.
-  if (!opened_from_command_line_) {
-    last_file_.clear();
-    recovery_->Keeper()->SetOrigin(QString(), QByteArray());
-    RichEdit1()->document()->setModified(false);
-    UpdateTitle();
-  }
+  // The empty script belongs to no file yet.
+  session_.SetFile(QString());
+  recovery_->Keeper()->SetOrigin(QString(), QByteArray());
+  RichEdit1()->document()->setModified(false);
+  UpdateTitle();
   work_area_->Editor()->SetHighlighting(true);
 }
 
@@ -669,9 +737,10 @@ void MainWindow::ColourUnlessFormatted(bool formatted) {
 }
 
 void MainWindow::OpenScriptDialog() {
-  if (Loading() || !MayDiscardText()) return;
+  // A bound window keeps its text: the file opens in another window.
+  if (Loading() || (!session_.Bound() && !MayDiscardText())) return;
   QFileDialog* dialog = OpenDialog1();
-  if (!run_file_dialog_(*dialog) || dialog->selectedFiles().isEmpty()) return;
+  if (!RunFileDialog(*dialog) || dialog->selectedFiles().isEmpty()) return;
   const QString path = dialog->selectedFiles().constFirst();
   Q_EMIT FileFolderChosen(QFileInfo(path).absolutePath());
   OpenScript(path);
@@ -688,7 +757,7 @@ void MainWindow::SaveScriptAs() { SaveAsChosen(); }
 
 bool MainWindow::SaveAsChosen() {
   QFileDialog* dialog = SaveDialog1();
-  if (!run_file_dialog_(*dialog) || dialog->selectedFiles().isEmpty()) return false;
+  if (!RunFileDialog(*dialog) || dialog->selectedFiles().isEmpty()) return false;
   const QString path = dialog->selectedFiles().constFirst();
   Q_EMIT FileFolderChosen(QFileInfo(path).absolutePath());
   if (!SaveScript(path)) return false;
@@ -721,7 +790,7 @@ bool MainWindow::MayEnd() {
   StopLoad();
   if (ending_) return true;
   // A script that cannot be written back keeps the window open with its text.
-  if (opened_from_command_line_) return WriteBack();
+  if (session_.Bound()) return WriteBack();
   if (!MayDiscardText()) return false;
   recovery_->Keeper()->Discard();
   return true;
@@ -742,7 +811,8 @@ void MainWindow::EndKeepingCopy(int exit_code) {
 
 void MainWindow::OfferRecovery() {
   offer_after_load_ = Loading();
-  if (!offer_after_load_) recovery_->OfferFor(script_path_);
+  if (!offer_after_load_)
+    recovery_->OfferFor(script_path_.isEmpty() ? session_.File() : script_path_);
 }
 
 void MainWindow::GoToNextProblem() {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "editor/ScriptSession.h"
 #include "hints/GameMakerVersion.h"
 #include "i18n/Language.h"
 
@@ -45,7 +46,12 @@ class MainWindow : public QMainWindow {
   QScrollArea* PaletteArea() const { return palette_area_; }
   QLabel* StatusText() const { return status_; }
 
-  bool OpenedFromCommandLine() const { return opened_from_command_line_; }
+  // Whether the window is bound to the script it was started on: Game
+  // Maker's script, written back when the window closes. A bound window
+  // keeps that script's text for its whole life; "Новый", "Открыть...",
+  // "Недавние файлы" and a recovery copy of another text open in another
+  // Vestrel instead.
+  bool OpenedFromCommandLine() const { return session_.Bound(); }
   const QString& CommandLinePath() const { return script_path_; }
 
   // Creates the parameter dialog if it does not exist yet (at start-up it is
@@ -67,10 +73,17 @@ class MainWindow : public QMainWindow {
   // standard error box; the return value says whether the command succeeded.
   // A large script is loaded in the background: OpenScript then returns once
   // the load has started, and a failure is shown when it happens. Nothing is
-  // saved while a load runs.
+  // saved while a load runs. A bound window opens the script in another
+  // Vestrel, and saving it elsewhere writes a copy: the window stays its
+  // script's, with its mark of changes not yet written back.
   bool OpenScript(const QString& path);
   bool SaveScript(const QString& path);
-  bool WriteBack();  // writes the editor's text to the command-line path
+  // Writes the bound script's own text back to its path; without one, does
+  // nothing.
+  bool WriteBack();
+  // Restores the recovery copy called `name` (a file in the recovery folder),
+  // as "Восстановить..." does; another window asks this of a new one.
+  void RestoreLeftCopy(const QString& name);
 
   // Whether a script is being loaded in the background. Until it is whole
   // the editor is read-only, the palette inserts nothing, and the commands
@@ -83,9 +96,10 @@ class MainWindow : public QMainWindow {
   // not cancelled this way (closing the window does, writing nothing back).
   void CancelLoad();
 
-  // The file "Сохранить" writes: the command-line script when it was loaded,
-  // else the file last opened or saved; empty after "Новый" or at a bare start.
-  QString CurrentFile() const;
+  // The file "Сохранить" writes and the title names: the command-line script
+  // when it was loaded, else the file last opened, saved or restored; empty
+  // after "Новый" or at a bare start.
+  QString CurrentFile() const { return session_.File(); }
 
   // How the open and save dialogs are run; tests answer them without a screen.
   using FileDialogRunner = std::function<bool(QFileDialog& dialog)>;
@@ -190,8 +204,12 @@ class MainWindow : public QMainWindow {
   void LoadFailed(const QString& path, const QString& error);
   void UpdateCommandsForLoad();
   QFileDialog* MakeFileDialog(const QString& name, const QString& title);
+  bool RunFileDialog(QFileDialog& dialog);
   void ClearSaveName();
   void ColourUnlessFormatted(bool formatted);
+  void Bind(const QString& path);
+  bool StartAnother(const QStringList& arguments);
+  bool AdoptRestoredText(const QString& script_path);
   bool SaveCurrent();
   bool SaveAsChosen();
   bool MayEnd();
@@ -201,9 +219,8 @@ class MainWindow : public QMainWindow {
   void ShowProblemAtCaret();
   void CycleFocus(bool forward);
 
-  QString script_path_;
-  QString last_file_;  // the file last opened or saved
-  bool opened_from_command_line_ = false;
+  QString script_path_;    // the script the window was started on
+  ScriptSession session_;  // the file of the text shown; Game Maker's script once bound
   bool written_on_exit_ = false;
   bool loading_command_line_ = false;  // the running load is the command-line script's
   bool ending_ = false;                // ended from outside: no question, no write-back

@@ -11,7 +11,9 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "editor/AnotherWindow.h"
 #include "editor/CodeEditor.h"
+#include "editor/ErrorBox.h"
 #include "editor/ProductSite.h"
 #include "editor/Questions.h"
 #include "editor/RecoveryKeeper.h"
@@ -106,8 +108,16 @@ void RecoveryDialog::ShowSelected() {
   const int row = list_->currentRow();
   const bool readable = row >= 0 && row < int(copies_.size()) && copies_[row].record;
   restore_->setEnabled(readable);
+  restore_->setText(readable && elsewhere_ && elsewhere_(*copies_[row].record)
+                        ? Tr("Восстановить в другом окне")
+                        : Tr("Восстановить"));
   delete_->setEnabled(readable);  // a copy that cannot be read is never deleted
   preview_->setPlainText(readable ? copies_[row].record->text : QString());
+}
+
+void RecoveryDialog::SetRestoredElsewhere(std::function<bool(const RecoveryRecord&)> elsewhere) {
+  elsewhere_ = std::move(elsewhere);
+  ShowSelected();
 }
 
 void RecoveryDialog::DeleteSelected() {
@@ -153,7 +163,7 @@ void Recovery::OfferFor(const QString& path) {
   box.setEscapeButton(later);
   QAbstractButton* answer = RunMessageBox(box);
   if (answer == restore)
-    Restore(*offered);
+    Take(*offered);
   else if (answer == remove)
     offered->Remove();
   // "Позже": the copy stays, and its lock goes with `copies`.
@@ -161,24 +171,63 @@ void Recovery::OfferFor(const QString& path) {
 
 void Recovery::ShowLeftCopies() {
   RecoveryDialog dialog(ClaimLeftCopies(folder_), window_);
+  if (others_elsewhere_)
+    dialog.SetRestoredElsewhere(
+        [this](const RecoveryRecord& record) { return !IsOwnText(record); });
   run_dialog_(dialog);
   if (dialog.result() != QDialog::Accepted) return;
-  if (LeftCopy* copy = dialog.Chosen()) Restore(*copy);
+  if (LeftCopy* copy = dialog.Chosen()) Take(*copy);
 }
 
-void Recovery::Restore(LeftCopy& copy) {
+bool Recovery::RestoreNamed(const QString& name) {
+  std::optional<LeftCopy> copy = ClaimLeftCopy(folder_, name);
+  if (!copy || !copy->record) return false;
+  Take(*copy);
+  return true;
+}
+
+// A copy of the text the window holds: the same script, or both untitled.
+bool Recovery::IsOwnText(const RecoveryRecord& record) const {
+  return CopyBelongsTo(record, keeper_->ScriptPath(), keeper_->Origin());
+}
+
+void Recovery::Take(LeftCopy& copy) {
+  if (IsOwnText(*copy.record)) {
+    Restore(copy, false);
+  } else if (others_elsewhere_) {
+    RestoreElsewhere(copy);
+  } else if (!adopt_ || adopt_(*copy.record)) {
+    keeper_->SetOrigin(copy.record->script_path, copy.record->origin);
+    Restore(copy, true);
+  }
+}
+
+void Recovery::Restore(LeftCopy& copy, bool as_new_text) {
   if (editor_->isReadOnly()) return;  // a script still loading
-  QTextCursor cursor(editor_->document());
-  cursor.beginEditBlock();
-  cursor.select(QTextCursor::Document);
-  cursor.insertText(copy.record->text);
-  cursor.endEditBlock();
+  if (as_new_text) {
+    // Another file's text: the old text's history does not lead into it.
+    editor_->setPlainText(copy.record->text);
+  } else {
+    QTextCursor cursor(editor_->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(copy.record->text);
+    cursor.endEditBlock();
+  }
   editor_->document()->setModified(true);
   editor_->moveCursor(QTextCursor::Start);
   editor_->SetHighlighting(true);
   // The old copy goes only once this window's own holds the text.
   if (keeper_->WriteNow()) copy.Remove();
   Q_EMIT Restored();
+}
+
+// The other window claims the copy by its name; this one lets it go first.
+void Recovery::RestoreElsewhere(LeftCopy& copy) {
+  const QString name = QFileInfo(copy.path).fileName();
+  copy.lock.reset();
+  if (!StartAnotherVestrel({u"--restore="_s + name}))
+    ShowError(window_, Tr("Не удалось запустить ещё одно окно Vestrel."));
 }
 
 }  // namespace vestrel

@@ -70,25 +70,36 @@ bool LeftCopy::Remove() {
   return QFile::remove(path);
 }
 
+namespace {
+
+// Locks the copy at `path` and reads it; nothing when a living window (or a
+// lock we may not take) holds it.
+std::optional<LeftCopy> Claim(const QString& path) {
+  LeftCopy copy;
+  copy.path = path;
+  copy.lock = TryLockCopy(copy.path);
+  if (!copy.lock) return std::nullopt;
+  QFile file(copy.path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    copy.problem = file.errorString();
+  } else if (file.size() > kMaxRecoveryBytes) {
+    copy.problem = Tr("файл слишком велик");
+  } else {
+    copy.record = DecodeRecoveryRecord(file.readAll(), &copy.problem);
+  }
+  return copy;
+}
+
+}  // namespace
+
 std::vector<LeftCopy> ClaimLeftCopies(const QString& folder) {
   std::vector<LeftCopy> copies;
   const QDir dir(folder);
   const QStringList names =
       dir.entryList({u"*"_s + QLatin1StringView(kRecoverySuffix)}, QDir::Files | QDir::Hidden);
   for (const QString& name : names) {
-    LeftCopy copy;
-    copy.path = dir.filePath(name);
-    copy.lock = TryLockCopy(copy.path);
-    if (!copy.lock) continue;  // a living window's, or a lock we may not take
-    QFile file(copy.path);
-    if (!file.open(QIODevice::ReadOnly)) {
-      copy.problem = file.errorString();
-    } else if (file.size() > kMaxRecoveryBytes) {
-      copy.problem = Tr("файл слишком велик");
-    } else {
-      copy.record = DecodeRecoveryRecord(file.readAll(), &copy.problem);
-    }
-    copies.push_back(std::move(copy));
+    if (std::optional<LeftCopy> copy = Claim(dir.filePath(name)))
+      copies.push_back(std::move(*copy));
   }
   std::stable_sort(copies.begin(), copies.end(), [](const LeftCopy& a, const LeftCopy& b) {
     const QDateTime when_a = a.record ? a.record->saved : QDateTime();
@@ -96,6 +107,16 @@ std::vector<LeftCopy> ClaimLeftCopies(const QString& folder) {
     return when_a > when_b;
   });
   return copies;
+}
+
+std::optional<LeftCopy> ClaimLeftCopy(const QString& folder, const QString& name) {
+  // A bare name of a copy, so that it can only ever mean a file in `folder`.
+  if (!name.endsWith(QLatin1StringView(kRecoverySuffix)) || name.contains(u'/') ||
+      name.contains(u'\\') || name.startsWith(u'.'))
+    return std::nullopt;
+  const QString path = QDir(folder).filePath(name);
+  if (!QFileInfo(path).isFile()) return std::nullopt;
+  return Claim(path);
 }
 
 bool CopyBelongsTo(const RecoveryRecord& record, const QString& path, const QByteArray& digest) {

@@ -43,6 +43,10 @@ struct LeftCopy {
 // windows are not touched, not even read.
 std::vector<LeftCopy> ClaimLeftCopies(const QString& folder);
 
+// The one copy called `name` (a file name, no folder) in `folder`, if it is
+// there and no living window holds it.
+std::optional<LeftCopy> ClaimLeftCopy(const QString& folder, const QString& name);
+
 // Whether `record` is the unsaved text of the script at `path`: the same file,
 // or (since Game Maker may hand a script over under a new temporary name) a
 // copy whose edit started from the very bytes the file now holds. `digest` is

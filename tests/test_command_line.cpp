@@ -84,6 +84,41 @@ class CommandLineTest : public QObject {
              request == Request::kHelp || request == Request::kVersion);
   }
 
+  // --open and --restore: a script to open unbound and a recovery copy to
+  // restore, as a window bound to Game Maker's script starts another
+  // Vestrel; a name with a dash or an "=" stays whole.
+  void readsWhatAnotherWindowIsStartedWith_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("restore");
+    QTest::newRow("--open=") << QStringList{u"--no-splash"_s, u"--open=/a/-b=c.gml"_s}
+                             << u"/a/-b=c.gml"_s << QString();
+    QTest::newRow("--open NAME") << QStringList{u"--open"_s, u"-x.gml"_s} << u"-x.gml"_s
+                                 << QString();
+    QTest::newRow("--restore=") << QStringList{u"--no-splash"_s, u"--beside"_s,
+                                               u"--restore=c.recovery"_s}
+                                << QString() << u"c.recovery"_s;
+  }
+  void readsWhatAnotherWindowIsStartedWith() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, open);
+    QFETCH(QString, restore);
+    const CommandLine command_line = ParseCommandLine(QStringList{u"vestrel"_s} + arguments);
+    QCOMPARE(command_line.request, Request::kRun);
+    QCOMPARE(command_line.open_path, open);
+    QCOMPARE(command_line.restore_copy, restore);
+    QCOMPARE(command_line.beside, arguments.contains(u"--beside"_s));
+    QVERIFY(command_line.script_path.isEmpty());  // nothing is written back
+  }
+
+  // A script to write back and one to open unbound cannot go together.
+  void refusesOpenWithAScriptToWriteBack() {
+    const CommandLine command_line =
+        ParseCommandLine({u"vestrel"_s, u"--open=a.gml"_s, u"b.gml"_s});
+    QCOMPARE(command_line.request, Request::kError);
+    QVERIFY(command_line.message.contains(u"--open"_s));
+  }
+
   // --check: the files to check in the order given, and the version --gm
   // names ("" for the one in the user's settings).
   void readsTheCheck_data() {
@@ -198,7 +233,8 @@ class CommandLineTest : public QObject {
     QVERIFY2(!HasCyrillic(refused), qPrintable(refused));
     QVERIFY(refused.startsWith(u"No file given to --check.\n"_s));
     QVERIFY(wrong_version.startsWith(u"Unknown Game Maker version \"8\": --gm takes 7 or 8.1."_s));
-    QVERIFY(ParseCommandLine({u"vestrel"_s, u"--help"_s}).message.contains(u"Показать эту справку."_s));
+    QVERIFY(
+        ParseCommandLine({u"vestrel"_s, u"--help"_s}).message.contains(u"Показать эту справку."_s));
   }
 
   // The program answers --help in the language of the user's settings.

@@ -18,6 +18,7 @@
 
 #include "actions/PalettePage.h"
 #include "actions/TabbedNotebook.h"
+#include "editor/AnotherWindow.h"
 #include "editor/CodeEditor.h"
 #include "editor/EditorFrame.h"
 #include "editor/ErrorBox.h"
@@ -225,17 +226,26 @@ class LoadingTest : public QObject {
     QVERIFY(errors_.isEmpty());
   }
 
-  void closingDuringAnotherLoadWritesTheScriptBackWhole() {
+  // A window bound to Game Maker's script loads no other: the large script
+  // goes to another Vestrel, and the script is written back whole.
+  void boundWindowLoadsNoOtherScript() {
     const QString path = dir_.filePath(u"script.gml"_s);
     WriteAll(path, "a\r\n");
     const QString big = dir_.filePath(u"big.gml"_s);
     WriteAll(big, BigScript());
+    QStringList started;
+    SetAnotherVestrelForTesting([&started](const QStringList& arguments) {
+      started = arguments;
+      return true;
+    });
     MainWindow form(path);
     QVERIFY(form.OpenedFromCommandLine());
     form.show();
     form.RichEdit1()->insertPlainText(u"b"_s);
     QVERIFY(form.OpenScript(big));
-    QVERIFY(WaitForPartOfTheText(form));
+    SetAnotherVestrelForTesting({});
+    QVERIFY(!form.Loading());
+    QVERIFY(started.contains(u"--open="_s + big));
     QVERIFY(form.close());
     QCOMPARE(ReadAll(path), QByteArray("ba\r\n"));
   }

@@ -18,6 +18,7 @@
 #include "actions/PalettePage.h"
 #include "actions/ParameterDialog.h"
 #include "actions/TabbedNotebook.h"
+#include "editor/AnotherWindow.h"
 #include "editor/EditorFrame.h"
 #include "editor/ErrorBox.h"
 #include "editor/MainWindow.h"
@@ -302,11 +303,19 @@ class MainWindowTest : public QObject {
     }  // destroying the window writes the script once more
     QCOMPARE(ReadAll(path), QByteArray("a\r\nb\xA0\x98\r\nc\r\n"));
 
+    // Новый begins the new text in another window; the script stays.
+    QStringList started;
+    SetAnotherVestrelForTesting([&started](const QStringList& arguments) {
+      started = arguments;
+      return true;
+    });
     {
       MainWindow form(path);
       form.NewScript();  // Новый
     }
-    QCOMPARE(ReadAll(path), QByteArray());
+    SetAnotherVestrelForTesting({});
+    QCOMPARE(started, (QStringList{u"--no-splash"_s, u"--beside"_s}));
+    QCOMPARE(ReadAll(path), QByteArray("a\r\nb\xA0\x98\r\nc\r\n"));
     QVERIFY(errors_.isEmpty());
   }
 

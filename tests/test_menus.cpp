@@ -13,8 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <tuple>
 #include <QTimer>
+#include <tuple>
 
 #include "editor/EditorFrame.h"
 #include "editor/ErrorBox.h"
@@ -52,16 +52,11 @@ class MenusTest : public QObject {
   void itemsShowTheStandardKeys() {
     MainWindow form;
     const QList<std::pair<QString, QKeySequence::StandardKey>> standard = {
-        {u"N2"_s, QKeySequence::New},
-        {u"N3"_s, QKeySequence::Open},
-        {u"Save1"_s, QKeySequence::Save},
-        {u"N6"_s, QKeySequence::Quit},
-        {u"N15"_s, QKeySequence::Undo},
-        {u"Redo1"_s, QKeySequence::Redo},
-        {u"N18"_s, QKeySequence::Cut},
-        {u"N19"_s, QKeySequence::Copy},
-        {u"N20"_s, QKeySequence::Paste},
-        {u"SelectAll1"_s, QKeySequence::SelectAll},
+        {u"N2"_s, QKeySequence::New},     {u"N3"_s, QKeySequence::Open},
+        {u"Save1"_s, QKeySequence::Save}, {u"N6"_s, QKeySequence::Quit},
+        {u"N15"_s, QKeySequence::Undo},   {u"Redo1"_s, QKeySequence::Redo},
+        {u"N18"_s, QKeySequence::Cut},    {u"N19"_s, QKeySequence::Copy},
+        {u"N20"_s, QKeySequence::Paste},  {u"SelectAll1"_s, QKeySequence::SelectAll},
         {u"Find1"_s, QKeySequence::Find}};
     for (const auto& [name, key] : standard)
       QCOMPARE(MenuItem(form, name)->shortcuts(), QKeySequence::keyBindings(key));
@@ -239,12 +234,12 @@ class MenusTest : public QObject {
     Type(*form.RichEdit1(), u"b"_s);
     form.SaveScriptAs();  // Сохранить... elsewhere leaves the script the open file
     QCOMPARE(ReadAll(other), QByteArray("a\r\nb\r\n"));
+    QCOMPARE(form.CurrentFile(), script);
+    QVERIFY(form.isWindowModified());  // not yet written back
     Type(*form.RichEdit1(), u"c"_s);
     form.SaveCurrentScript();
     QCOMPARE(ReadAll(script), QByteArray("a\r\nbc\r\n"));
-    form.NewScript();  // Новый keeps the script, as the write-back does
-    QCOMPARE(form.CurrentFile(), script);
-    QVERIFY(form.isWindowModified());
+    QVERIFY(!form.isWindowModified());
 
     // A text that cannot be written keeps its mark and the file.
     Type(*form.RichEdit1(), u"中"_s);

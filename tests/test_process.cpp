@@ -252,6 +252,115 @@ class ProcessTest : public QObject {
 #endif
   }
 
+  // Started on Game Maker's script, Vestrel keeps it: "Новый", "Открыть...",
+  // a recent file and a restored copy of another text each show in another
+  // Vestrel of their own, and Выход hands back exactly the script's text, as
+  // it was or as typed.
+  void boundScriptStaysWhenOtherTextsOpen_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("shown");  // how the other window's title begins
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("Новый") << u"new"_s << u"\"Vestrel\" v"_s << false;
+    QTest::newRow("Открыть..., typed") << u"open"_s << u"other\\.gml"_s << true;
+    QTest::newRow("Недавние файлы") << u"recent"_s << u"other\\.gml"_s << false;
+    QTest::newRow("Восстановить..., typed") << u"restore"_s << u"other\\.gml"_s << true;
+  }
+  void boundScriptStaysWhenOtherTextsOpen() {
+    QFETCH(QString, command);
+    QFETCH(QString, shown);
+    QFETCH(bool, typed);
+    QTemporaryDir dir;
+    const QString script = dir.filePath(u"script.gml"_s);
+    const QString other = dir.filePath(u"other.gml"_s);
+    const QByteArray original =
+        "// \xd1\xea\xf0\xe8\xef\xf2 \xe8\xe3\xf0\xfb\r\nif (hp <= 0) {\r\n    "
+        "instance_destroy();\r\n}\r\n";
+    WriteAll(script, original);
+    WriteAll(other, "other = 2;\r\n");
+    if (command == u"recent") {
+      QDir().mkpath(dir.filePath(u"config/Vestrel"_s));
+      WriteAll(dir.filePath(u"config/Vestrel/Vestrel.ini"_s),
+               "[files]\nrecent=" + other.toUtf8() + "\n");
+    }
+    if (command == u"restore") {
+      const QString folder = dir.filePath(u"data/Vestrel/Vestrel/recovery"_s);
+      QDir().mkpath(folder);
+      WriteAll(folder + u"/left.recovery"_s,
+               EncodeRecoveryRecord(
+                   {other, QByteArray(), QDateTime::currentDateTimeUtc(), u"other = 3;"_s}));
+    }
+
+    QProcess vestrel;
+    Start(vestrel, dir, script);
+    const QString window = FindWindow(vestrel, kMainWindowTitle);
+    QVERIFY(!window.isEmpty());
+    XdoTool({u"windowfocus"_s, u"--sync"_s, window});
+    if (typed) {
+      XdoTool({u"type"_s, u"--delay"_s, u"20"_s, u"// kept"_s});
+      XdoTool({u"key"_s, u"Return"_s});
+    }
+    // The File menu (F10); its items in order: Новый, Открыть..., Сохранить,
+    // Сохранить как..., Восстановить..., Недавние файлы.
+    auto file_menu_item = [this](int item) {
+      XdoTool({u"key"_s, u"F10"_s});
+      QTest::qWait(300);
+      for (int i = 0; i <= item; ++i) XdoTool({u"key"_s, u"Down"_s});
+    };
+    if (command == u"new") {
+      XdoTool({u"key"_s, u"ctrl+n"_s});
+    } else if (command == u"open") {
+      XdoTool({u"key"_s, u"ctrl+o"_s});
+      QTest::qWait(1000);  // the file dialog, its name field focused
+      XdoTool({u"key"_s, u"ctrl+a"_s});
+      XdoTool({u"type"_s, u"--delay"_s, u"10"_s, other});
+      XdoTool({u"key"_s, u"Return"_s});
+    } else if (command == u"recent") {
+      file_menu_item(5);
+      XdoTool({u"key"_s, u"Right"_s});
+      QTest::qWait(300);
+      XdoTool({u"key"_s, u"Return"_s});
+    } else {
+      file_menu_item(4);
+      XdoTool({u"key"_s, u"Return"_s});  // the list of copies
+      QTest::qWait(1000);
+      XdoTool({u"key"_s, u"Return"_s});  // "Восстановить в другом окне"
+    }
+
+    // The other window: another process's, named for the other text.
+    QString other_window;
+    qint64 other_pid = 0;
+    QElapsedTimer waiting;
+    waiting.start();
+    while (other_pid == 0 && waiting.elapsed() < 20000) {
+      QTest::qWait(200);
+      for (const QString& found :
+           XdoTool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^("_s + shown + u")"_s})
+               .split(u'\n', Qt::SkipEmptyParts)) {
+        const qint64 pid = XdoTool({u"getwindowpid"_s, found}).trimmed().toLongLong();
+        if (pid != 0 && pid != vestrel.processId()) {
+          other_window = found;
+          other_pid = pid;
+        }
+      }
+    }
+    QVERIFY2(other_pid != 0, "no other Vestrel window");
+    if (command == u"restore")
+      QVERIFY(XdoTool({u"getwindowname"_s, other_window}).startsWith(u"other.gml*"_s));
+#ifdef Q_OS_UNIX
+    ::kill(pid_t(other_pid), SIGKILL);
+#endif
+
+    // The bound window is as it was, and Выход writes back its text only.
+    QVERIFY(XdoTool({u"getwindowname"_s, window})
+                .startsWith(typed ? u"script.gml*"_s : u"script.gml "_s));
+    XdoTool({u"windowfocus"_s, u"--sync"_s, window});
+    XdoTool({u"key"_s, u"ctrl+q"_s});
+    QVERIFY(vestrel.waitForFinished(10000));
+    QCOMPARE(vestrel.exitCode(), 0);
+    QCOMPARE(ReadAll(script), typed ? "// kept\r\n" + original : original);
+    QCOMPARE(ReadAll(other), QByteArray("other = 2;\r\n"));
+  }
+
   // At twice the scale the 1280x900 screen is 640x450: smaller than the
   // classic window. It opens inside the screen, its menus in reach.
   void windowFitsAScaledScreen() {

@@ -243,8 +243,7 @@ class RecoveryTest : public QObject {
   }
 
   // Closing a command-line session writes the script back without asking,
-  // as Game Maker expects; Новый still asks, since what is in the editor at
-  // the end is what Game Maker gets back.
+  // as Game Maker expects.
   void commandLineSessionWritesBackWithoutAsking() {
     QTemporaryDir dir;
     const QString script = dir.filePath(u"script.gml"_s);
@@ -253,11 +252,8 @@ class RecoveryTest : public QObject {
     form->show();
     Type(*form->RichEdit1(), u"b"_s);
     AnswerEvery(QMessageBox::Cancel);
-    form->NewScript();
-    QCOMPARE(questions_.size(), 1);
-    QCOMPARE(Text(*form), u"a\nb"_s);
     QVERIFY(form->close());
-    QCOMPARE(questions_.size(), 1);
+    QVERIFY(questions_.isEmpty());
     QCOMPARE(ReadAll(script), QByteArray("a\r\nb\r\n"));
     form.reset();
     QVERIFY(CopiesIn(folder_).isEmpty());

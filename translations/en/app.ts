@@ -49,7 +49,7 @@
     </message>
     <message id="Показать название и версию программы.">
         <source></source>
-        <translation>Show the program's name and version.</translation>
+        <translation>Show the program&apos;s name and version.</translation>
     </message>
     <message id="Запуститься без заставки, сразу с главным окном.">
         <source></source>
@@ -61,7 +61,7 @@
     </message>
     <message id="Для --check: язык какого Game Maker проверять, 7 или 8.1. Без --gm — версия, выбранная в программе (Установки ввода → Версия Game Maker).">
         <source></source>
-        <translation>For --check: which Game Maker's language to check against, 7 or 8.1. Without --gm, the version chosen in the program (Options → Game Maker Version).</translation>
+        <translation>For --check: which Game Maker&apos;s language to check against, 7 or 8.1. Without --gm, the version chosen in the program (Options → Game Maker Version).</translation>
     </message>
     <message id="Скрипт, который открыть. Когда окно закрывается, текст записывается обратно в этот файл. С --check — скрипты, которые проверить. Имя, которое начинается с &quot;-&quot;, ставится после &quot;--&quot;.">
         <source></source>
@@ -98,6 +98,14 @@
     <message id="Автор программы: команда Vestrel">
         <source></source>
         <translation>Author: the Vestrel team</translation>
+    </message>
+    <message id="Открыть скрипт как любой другой файл: при закрытии окна он не записывается обратно.">
+        <source></source>
+        <translation>Open a script as any other file: it is not written back when the window closes.</translation>
+    </message>
+    <message id="--open открывает скрипт, который не записывается обратно; скрипт для записи обратно с ним не указывается.">
+        <source></source>
+        <translation>--open opens a script that is not written back; a script to write back cannot be given with it.</translation>
     </message>
 </context>
 </TS>

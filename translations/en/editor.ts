@@ -97,7 +97,7 @@
     </message>
     <message id="Не искать внутри имён: «hp» не найдётся в «hp_max»">
         <source></source>
-        <translation>Don't match inside names: “hp” is not found in “hp_max”</translation>
+        <translation>Don&apos;t match inside names: “hp” is not found in “hp_max”</translation>
     </message>
     <message id="Регулярное выражение">
         <source></source>
@@ -177,7 +177,7 @@
     </message>
     <message id="Если не сохранить, изменения будут потеряны.">
         <source></source>
-        <translation>Your changes will be lost if you don't save them.</translation>
+        <translation>Your changes will be lost if you don&apos;t save them.</translation>
     </message>
     <message id="Сохранить">
         <source></source>
@@ -185,7 +185,7 @@
     </message>
     <message id="Не сохранять">
         <source></source>
-        <translation>Don't Save</translation>
+        <translation>Don&apos;t Save</translation>
     </message>
     <message id="Без имени">
         <source></source>
@@ -241,11 +241,11 @@
     </message>
     <message id="заголовок копии повреждён">
         <source></source>
-        <translation>the copy's header is damaged</translation>
+        <translation>the copy&apos;s header is damaged</translation>
     </message>
     <message id="текст копии повреждён">
         <source></source>
-        <translation>the copy's text is damaged</translation>
+        <translation>the copy&apos;s text is damaged</translation>
     </message>
     <message id="файл слишком велик">
         <source></source>
@@ -310,6 +310,14 @@
     <message id="Ошибка в регулярном выражении, символ %1">
         <source></source>
         <translation>Error in the regular expression at character %1</translation>
+    </message>
+    <message id="Восстановить в другом окне">
+        <source></source>
+        <translation>Restore in Another Window</translation>
+    </message>
+    <message id="Не удалось запустить ещё одно окно Vestrel.">
+        <source></source>
+        <translation>Could not start another Vestrel window.</translation>
     </message>
 </context>
 </TS>

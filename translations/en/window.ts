@@ -327,5 +327,25 @@
         <source></source>
         <translation>It has been removed from the list of recent files.</translation>
     </message>
+    <message id="&amp;Новый — в другом окне">
+        <source></source>
+        <translation>&amp;New in Another Window</translation>
+    </message>
+    <message id="&amp;Открыть в другом окне...">
+        <source></source>
+        <translation>&amp;Open in Another Window...</translation>
+    </message>
+    <message id="Недавние &amp;файлы — в другом окне">
+        <source></source>
+        <translation>Recent &amp;Files in Another Window</translation>
+    </message>
+    <message id="Не удалось запустить ещё одно окно Vestrel.">
+        <source></source>
+        <translation>Could not start another Vestrel window.</translation>
+    </message>
+    <message id="Копии несохранённого текста %1 нет: её уже восстановили или удалили, или она открыта в другом окне Vestrel.">
+        <source></source>
+        <translation>There is no unsaved-text copy %1: it has been restored or deleted already, or another Vestrel window has it open.</translation>
+    </message>
 </context>
 </TS>
