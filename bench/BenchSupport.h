@@ -37,4 +37,24 @@ inline QByteArray Cp1251Script(int lines) {
   return bytes;
 }
 
+// `lines` lines that are not GML, each of which the checker finds exactly one
+// error in: a log, about 60 bytes a line, CR LF after each. What a user opens
+// by mistake, or pastes from elsewhere.
+inline QByteArray LogLines(int lines) {
+  QByteArray bytes;
+  bytes.reserve(qsizetype(lines) * 64);
+  for (int i = 0; i < lines; ++i) {
+    bytes += "2026-12-17 07:";
+    bytes += QByteArray::number(10 + i / 60 % 50);
+    bytes += ":";
+    bytes += QByteArray::number(10 + i % 50);
+    bytes += " INFO [loader] read ";
+    bytes += QByteArray::number(433 + i % 977);
+    bytes += " bytes from cache slot ";
+    bytes += QByteArray::number(i);
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
 }  // namespace bench

@@ -7,8 +7,11 @@
 #include <chrono>
 #include <vector>
 
+#include "editor/TextRanges.h"
 #include "gml/Checker.h"
+#include "hints/GameMakerVersion.h"
 
+class QTextDocument;
 class QTimer;
 
 namespace vestrel {
@@ -45,9 +48,10 @@ class SyntaxCheck : public QObject {
 
   // The problems of the text as last checked, in text order, and the text
   // each covers now: the places follow the text as it is edited until the
-  // next check.
+  // next check. However many there are, only those on the lines in view are
+  // underlined and marked in the gutter, and those again as the view moves.
   const std::vector<gml::Diagnostic>& Diagnostics() const { return diagnostics_; }
-  const std::vector<QTextCursor>& Places() const { return places_; }
+  const TextRanges& Places() const { return places_; }
   // The messages of the problems at the text position `position`.
   QStringList MessagesAt(int position) const;
   // Moves the caret to the next (or previous) problem after (before) it,
@@ -63,10 +67,20 @@ class SyntaxCheck : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What a check found, with the text each problem covers, in text order.
+  struct Found {
+    std::vector<gml::Diagnostic> diagnostics;
+    std::vector<TextRange> places;
+  };
+  static Found Check(const QString& text, GameMakerVersion version);
+
   void TextChanged();
   void Start();
-  void Show(quint64 generation, std::vector<gml::Diagnostic> diagnostics);
+  void Show(quint64 generation, Found found);
   void Clear();
+  void WatchDocument();
+  void ScheduleMarks();
+  void MarkVisible();
 
   QPointer<CodeEditor> editor_;
   QTimer* timer_;
@@ -76,7 +90,13 @@ class SyntaxCheck : public QObject {
   quint64 generation_ = 0;  // counts the edits; a result of an older text is dropped
   std::vector<gml::Diagnostic> diagnostics_;
   // Where each problem stands now: the text it covers, moved along by edits.
-  std::vector<QTextCursor> places_;
+  TextRanges places_;
+  QPointer<QTextDocument> watched_;  // whose changes move the places
+  QMetaObject::Connection watch_;
+  QTimer* marks_timer_;
+  std::vector<std::size_t> marked_;  // the problems underlined now
+  std::vector<TextRange> marked_at_;  // and where
+  bool marks_stale_ = false;          // the problems changed since they were marked
 };
 
 }  // namespace vestrel

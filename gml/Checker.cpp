@@ -20,7 +20,6 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <exception>
 
 #include "gml/Builtins.h"
 #include "gml/GmlScanner.h"
@@ -39,11 +38,6 @@ namespace {
 constexpr int kMaxDepth = 128;
 constexpr int kMaxArguments = 16;
 
-// Thrown to leave a statement after an error has been reported; the list of
-// statements it was in goes on after resynchronising.
-struct StatementAbort {};
-// Thrown when the rest of the script cannot be read (nesting too deep).
-struct ScriptAbort {};
 
 // Which of the three Russian forms of a noun follows `count`: 0 for
 // "1 аргумент", 1 for "2 аргумента", 2 for "5 аргументов".
@@ -169,9 +163,9 @@ class Parser {
       block_depth_ = 0;
       open_.clear();
       pending_.clear();
-      try {
-        while (!AtScriptEnd()) StatementInList();
-      } catch (const ScriptAbort&) {
+      while (!AtScriptEnd() && !script_abort_) StatementInList();
+      if (script_abort_) {
+        script_abort_ = abort_ = false;
         while (!AtScriptEnd()) Advance();
       }
       ReportOpenText();
@@ -261,19 +255,20 @@ class Parser {
   // What was expected is missing before the current token. When that token
   // is on a later line, the mistake is at the end of the line before (a
   // bracket not closed there), so the error points there.
-  [[noreturn]] void Missing(const QString& message) {
+  void Missing(const QString& message) {
+    abort_ = true;
     if (current_.type == TokenType::kUnclosedString ||
         current_.type == TokenType::kUnclosedComment || script_end_reported_) {
       ReportEndOfText();
-      throw StatementAbort{};
+      return;
     }
     // The script ends inside brackets: the innermost one is never closed.
     if (AtScriptEnd() && !open_.empty()) {
-      if (open_.back().suspect) ReportBrokenBracket(message);
+      if (open_.back().suspect && ReportBrokenBracket(message)) return;
       ReportUnclosed(open_.back().token);
-      throw StatementAbort{};
+      return;
     }
-    ReportBrokenBracket(message);
+    if (ReportBrokenBracket(message)) return;
     if (AtScriptEnd()) script_end_reported_ = true;
     if ((AtScriptEnd() || current_.line_start) && previous_.type != TokenType::kEnd) {
       diagnostics_.push_back({Severity::kError, scanner_.PreviousEndLine(),
@@ -284,13 +279,13 @@ class Parser {
       Report(Severity::kError, current_, message);
       error_before_token_ = false;
     }
-    throw StatementAbort{};
   }
 
   // Inside a bracket that a later line seems to have left open, the mistake
-  // is most likely the bracket's missing close: that is reported instead.
-  void ReportBrokenBracket(const QString& message) {
-    if (open_.empty() || open_.back().token.sym == Sym::kLBrace) return;
+  // is most likely the bracket's missing close: that is reported instead,
+  // and the statement left (true).
+  bool ReportBrokenBracket(const QString& message) {
+    if (open_.empty() || open_.back().token.sym == Sym::kLBrace) return false;
     const OpenBracket& open = open_.back();
     // What was missing is said as the bracket's close, unless the message
     // says so already.
@@ -303,21 +298,24 @@ class Parser {
       diagnostics_.push_back({Severity::kError, open.suspect_line, open.suspect_column,
                               open.suspect_position, 1, shown});
       error_before_token_ = current_.line_start;
-      throw StatementAbort{};
+      abort_ = true;
+      return true;
     }
     if (current_.line_start && previous_.type != TokenType::kEnd) {
       diagnostics_.push_back({Severity::kError, scanner_.PreviousEndLine(),
                               scanner_.PreviousEndColumn(), scanner_.PreviousEndPosition(), 1,
                               shown});
       error_before_token_ = true;
-      throw StatementAbort{};
+      abort_ = true;
+      return true;
     }
+    return false;
   }
 
   // The current token has no place here.
-  [[noreturn]] void Unexpected(bool in_expression = false) {
-    if (AtScriptEnd()) Missing(Tr("Неожиданный конец скрипта"));
-    ReportBrokenBracket(QString());
+  void Unexpected(bool in_expression = false) {
+    if (AtScriptEnd()) return Missing(Tr("Неожиданный конец скрипта"));
+    if (ReportBrokenBracket(QString())) return;
     if (early_close_ && (Is(Sym::kRParen) || Is(Sym::kRBracket) || Is(Sym::kComma))) {
       const EarlyClose early = *early_close_;
       early_close_.reset();
@@ -326,27 +324,29 @@ class Parser {
                  TextOf(early.close), TextOf(early.open))
                  .arg(early.open.line));
       error_before_token_ = false;
-      throw StatementAbort{};
+      abort_ = true;
+      return;
     }
     if (current_.type == TokenType::kNumber)
-      Fail(in_expression ? Tr("Неожиданное число в выражении") : Tr("Неожиданное число"));
+      return Fail(in_expression ? Tr("Неожиданное число в выражении") : Tr("Неожиданное число"));
     if (current_.type == TokenType::kString)
-      Fail(in_expression ? Tr("Неожиданная строка в выражении") : Tr("Неожиданная строка"));
+      return Fail(in_expression ? Tr("Неожиданная строка в выражении")
+                                : Tr("Неожиданная строка"));
     const QStringView text = TextOf(current_);
     if (current_.type == TokenType::kName)
-      Fail((in_expression ? Tr("Неожиданное слово «%1» в выражении")
-                          : Tr("Неожиданное слово «%1»"))
-               .arg(text));
+      return Fail((in_expression ? Tr("Неожиданное слово «%1» в выражении")
+                                 : Tr("Неожиданное слово «%1»"))
+                      .arg(text));
     Fail((in_expression ? Tr("Неожиданный символ «%1» в выражении")
                         : Tr("Неожиданный символ «%1»"))
              .arg(text));
   }
 
   // An error at the current token, which leaves the statement.
-  [[noreturn]] void Fail(const QString& message) {
+  void Fail(const QString& message) {
     Report(Severity::kError, current_, message);
     error_before_token_ = false;
-    throw StatementAbort{};
+    abort_ = true;
   }
 
   // Something open when the script ends: one error for the whole script.
@@ -383,6 +383,13 @@ class Parser {
   }
 
   // --- Recovery -----------------------------------------------------------
+  //
+  // An error leaves the statement it is in: the function that reports it
+  // raises abort_, and every function returns as soon as what it called
+  // raised it, up to the list of statements, which resynchronises and goes
+  // on. Nesting too deep raises script_abort_ too, which leaves the script.
+  // (Exceptions would say the same, but a text with an error on every line
+  // would spend most of its check unwinding them.)
 
   // A statement of a list. Errors in the arguments it calls functions with
   // count only if the statement is otherwise sound: a misplaced bracket makes
@@ -390,9 +397,10 @@ class Parser {
   void StatementInList() {
     const std::size_t pending = pending_.size();
     early_close_.reset();
-    try {
-      Statement();
-    } catch (const StatementAbort&) {
+    Statement();
+    if (script_abort_) return;
+    if (abort_) {
+      abort_ = false;
       pending_.resize(pending);
       Resynchronise();
     }
@@ -437,8 +445,7 @@ class Parser {
   // likely took the close meant for the bracket around it: its suspect place
   // goes to that one.
   struct Opened {
-    Opened(Parser& parser, const Token& open)
-        : parser(parser), exceptions(std::uncaught_exceptions()) {
+    Opened(Parser& parser, const Token& open) : parser(parser) {
       parser.open_.push_back({open, parser.Indent(open)});
     }
     ~Opened() {
@@ -446,7 +453,7 @@ class Parser {
       parser.open_.pop_back();
       // Only a suspect place before its own close counts (the close is the
       // token just read).
-      if (std::uncaught_exceptions() > exceptions || !closed.suspect || parser.open_.empty() ||
+      if (parser.abort_ || !closed.suspect || parser.open_.empty() ||
           closed.suspect_position > parser.previous_.position)
         return;
       OpenBracket& outer = parser.open_.back();
@@ -457,16 +464,16 @@ class Parser {
       outer.suspect_position = closed.suspect_position;
     }
     Parser& parser;
-    int exceptions;
   };
 
+  // One level deeper; too deep, the script is left (the caller returns
+  // when abort_ is raised).
   struct Nesting {
     explicit Nesting(Parser& parser) : parser(parser) {
       if (++parser.depth_ > kMaxDepth) {
         parser.Report(Severity::kError, parser.current_, Tr("Слишком глубокая вложенность"));
         parser.script_end_reported_ = true;
-        --parser.depth_;
-        throw ScriptAbort{};
+        parser.abort_ = parser.script_abort_ = true;
       }
     }
     ~Nesting() { --parser.depth_; }
@@ -477,6 +484,7 @@ class Parser {
 
   void Statement() {
     const Nesting nesting(*this);
+    if (abort_) return;
     if (current_.type == TokenType::kSymbol) {
       switch (current_.sym) {
         case Sym::kSemicolon:
@@ -490,41 +498,49 @@ class Parser {
             Report(Severity::kError, current_, Tr("Неожиданный символ «}»: блок не открыт"));
             error_before_token_ = false;
             Advance();
-            throw StatementAbort{};
+            abort_ = true;
+            return;
           }
-          Unexpected();
+          return Unexpected();
         case Sym::kLParen:
           AssignmentOrCall();
+          if (abort_) return;
           break;
         default:
-          Unexpected();
+          return Unexpected();
       }
     } else if (current_.type == TokenType::kName) {
       switch (current_.word) {
         case Word::kIf:
           Advance();
           Expression();
+          if (abort_) return;
           Accept(Word::kThen);
           Statement();
+          if (abort_) return;
           if (Accept(Word::kElse)) Statement();
           return;
         case Word::kWhile:
         case Word::kWith:
           Advance();
           Expression();
+          if (abort_) return;
           Accept(Word::kDo);
           Statement();
           return;
         case Word::kRepeat:
           Advance();
           Expression();
+          if (abort_) return;
           Statement();
           return;
         case Word::kDo: {
           Advance();
           Statement();
-          if (!Accept(Word::kUntil)) Missing(Tr("Ожидается until"));
+          if (abort_) return;
+          if (!Accept(Word::kUntil)) return Missing(Tr("Ожидается until"));
           Expression();
+          if (abort_) return;
           break;
         }
         case Word::kFor:
@@ -541,20 +557,23 @@ class Parser {
         case Word::kReturn:
           Advance();
           Expression();
+          if (abort_) return;
           break;
         case Word::kVar:
         case Word::kGlobalVar:
           Declaration();
+          if (abort_) return;
           break;
         default:
-          if (!IsValueWord(current_.word)) Unexpected();
+          if (!IsValueWord(current_.word)) return Unexpected();
           AssignmentOrCall();
+          if (abort_) return;
           break;
       }
     } else if (current_.type == TokenType::kNumber || current_.type == TokenType::kString) {
-      Fail(Tr("Ожидается имя переменной"));
+      return Fail(Tr("Ожидается имя переменной"));
     } else {
-      Unexpected();
+      return Unexpected();
     }
     Accept(Sym::kSemicolon);
   }
@@ -571,6 +590,7 @@ class Parser {
         return;
       }
       StatementInList();
+      if (script_abort_) return;
     }
     --block_depth_;
     Advance();
@@ -579,21 +599,28 @@ class Parser {
   void For() {
     Advance();
     const Token open = current_;
-    if (!Accept(Sym::kLParen)) Missing(Tr("Ожидается символ ("));
+    if (!Accept(Sym::kLParen)) return Missing(Tr("Ожидается символ ("));
     const Opened opened(*this, open);
     Statement();  // takes its own semicolon
+    if (abort_) return;
     Expression();
+    if (abort_) return;
     Accept(Sym::kSemicolon);
-    if (!Is(Sym::kRParen)) Statement();
+    if (!Is(Sym::kRParen)) {
+      Statement();
+      if (abort_) return;
+    }
     CloseParen();
+    if (abort_) return;
     Statement();
   }
 
   void Switch() {
     Advance();
     Expression();
+    if (abort_) return;
     const Token open = current_;
-    if (!Is(Sym::kLBrace)) Missing(Tr("Ожидается символ {"));
+    if (!Is(Sym::kLBrace)) return Missing(Tr("Ожидается символ {"));
     const Opened opened(*this, open);
     Advance();
     ++block_depth_;
@@ -605,15 +632,17 @@ class Parser {
       }
       if (!Is(Word::kCase) && !Is(Word::kDefault)) {
         StatementInList();
+        if (script_abort_) return;
         continue;
       }
-      try {
-        if (Accept(Word::kCase))
-          Expression();
-        else
-          Advance();
-        if (!Accept(Sym::kColon)) Missing(Tr("Ожидается символ :"));
-      } catch (const StatementAbort&) {
+      if (Accept(Word::kCase))
+        Expression();
+      else
+        Advance();
+      if (!abort_ && !Accept(Sym::kColon)) Missing(Tr("Ожидается символ :"));
+      if (script_abort_) return;
+      if (abort_) {
+        abort_ = false;
         Resynchronise();
       }
     }
@@ -625,11 +654,11 @@ class Parser {
     Advance();
     for (;;) {
       if (current_.type != TokenType::kName || current_.word != Word::kNone)
-        Missing(Tr("Ожидается имя переменной"));
+        return Missing(Tr("Ожидается имя переменной"));
       Advance();
       if (Is(Sym::kAssign) || Is(Sym::kColonAssign)) {
-        Fail(Tr("Неожиданный символ «%1»: var и globalvar не задают значение")
-                 .arg(TextOf(current_)));
+        return Fail(Tr("Неожиданный символ «%1»: var и globalvar не задают значение")
+                        .arg(TextOf(current_)));
       }
       if (!Accept(Sym::kComma)) return;
     }
@@ -639,8 +668,9 @@ class Parser {
   // or a call.
   void AssignmentOrCall() {
     const Chain chain = Postfix();
+    if (abort_) return;
     if (current_.type == TokenType::kSymbol && IsAssignment(current_.sym)) {
-      if (chain.call) Unexpected();
+      if (chain.call) return Unexpected();
       Advance();
       CheckAssignable(chain.last_name);
       Expression();
@@ -673,9 +703,10 @@ class Parser {
 
   void Binary(int min_level) {
     const Nesting nesting(*this);
+    if (abort_) return;
     Unary();
     for (;;) {
-      if (current_.type != TokenType::kSymbol) return;
+      if (abort_ || current_.type != TokenType::kSymbol) return;
       const int level = BinaryLevel(current_.sym);
       if (level < min_level) return;
       Advance();
@@ -686,6 +717,7 @@ class Parser {
   void Unary() {
     if (Is(Sym::kNot) || Is(Sym::kMinus) || Is(Sym::kTilde) || Is(Sym::kPlus)) {
       const Nesting nesting(*this);
+      if (abort_) return;
       Advance();
       Unary();
       return;
@@ -704,7 +736,7 @@ class Parser {
       const Opened opened(*this, open);
       Advance();
       Expression();
-      CloseParen();
+      if (!abort_) CloseParen();
     } else if (current_.type == TokenType::kName && IsValueWord(current_.word)) {
       chain.last_name = current_;
       Advance();
@@ -715,14 +747,17 @@ class Parser {
     } else {
       Unexpected(true);
     }
+    if (abort_) return chain;
     // A name takes one index list, of one or two indices ("a[i, j]", not
     // "a[i][j]"); a bracketed expression or a call takes none.
     bool may_index = chain.last_name.type == TokenType::kName && !chain.call;
     for (;;) {
       if (Is(Sym::kDot)) {
         Advance();
-        if (current_.type != TokenType::kName || !IsValueWord(current_.word))
+        if (current_.type != TokenType::kName || !IsValueWord(current_.word)) {
           Missing(Tr("Ожидается имя переменной"));
+          return chain;
+        }
         chain.last_name = current_;
         chain.call = false;
         Advance();
@@ -731,10 +766,12 @@ class Parser {
           Call(chain.last_name);
           chain.call = true;
           may_index = false;
+          if (abort_) return chain;
         }
       } else if (Is(Sym::kLBracket) && may_index) {
         Index();
         may_index = false;
+        if (abort_) return chain;
       } else {
         return chain;
       }
@@ -742,7 +779,7 @@ class Parser {
   }
 
   void CloseParen() {
-    if (!Is(Sym::kRParen)) Missing(Tr("Ожидается символ )"));
+    if (!Is(Sym::kRParen)) return Missing(Tr("Ожидается символ )"));
     Close();
   }
 
@@ -768,6 +805,7 @@ class Parser {
     for (;;) {
       const Token start = current_;
       Expression();
+      if (abort_) return;
       if (++indices == 3) {
         Report(Severity::kError, start, Tr("Больше двух индексов массива"));
       }
@@ -786,11 +824,12 @@ class Parser {
       for (;;) {
         const Token start = current_;
         Expression();
+        if (abort_) return;
         if (++count == kMaxArguments + 1)
           Report(Severity::kError, start, Tr("Больше %1 аргументов").arg(kMaxArguments));
         if (Accept(Sym::kComma)) continue;
         if (Is(Sym::kRParen)) break;
-        Missing(Tr("Ожидается символ , или )"));
+        return Missing(Tr("Ожидается символ , или )"));
       }
     }
     Close();
@@ -845,6 +884,8 @@ class Parser {
   int block_depth_ = 0;
   bool error_before_token_ = false;
   bool script_end_reported_ = false;
+  bool abort_ = false;         // an error leaves the statement
+  bool script_abort_ = false;  // nesting too deep leaves the script
   // A bracket or block around the current token.
   struct OpenBracket {
     Token token;

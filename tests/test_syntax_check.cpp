@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -137,6 +138,73 @@ class SyntaxCheckTest : public QObject {
     previous->trigger();
     QCOMPARE(CaretLine(form), 5);
     QCOMPARE(form.RichEdit1()->textCursor().positionInBlock(), 4);  // at the ")"
+  }
+
+  // A text with a mistake on every line: all are counted and reached, but
+  // only those in view are underlined and marked; after an edit above them,
+  // or a scroll, the marks stand on their characters all the same.
+  void manyProblemsAreMarkedInView_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("as checked") << QString();
+    QTest::newRow("lines typed above") << u"type"_s;
+    QTest::newRow("a line deleted above") << u"delete"_s;
+    QTest::newRow("scrolled to the middle") << u"scroll"_s;
+    QTest::newRow("lines typed, then scrolled") << u"type+scroll"_s;
+  }
+  void manyProblemsAreMarkedInView() {
+    QFETCH(QString, change);
+    constexpr int kLines = 20000;
+    MainWindow form;
+    form.show();
+    QPlainTextEdit& editor = *form.RichEdit1();
+    QString text;
+    for (int i = 0; i < kLines; ++i) text += u"value_%1 = 1 + ;\n"_s.arg(i);
+    editor.setPlainText(text);
+    form.Checker()->CheckNow();
+    QTRY_COMPARE(form.ProblemsText()->text(),
+                 u"Ошибок: %1 — строка 1: Неожиданный символ «;» в выражении"_s.arg(kLines));
+
+    int first_problem_line = 1;
+    if (change.contains(u"type"_s)) {
+      QTextCursor top(editor.document());
+      top.insertText(u"// one\n// two\n"_s);
+      first_problem_line = 3;
+    }
+    if (change == u"delete"_s) {
+      QTextCursor top(editor.document());
+      top.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
+      top.removeSelectedText();
+    }
+    if (change.contains(u"scroll"_s))
+      editor.verticalScrollBar()->setValue(editor.verticalScrollBar()->maximum() / 2);
+    QApplication::processEvents();  // the marks follow at once, the check comes later
+
+    const QList<QTextEdit::ExtraSelection> underlines = Underlines(form);
+    const QList<CodeEditor::GutterMark>& marks = form.WorkArea()->Editor()->GutterMarks();
+    const int first_shown = editor.cursorForPosition(QPoint(0, 0)).blockNumber();
+    QVERIFY(!underlines.isEmpty());
+    QVERIFY(underlines.size() < 200);
+    QCOMPARE(marks.size(), underlines.size());
+    for (const QTextEdit::ExtraSelection& underline : underlines) {
+      QCOMPARE(underline.cursor.selectedText(), u";"_s);
+      QVERIFY(underline.cursor.blockNumber() >= first_shown - 1);
+      QVERIFY(underline.cursor.blockNumber() < first_shown + 200);
+    }
+    // The message where the mouse would rest, far below the view too.
+    const QTextBlock last = editor.document()->lastBlock().previous();
+    QCOMPARE(form.Checker()->MessagesAt(last.position() + int(last.text().indexOf(u';'))).size(),
+             1);
+
+    // F8 goes round from the end to the first problem; Shift+F8 back again.
+    editor.moveCursor(QTextCursor::End);
+    form.GoToNextProblem();
+    QCOMPARE(CaretLine(form), first_problem_line);
+    QCOMPARE(editor.textCursor().block().text().mid(editor.textCursor().positionInBlock(), 1),
+             u";"_s);
+    form.GoToPreviousProblem();
+    QCOMPARE(CaretLine(form), editor.blockCount() - 1);
+    QCOMPARE(editor.textCursor().block().text().mid(editor.textCursor().positionInBlock(), 1),
+             u";"_s);
   }
 
   // A change of language checks again, so that the marks speak the new one.
