@@ -38,7 +38,8 @@ CheckStatus RunCheck(const QStringList& files, GameMakerVersion version, QTextSt
   CheckStatus status = kCheckClean;
   for (const QString& file : files) {
     QString error;
-    const std::optional<ScriptContent> content = ReadScriptFile(file, &error);
+    const std::optional<ScriptContent> content =
+        ReadScriptFile(file, &error, nullptr, TakeDigest::kNo);
     if (!content) {
       err << OneLine(error) << '\n';
       err.flush();

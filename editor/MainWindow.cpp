@@ -23,8 +23,10 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QToolTip>
+#include <QWindow>
 
 #include "actions/Action.h"
+#include "actions/FirstPaint.h"
 #include "actions/PalettePage.h"
 #include "actions/ParameterDialog.h"
 #include "actions/PixelFont.h"
@@ -484,15 +486,51 @@ void MainWindow::UpdateMinimumSize() {
   setMinimumSize((outer - frame).expandedTo(QSize(1, 1)));
 }
 
+// Once the window manager has put its frame round the window, the frame must
+// be on the screen too: the size was chosen before the frame's real size was
+// known, and the manager may have placed it lower than asked. Done once, so
+// that the user's own moves and sizes are never undone.
+void MainWindow::FitFrameOnScreen() {
+  if (frame_fitted_ || !isVisible() || isMaximized() || isFullScreen() || !windowHandle()) return;
+  const QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull()) return;  // not framed yet, or never: nothing to fit
+  frame_fitted_ = true;
+  UpdateMinimumSize();  // for the real frame
+  const QRect area = AvailableArea();
+  const QSize frame_size(frame.left() + frame.right(), frame.top() + frame.bottom());
+  // The size the window will have: the layout may hold it above the one set.
+  const QSize now = size().expandedTo(minimumSize());
+  QRect outer(frameGeometry().topLeft(), now + frame_size);
+  if (area.contains(outer)) return;
+  const QSize client = now.boundedTo(area.size() - frame_size).expandedTo(minimumSize());
+  if (client != size()) resize(client);
+  outer.setSize(client + frame_size);
+  outer.moveLeft(std::clamp(outer.left(), area.left(),
+                            std::max(area.left(), area.right() - outer.width() + 1)));
+  outer.moveTop(std::clamp(outer.top(), area.top(),
+                           std::max(area.top(), area.bottom() - outer.height() + 1)));
+  move(outer.topLeft());
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   UpdateMinimumSize();
+  FitFrameOnScreen();
+  // A window manager frames the window before it is first painted, without
+  // always moving it: the frame is known by then.
+  if (!frame_fitted_) AfterFirstPaint(this, [this] { FitFrameOnScreen(); });
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   // The window system reports its frame late; keep the outer minimum exact.
   UpdateMinimumSize();
+  FitFrameOnScreen();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FitFrameOnScreen();
 }
 
 bool MainWindow::Loading() const { return loader_->Running(); }

@@ -186,6 +186,7 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;  // texts made from state, in a new language
 
  private:
@@ -196,6 +197,7 @@ class MainWindow : public QMainWindow {
   void ShowProblems(const QString& summary);
   void UpdateTitle();
   void UpdateMinimumSize();
+  void FitFrameOnScreen();
   QRect AvailableArea() const;
   void RunPaletteAction(const QString& action_id);
   void StartLoad(const QString& path, bool from_command_line);
@@ -225,6 +227,7 @@ class MainWindow : public QMainWindow {
   bool loading_command_line_ = false;  // the running load is the command-line script's
   bool ending_ = false;                // ended from outside: no question, no write-back
   bool offer_after_load_ = false;      // OfferRecovery waits for the load
+  bool frame_fitted_ = false;          // the frame has been brought onto the screen once
 
   QSplitter* splitter_ = nullptr;
   QScrollArea* palette_area_ = nullptr;

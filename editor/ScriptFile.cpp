@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "editor/FileKind.h"
 #include "editor/RecoveryCopy.h"
@@ -44,21 +45,30 @@ QTextCharFormat ToCharFormat(const RtfCharFormat& rtf) {
   return format;
 }
 
-// The number (from 1) of the first line longer than the editor can handle, or 0.
-qsizetype FirstOverlongLine(QStringView text) {
+// How many lines the editor will show for `text` (each "\n" ends one), and
+// the number (from 1) of the first line longer than it can handle, or 0.
+struct LineFacts {
+  qsizetype lines = 1;
+  qsizetype first_overlong = 0;
+};
+LineFacts ReadLines(QStringView text) {
+  LineFacts facts;
   qsizetype line = 1;
   qsizetype length = 0;
-  QChar previous;
+  char16_t previous = 0;
   for (const QChar c : text) {
-    if (c == u'\r' || c == u'\n') {
-      if (c == u'\r' || previous != u'\r') ++line;  // CR LF ends one line
+    const char16_t u = c.unicode();
+    if (u == u'\r' || u == u'\n') {
+      if (u == u'\r' || previous != u'\r') ++line;  // CR LF ends one line
+      if (u == u'\n') ++facts.lines;
       length = 0;
     } else if (++length > kMaxLineLength) {
-      return line;
+      facts.first_overlong = line;
+      return facts;
     }
-    previous = c;
+    previous = u;
   }
-  return 0;
+  return facts;
 }
 
 qsizetype FirstOverlongParagraph(const RtfDocument& rtf) {
@@ -90,17 +100,21 @@ void ShowRtf(const RtfDocument& rtf, QPlainTextEdit& editor) {
   editor.moveCursor(QTextCursor::Start);
 }
 
-// Reads the whole file in pieces, so that a cancelled load stops soon.
+// Reads the whole file in pieces, so that a cancelled load stops soon, each
+// piece straight into its place.
 std::optional<QByteArray> ReadAllOf(QFile& file, const std::atomic<bool>* cancelled) {
   constexpr qint64 kPiece = 4 * 1024 * 1024;
   QByteArray bytes;
-  bytes.reserve(file.size());
-  while (!file.atEnd()) {
+  qint64 size = 0;
+  for (;;) {
     if (cancelled && cancelled->load()) return std::nullopt;
-    const QByteArray piece = file.read(kPiece);
-    if (piece.isEmpty()) break;
-    bytes += piece;
+    // The size it has now, or more if it grows while being read.
+    if (bytes.size() < size + kPiece) bytes.resize(std::max(file.size(), size + kPiece));
+    const qint64 got = file.read(bytes.data() + size, kPiece);
+    if (got <= 0) break;
+    size += got;
   }
+  bytes.truncate(size);
   return bytes;
 }
 
@@ -115,7 +129,8 @@ void InsertRtfParagraphs(QTextCursor& cursor, const RtfDocument& rtf, size_t fro
 }
 
 std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
-                                            const std::atomic<bool>* cancelled) {
+                                            const std::atomic<bool>* cancelled,
+                                            TakeDigest digest) {
   const QFileInfo info(path);
   if (info.isDir()) {
     *error = OpenFailure(path, Tr("Это папка, а не файл."));
@@ -149,7 +164,7 @@ std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
     return std::nullopt;
   }
   ScriptContent content;
-  if (!bytes->isEmpty()) content.digest = ContentDigest(*bytes);
+  if (!bytes->isEmpty() && digest == TakeDigest::kYes) content.digest = ContentDigest(*bytes);
   if (LooksLikeRtf(*bytes)) content.rtf = ReadRtf(*bytes);
   if (content.rtf) {
     if (const qsizetype line = FirstOverlongParagraph(*content.rtf)) {
@@ -160,12 +175,13 @@ std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
     return content;
   }
   content.text = DecodeCp1251(*bytes);
-  content.lines = content.text.count(u'\n') + 1;
   bytes.reset();  // the bytes are not needed beside the text
-  if (const qsizetype line = FirstOverlongLine(content.text)) {
-    *error = OpenFailure(path, OverlongLine(line));
+  const LineFacts lines = ReadLines(content.text);
+  if (lines.first_overlong) {
+    *error = OpenFailure(path, OverlongLine(lines.first_overlong));
     return std::nullopt;
   }
+  content.lines = lines.lines;
   return content;
 }
 

@@ -45,9 +45,12 @@ struct ScriptContent {
 // the file, for a folder, a missing or unreadable file, a file above the size
 // cap, content that is not text (a picture, an archive, a program...) and an
 // overlong line. Setting `cancelled` makes it stop early and fail with an
-// empty `error`.
+// empty `error`. Without `digest` the content's digest is left empty: only
+// what is edited needs one.
+enum class TakeDigest { kYes, kNo };
 std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
-                                            const std::atomic<bool>* cancelled = nullptr);
+                                            const std::atomic<bool>* cancelled = nullptr,
+                                            TakeDigest digest = TakeDigest::kYes);
 
 // Inserts the paragraphs [from, to) of `rtf` with their formatting at
 // `cursor`; paragraph `from` continues the cursor's line unless `from` > 0.

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -379,6 +380,100 @@ class ProcessTest : public QObject {
     QVERIFY2(QRect(0, 0, 1280, 900).contains(placed), qPrintable(QVariant(placed).toString()));
     vestrel.kill();
     vestrel.waitForFinished(5000);
+  }
+
+  // Under a real window manager, at twice the scale on a 1280x1024 screen
+  // (640x512, smaller than the classic window), the window's frame, title bar
+  // and all, is on the screen: at a first start, and placed by the settings
+  // of an earlier one low on the screen or right at its top.
+  void frameFitsUnderAWindowManager() {
+    const QString openbox = QStandardPaths::findExecutable(u"openbox"_s);
+    const QString xprop = QStandardPaths::findExecutable(u"xprop"_s);
+    const QString xwininfo = QStandardPaths::findExecutable(u"xwininfo"_s);
+    if (openbox.isEmpty() || xprop.isEmpty() || xwininfo.isEmpty())
+      QSKIP("needs openbox, xprop and xwininfo");
+    QProcess screen;
+    screen.start(xvfb_path_, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1280x1024x24"_s,
+                              u"-nolisten"_s, u"tcp"_s});
+    QVERIFY(screen.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(screen.canReadLine(), 10000);
+    const QString display = u":"_s + QString::fromLatin1(screen.readLine().trimmed());
+    const auto stop = qScopeGuard([&screen] {
+      screen.terminate();
+      screen.waitForFinished(5000);
+    });
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"DISPLAY"_s, display);
+    auto run = [&environment](const QString& program, const QStringList& arguments) {
+      QProcess process;
+      process.setProcessEnvironment(environment);
+      process.start(program, arguments);
+      if (!process.waitForFinished(10000)) process.kill();
+      return QString::fromLocal8Bit(process.readAllStandardOutput());
+    };
+    QProcess manager;
+    manager.setProcessEnvironment(environment);
+    manager.start(openbox, {});
+    const auto stop_manager = qScopeGuard([&manager] {
+      manager.kill();
+      manager.waitForFinished(5000);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(
+        run(xprop, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s}).contains(u"window id"_s), 10000);
+
+    for (const QByteArray& settings :
+         {QByteArray(), QByteArray("[window]\ngeometry=@Rect(100 200 632 300)\n"),
+          QByteArray("[window]\ngeometry=@Rect(0 0 632 495)\n")}) {
+      QTemporaryDir dir;
+      if (!settings.isEmpty()) {
+        QDir().mkpath(dir.filePath(u"config/Vestrel"_s));
+        WriteAll(dir.filePath(u"config/Vestrel/Vestrel.ini"_s), settings);
+      }
+      QProcessEnvironment vestrel_environment = environment;
+      vestrel_environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+      vestrel_environment.insert(u"QT_SCALE_FACTOR"_s, u"2"_s);
+      vestrel_environment.insert(u"XDG_CONFIG_HOME"_s, dir.filePath(u"config"_s));
+      vestrel_environment.insert(u"XDG_DATA_HOME"_s, dir.filePath(u"data"_s));
+      QProcess vestrel;
+      vestrel.setProcessEnvironment(vestrel_environment);
+      vestrel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+      vestrel.start(QStringLiteral(VESTREL_EXECUTABLE), {u"--no-splash"_s});
+      const auto stop_vestrel = qScopeGuard([&vestrel] {
+        vestrel.kill();
+        vestrel.waitForFinished(5000);
+      });
+      const QString window =
+          run(xdotool_path_, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--pid"_s,
+                              QString::number(vestrel.processId()), u"--name"_s, kMainWindowTitle})
+              .split(u'\n', Qt::SkipEmptyParts)
+              .value(0);
+      QVERIFY(!window.isEmpty());
+      QTest::qWait(1000);  // framed, placed and fitted
+      // The client's place on the screen and its size, then the frame round it:
+      // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom".
+      QMap<QString, int> client;
+      for (const QString& line : run(xwininfo, {u"-id"_s, window}).split(u'\n')) {
+        const QString name = line.section(u':', 0, 0).trimmed();
+        if (!name.isEmpty()) client.insert(name, line.section(u':', 1).trimmed().toInt());
+      }
+      const QStringList extents = run(xprop, {u"-id"_s, window, u"_NET_FRAME_EXTENTS"_s})
+                                      .section(u'=', 1)
+                                      .split(u',', Qt::SkipEmptyParts);
+      QCOMPARE(extents.size(), 4);
+      const int left = extents[0].trimmed().toInt();
+      const int right = extents[1].trimmed().toInt();
+      const int top = extents[2].trimmed().toInt();
+      const int bottom = extents[3].trimmed().toInt();
+      const QRect frame(client[u"Absolute upper-left X"_s] - left,
+                        client[u"Absolute upper-left Y"_s] - top, client[u"Width"_s] + left + right,
+                        client[u"Height"_s] + top + bottom);
+      QVERIFY2(QRect(0, 0, 1280, 1024).contains(frame),
+               qPrintable(u"%1: frame %2,%3 %4x%5"_s.arg(QString::fromLatin1(settings))
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())));
+    }
   }
 
  private:
