@@ -45,6 +45,7 @@ EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent) {
   splitter_->setChildrenCollapsible(false);
   frame_layout->addWidget(splitter_);
   auto* top = new QWidget(splitter_);
+  editor_box_ = top;
   auto* layout = new QVBoxLayout(top);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -62,8 +63,6 @@ EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent) {
     palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
   editor_->setPalette(palette);
   layout->addWidget(editor_, 1);
-  search_ = new FindBar(editor_, top);
-  layout->addWidget(search_);
   splitter_->addWidget(top);
 
   hints_ = new QListView(splitter_);
@@ -94,6 +93,14 @@ EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent) {
   connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this,
           &EditorFrame::ShowHintsForCaretWord);
   new CallTip(editor_);  // the editor owns it
+}
+
+FindBar* EditorFrame::Search() {
+  if (!search_) {
+    search_ = new FindBar(editor_, editor_box_);
+    editor_box_->layout()->addWidget(search_);
+  }
+  return search_;
 }
 
 void EditorFrame::ShowHintsForCaretWord() {

@@ -5,6 +5,7 @@
 #include "editor/CodeEditor.h"
 
 class QListView;
+class QVBoxLayout;
 class QSplitter;
 
 namespace vestrel {
@@ -24,7 +25,10 @@ class EditorFrame : public QWidget {
   CodeEditor* Editor() const { return editor_; }
   QListView* ListBox2() const { return hints_; }
   HintListModel* Hints() const { return model_; }
-  FindBar* Search() const { return search_; }
+  // The find bar, made the first time it is asked for: most sessions never
+  // search, and the window comes up sooner without it.
+  FindBar* Search();
+  FindBar* SearchIfMade() const { return search_; }
   // Between the editor and the hint list; its place is the user's.
   QSplitter* Splitter() const { return splitter_; }
 
@@ -44,7 +48,8 @@ class EditorFrame : public QWidget {
   CodeEditor* editor_;
   QListView* hints_;
   HintListModel* model_;
-  FindBar* search_;
+  FindBar* search_ = nullptr;
+  QWidget* editor_box_;  // the editor, with the find bar under it once made
   QSplitter* splitter_;
 };
 

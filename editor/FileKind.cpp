@@ -48,8 +48,23 @@ QString KindName(const QMimeType& type) {
 
 }  // namespace
 
+bool LooksLikeText(QByteArrayView content) {
+  if (content.contains('\0')) return false;
+  // One in a hundred at most: an escape in a log, a stray form feed. Binary
+  // data has about one in eight.
+  const QByteArrayView head = content.first(std::min(content.size(), kFileKindProbeBytes));
+  qsizetype controls = 0;
+  for (const char c : head) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' &&
+        byte != '\v')
+      ++controls;
+  }
+  return controls * 100 <= head.size();
+}
+
 std::optional<QString> NonTextKind(QByteArrayView head) {
-  if (head.isEmpty()) return std::nullopt;
+  if (head.isEmpty() || LooksLikeText(head)) return std::nullopt;
   const QMimeDatabase database;
   const QMimeType type = database.mimeTypeForData(
       QByteArray::fromRawData(head.data(), std::min(head.size(), kFileKindProbeBytes)));

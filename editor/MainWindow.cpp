@@ -284,7 +284,6 @@ void MainWindow::CreateMenus() {
   add_item(edit, u"SelectAll1"_s, Ui("Выделить &всё"), &MainWindow::SelectAll)
       ->setShortcuts(Keys::SelectAll);
   edit->addSeparator()->setObjectName(u"SearchSeparator"_s);
-  FindBar* search = work_area_->Search();
   add_item(edit, u"Find1"_s, Ui("&Найти..."), &MainWindow::OpenFindBar)->setShortcuts(Keys::Find);
   add_item(edit, u"Replace1"_s, Ui("&Заменить..."), &MainWindow::OpenReplaceBar)
       ->setShortcuts(KeysWith(Keys::Replace, QKeySequence(Qt::CTRL | Qt::Key_H)));
@@ -309,9 +308,10 @@ void MainWindow::CreateMenus() {
   };
   // F3 goes on with the last search, also while the find bar is closed. Not
   // the platform's "find next" keys: on some platforms they include Ctrl+G.
-  add_key(u"FindNext1"_s, Ui("Найти далее"), QKeySequence(Qt::Key_F3), search, &FindBar::FindNext);
-  add_key(u"FindPrevious1"_s, Ui("Найти назад"), QKeySequence(Qt::SHIFT | Qt::Key_F3), search,
-          &FindBar::FindPrevious);
+  add_key(u"FindNext1"_s, Ui("Найти далее"), QKeySequence(Qt::Key_F3), this,
+          [this] { work_area_->Search()->FindNext(); });
+  add_key(u"FindPrevious1"_s, Ui("Найти назад"), QKeySequence(Qt::SHIFT | Qt::Key_F3), this,
+          [this] { work_area_->Search()->FindPrevious(); });
   // F10 opens the first menu; F6 and Shift+F6 take the focus round the
   // window's parts.
   add_key(u"OpenMenu1"_s, Ui("Открыть меню"), QKeySequence(Qt::Key_F10), this,
@@ -538,7 +538,7 @@ bool MainWindow::Loading() const { return loader_->Running(); }
 void MainWindow::StartLoad(const QString& path, bool from_command_line) {
   // The find bar cannot be used during the load; closed, it leaves Esc to
   // the load.
-  if (work_area_->Search()->isVisible()) work_area_->Search()->Close();
+  if (FindBar* search = work_area_->SearchIfMade(); search && search->isVisible()) search->Close();
   loading_command_line_ = from_command_line;
   recovery_->Keeper()->SetPaused(true);
   syntax_check_->SetPaused(true);
@@ -876,15 +876,15 @@ void MainWindow::ShowProblemAtCaret() {
 // it shows, the palette and the hint list, those that are shown.
 void MainWindow::CycleFocus(bool forward) {
   enum Pane { kEditor, kFind, kPalette, kHints };
-  FindBar* search = work_area_->Search();
+  FindBar* search = work_area_->SearchIfMade();
   QListView* hints = work_area_->ListBox2();
   QList<Pane> panes{kEditor};
-  if (search->isVisible()) panes << kFind;
+  if (search && search->isVisible()) panes << kFind;
   if (palette_area_->isVisible()) panes << kPalette;
   if (hints->isVisible()) panes << kHints;
   const QWidget* focus = QApplication::focusWidget();
   Pane now = kEditor;
-  if (focus && search->isAncestorOf(focus)) now = kFind;
+  if (focus && search && search->isAncestorOf(focus)) now = kFind;
   if (focus && palette_area_->isAncestorOf(focus)) now = kPalette;
   if (focus == hints) now = kHints;
   const qsizetype at = std::max<qsizetype>(0, panes.indexOf(now));
