@@ -73,5 +73,8 @@ QStringList TabPictures(const Tab& tab);
 // Geometry shared by every page.
 inline constexpr int kPageWidth = 292;
 inline constexpr int kLogoHeight = 164;
+// The page's background is drawn at this size and stretched to the page's
+// height; so it can be drawn before the window is up.
+inline constexpr int kBackgroundHeight = 434;
 
 }  // namespace vestrel

@@ -259,7 +259,7 @@ void PalettePage::PlaceLogo() {
 void PalettePage::paintEvent(QPaintEvent*) {
   painted_ = true;
   QPainter painter(this);
-  PaintSvg(painter, background_, BackgroundRect());
+  PaintSvgStretched(painter, background_, QSizeF(kPageWidth, kBackgroundHeight), BackgroundRect());
   // The focused icon's frame, in the palette's highlight colour: solid and
   // on whole pixels, so that it stays sharp at any scale.
   const auto* icon = qobject_cast<const PaletteIcon*>(focusWidget());
@@ -284,9 +284,12 @@ void PalettePage::changeEvent(QEvent* event) {
 
 void PalettePage::resizeEvent(QResizeEvent*) {
   PlaceLogo();
-  // The size the page first shows at is known before it is painted.
-  if (!painted_)
-    DrawSvgAhead(background_, (QSizeF(BackgroundRect().size()) * devicePixelRatioF()).toSize());
+  if (!painted_) DrawPageAhead(background_, logo_->Path(), devicePixelRatioF());
+}
+
+void DrawPageAhead(const QString& background, const QString& logo, qreal pixel_ratio) {
+  DrawSvgAhead(background, (QSizeF(kPageWidth, kBackgroundHeight) * pixel_ratio).toSize());
+  DrawSvgAhead(logo, (QSizeF(kPageWidth, kLogoHeight) * pixel_ratio).toSize());
 }
 
 }  // namespace vestrel

@@ -56,6 +56,10 @@ class PaletteLogo : public SvgPicture {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// Asks for a page's background and logo at the sizes it draws them, so that
+// they are ready when it is first painted (see DrawSvgAhead).
+void DrawPageAhead(const QString& background, const QString& logo, qreal pixel_ratio);
+
 // One page of the palette, built from its description: background, logo,
 // group captions, bevelled frames and icons.
 class PalettePage : public QWidget {

@@ -43,7 +43,9 @@ ParameterDialog::ParameterDialog(QPlainTextEdit* target, QWidget* parent)
       last_font_(DefaultPickerFont()) {
   setObjectName(u"Form5"_s);
   setWindowTitle(QString());
-  setFont(PixelFont(11));
+  // By its classic name: a field's font name becomes the GML of a drawing
+  // action, which the game finds on Windows.
+  setFont(PixelFont(11, QString::fromLatin1(kClassicFamily)));
   setModal(true);
 
   const QFont label_font = PixelFont(16, u"Arial"_s);

@@ -9,7 +9,12 @@ namespace vestrel {
 // platform's stand-in) at a given pixel height, which scales with the screen.
 inline constexpr char kClassicFamily[] = "MS Sans Serif";
 
-inline QFont PixelFont(int pixels, const QString& family = QString::fromLatin1(kClassicFamily)) {
+// kClassicFamily where the system has it (Windows), else the system's own
+// interface font, which is what the font matcher would end up with anyway,
+// after searching every font for the missing family.
+QString ClassicFamily();
+
+inline QFont PixelFont(int pixels, const QString& family = ClassicFamily()) {
   QFont font(family);
   font.setPixelSize(pixels);
   return font;

@@ -1,7 +1,9 @@
 #include "actions/SvgArt.h"
 
+#include <QBuffer>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
@@ -28,6 +30,8 @@ constexpr int kSizesKept = 4;
 // so that showing a picture again is a copy of pixels. A picture is parsed,
 // and a drawing made, by whoever needs it first: a preloading worker or the
 // thread that paints; whoever needs one that is under way waits for it.
+void LoadImagePlugins();
+
 class PictureStore {
  public:
   ~PictureStore() { Stop(); }
@@ -186,7 +190,15 @@ class PictureStore {
   // the pictures to read now, then, once resumed, those kept for later.
   void Work(QStringList now, QStringList later, QThread* owner) {
     std::unique_lock lock(mutex_);
+    bool warmed = false;
     while (!stopping_) {
+      if (may_paint_ && !warmed) {
+        warmed = true;
+        lock.unlock();
+        LoadImagePlugins();
+        lock.lock();
+        continue;
+      }
       if (may_paint_ && !queue_.empty()) {
         const auto [path, pixels] = queue_.front();
         queue_.pop_front();
@@ -216,6 +228,16 @@ class PictureStore {
   quint64 clock_ = 0;
   std::thread worker_;
 };
+
+// Qt reads the first picture file of the window (an arrow of the menu bar's)
+// by trying every image format plugin on it, and loads each to do so: done
+// here first, off the window's thread, that costs the window nothing.
+void LoadImagePlugins() {
+  QByteArray png("\x89PNG\r\n\x1a\n", 8);
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader::imageFormat(&buffer);
+}
 
 PictureStore& Store() {
   static PictureStore store;
@@ -287,6 +309,22 @@ QIcon SvgIcon(const QString& path) { return QIcon(new SvgIconEngine(path)); }
 
 void PaintSvg(QPainter& painter, const QString& path, const QRectF& target) {
   Render(path, painter, target);
+}
+
+void PaintSvgStretched(QPainter& painter, const QString& path, const QSizeF& drawn_at,
+                       const QRectF& target) {
+  const QTransform& device = painter.deviceTransform();
+  if (device.type() > QTransform::TxScale) {
+    Render(path, painter, target);
+    return;
+  }
+  const QSize pixels =
+      QSizeF(drawn_at.width() * device.m11(), drawn_at.height() * device.m22()).toSize();
+  if (pixels.isEmpty()) return;
+  const QPainter::RenderHints hints = painter.renderHints();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(target, Store().Drawn(path, pixels));
+  painter.setRenderHints(hints);
 }
 
 void DrawSvgAhead(const QString& path, const QSize& pixels) { Store().DrawAhead(path, pixels); }

@@ -18,6 +18,12 @@ QIcon SvgIcon(const QString& path);
 // Draws an SVG resource stretched over `target`.
 void PaintSvg(QPainter& painter, const QString& path, const QRectF& target);
 
+// Draws an SVG resource as drawn at `drawn_at` (in the painter's pixels, a
+// size known before the window is up, so that it may be drawn ahead), then
+// stretched over `target`: a background that follows the window's height.
+void PaintSvgStretched(QPainter& painter, const QString& path, const QSizeF& drawn_at,
+                       const QRectF& target);
+
 // The size of an SVG resource's view box: the picture's own proportions.
 QSizeF SvgSize(const QString& path);
 

@@ -9,6 +9,7 @@
 
 #include "actions/FirstPaint.h"
 #include "actions/Palette.h"
+#include "actions/PalettePage.h"
 #include "actions/SvgArt.h"
 #include "app/CheckCommand.h"
 #include "app/CommandLine.h"
@@ -129,6 +130,11 @@ int RunApplication(int argc, char** argv) {
     const int pixels = qRound(side * qApp->devicePixelRatio());
     DrawSvgAhead(kProgramIcon, QSize(pixels, pixels));
   }
+  // The first palette page's background and logo have sizes of their own,
+  // known before the window is built.
+  if (!splash)
+    DrawPageAhead(PaletteTabs().front().background, PaletteTabs().front().logo,
+                  qApp->devicePixelRatio());
   // The worker paints, so it must be done before the application goes.
   const auto stop_preload = qScopeGuard([&preload] { preload.Stop(); });
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <cstring>
 
 #include "editor/FileKind.h"
 #include "editor/RecoveryCopy.h"
@@ -45,28 +46,41 @@ QTextCharFormat ToCharFormat(const RtfCharFormat& rtf) {
   return format;
 }
 
-// How many lines the editor will show for `text` (each "\n" ends one), and
-// the number (from 1) of the first line longer than it can handle, or 0.
+// How many lines the editor will show for single-byte text (each "\n" ends
+// one), and the number (from 1) of the first line longer than it can handle,
+// or 0. CR LF, LF and a lone CR each end a line for the second; "\n" is
+// found a stretch at a time, and a lone CR looked for only inside a stretch.
 struct LineFacts {
   qsizetype lines = 1;
   qsizetype first_overlong = 0;
 };
-LineFacts ReadLines(QStringView text) {
+LineFacts ReadLines(QByteArrayView bytes) {
   LineFacts facts;
   qsizetype line = 1;
-  qsizetype length = 0;
-  char16_t previous = 0;
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if (u == u'\r' || u == u'\n') {
-      if (u == u'\r' || previous != u'\r') ++line;  // CR LF ends one line
-      if (u == u'\n') ++facts.lines;
-      length = 0;
-    } else if (++length > kMaxLineLength) {
+  const char* at = bytes.data();
+  const char* const end = at + bytes.size();
+  while (at < end) {
+    const auto* lf = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at)));
+    const char* stop = lf ? lf : end;
+    const char* text_end = (lf && stop > at && stop[-1] == '\r') ? stop - 1 : stop;
+    // Lines ended by a lone CR inside the stretch.
+    for (const char* cr;
+         (cr = static_cast<const char*>(std::memchr(at, '\r', std::size_t(text_end - at)))) !=
+         nullptr;
+         at = cr + 1, ++line) {
+      if (cr - at > kMaxLineLength) {
+        facts.first_overlong = line;
+        return facts;
+      }
+    }
+    if (text_end - at > kMaxLineLength) {
       facts.first_overlong = line;
       return facts;
     }
-    previous = u;
+    if (!lf) break;
+    ++line;
+    ++facts.lines;
+    at = lf + 1;
   }
   return facts;
 }
@@ -129,8 +143,7 @@ void InsertRtfParagraphs(QTextCursor& cursor, const RtfDocument& rtf, size_t fro
 }
 
 std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
-                                            const std::atomic<bool>* cancelled,
-                                            TakeDigest digest) {
+                                            const std::atomic<bool>* cancelled, TakeDigest digest) {
   const QFileInfo info(path);
   if (info.isDir()) {
     *error = OpenFailure(path, Tr("Это папка, а не файл."));
@@ -174,14 +187,13 @@ std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
     content.lines = qsizetype(content.rtf->paragraphs.size());
     return content;
   }
-  content.text = DecodeCp1251(*bytes);
-  bytes.reset();  // the bytes are not needed beside the text
-  const LineFacts lines = ReadLines(content.text);
+  const LineFacts lines = ReadLines(*bytes);
   if (lines.first_overlong) {
     *error = OpenFailure(path, OverlongLine(lines.first_overlong));
     return std::nullopt;
   }
   content.lines = lines.lines;
+  content.text = DecodeCp1251(*bytes);
   return content;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vestrel {
 namespace {
@@ -81,14 +82,23 @@ constexpr ReverseTable BuildReverse() {
 
 constexpr ReverseTable kReverse1251 = BuildReverse();
 
+// The lower half is ASCII, which Qt widens many bytes at a time; the bytes of
+// the upper half are then put right, found eight at a time.
 QString Decode(QByteArrayView bytes, const UpperHalf& upper) {
-  QString text(bytes.size(), Qt::Uninitialized);
+  QString text = QString::fromLatin1(bytes);
   char16_t* out = reinterpret_cast<char16_t*>(text.data());
   const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    const std::uint8_t b = in[i];
-    out[i] = b < 0x80 ? char16_t(b) : upper[b - 0x80];
+  const qsizetype size = bytes.size();
+  qsizetype i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, in + i, 8);
+    if ((eight & 0x8080808080808080ULL) == 0) continue;
+    for (qsizetype j = i; j < i + 8; ++j)
+      if (in[j] >= 0x80) out[j] = upper[in[j] - 0x80];
   }
+  for (; i < size; ++i)
+    if (in[i] >= 0x80) out[i] = upper[in[i] - 0x80];
   return text;
 }
 

@@ -49,14 +49,35 @@ constexpr WordEntry kWords[] = {
     {"mod", Word::kNone, Sym::kMod},
 };
 
+// The words by their first letter: each letter's entries of kWords, ended
+// by -1. No letter begins more than four.
+struct WordsByLetter {
+  signed char entries[26][5];
+};
+constexpr WordsByLetter IndexWords() {
+  WordsByLetter index{};
+  for (auto& letter : index.entries)
+    for (signed char& entry : letter) entry = -1;
+  for (std::size_t i = 0; i < std::size(kWords); ++i) {
+    signed char* letter = index.entries[kWords[i].text[0] - 'a'];
+    int at = 0;
+    while (letter[at] >= 0) ++at;
+    letter[at] = static_cast<signed char>(i);  // a fifth would not compile: out of bounds
+  }
+  return index;
+}
+constexpr WordsByLetter kWordsByLetter = IndexWords();
+
 // Words are 2 to 9 letters and all lower case, so most names are passed
 // over by their length or first letter alone.
 void ReadWord(QStringView name, Token& token) {
   if (name.size() < 2 || name.size() > 9) return;
   const char16_t first = name[0].unicode();
-  if (first < u'a' || first > u'y') return;
-  for (const WordEntry& entry : kWords) {
-    if (char16_t(entry.text[0]) == first && Equals(name, entry.text)) {
+  if (first < u'a' || first > u'z') return;
+  for (const signed char i : kWordsByLetter.entries[first - u'a']) {
+    if (i < 0) return;
+    const WordEntry& entry = kWords[std::size_t(i)];
+    if (Equals(name, entry.text)) {
       token.word = entry.word;
       if (entry.sym != Sym::kNone) {
         token.type = TokenType::kSymbol;

@@ -290,7 +290,8 @@ class NotebookTest : public QObject {
       expected.fill(page->palette().window().color());
       {
         QPainter painter(&expected);
-        PaintSvg(painter, tab.background, QRectF(0, 0, size.width(), background));
+        PaintSvgStretched(painter, tab.background, QSizeF(kPageWidth, kBackgroundHeight),
+                          QRectF(0, 0, size.width(), background));
         if (shown) PaintSvg(painter, tab.logo, QRectF(0, background, size.width(), kLogoHeight));
       }
       const QImage grabbed =
