@@ -38,7 +38,6 @@ namespace {
 constexpr int kMaxDepth = 128;
 constexpr int kMaxArguments = 16;
 
-
 // Which of the three Russian forms of a noun follows `count`: 0 for
 // "1 аргумент", 1 for "2 аргумента", 2 for "5 аргументов".
 int RussianForm(int count) {
@@ -194,9 +193,10 @@ class Parser {
     // most likely meant to close at the end of the line before: that is
     // where a missing ")" or "]" is reported if the bracket turns out broken.
     if (current_.line_start && !open_.empty() && !AtScriptEnd()) {
-      OpenBracket& open = open_.size() > 1 && open_.back().closed ? open_[open_.size() - 2]
-                                                                   : open_.back();
-      if (!open.closed && !open.suspect && open.token.sym != Sym::kLBrace && Indent(current_) <= open.indent) {
+      OpenBracket& open =
+          open_.size() > 1 && open_.back().closed ? open_[open_.size() - 2] : open_.back();
+      if (!open.closed && !open.suspect && open.token.sym != Sym::kLBrace &&
+          Indent(current_) <= open.indent) {
         open.suspect = true;
         open.suspect_line = scanner_.PreviousEndLine();
         open.suspect_column = scanner_.PreviousEndColumn();
@@ -320,8 +320,8 @@ class Parser {
       const EarlyClose early = *early_close_;
       early_close_.reset();
       Report(Severity::kError, early.close,
-             Tr("Лишняя «%1»? Здесь закрыта скобка «%2» из строки %3").arg(
-                 TextOf(early.close), TextOf(early.open))
+             Tr("Лишняя «%1»? Здесь закрыта скобка «%2» из строки %3")
+                 .arg(TextOf(early.close), TextOf(early.open))
                  .arg(early.open.line));
       error_before_token_ = false;
       abort_ = true;
@@ -330,15 +330,13 @@ class Parser {
     if (current_.type == TokenType::kNumber)
       return Fail(in_expression ? Tr("Неожиданное число в выражении") : Tr("Неожиданное число"));
     if (current_.type == TokenType::kString)
-      return Fail(in_expression ? Tr("Неожиданная строка в выражении")
-                                : Tr("Неожиданная строка"));
+      return Fail(in_expression ? Tr("Неожиданная строка в выражении") : Tr("Неожиданная строка"));
     const QStringView text = TextOf(current_);
     if (current_.type == TokenType::kName)
-      return Fail((in_expression ? Tr("Неожиданное слово «%1» в выражении")
-                                 : Tr("Неожиданное слово «%1»"))
-                      .arg(text));
-    Fail((in_expression ? Tr("Неожиданный символ «%1» в выражении")
-                        : Tr("Неожиданный символ «%1»"))
+      return Fail(
+          (in_expression ? Tr("Неожиданное слово «%1» в выражении") : Tr("Неожиданное слово «%1»"))
+              .arg(text));
+    Fail((in_expression ? Tr("Неожиданный символ «%1» в выражении") : Tr("Неожиданный символ «%1»"))
              .arg(text));
   }
 
@@ -601,8 +599,11 @@ class Parser {
     const Token open = current_;
     if (!Accept(Sym::kLParen)) return Missing(Tr("Ожидается символ ("));
     const Opened opened(*this, open);
-    Statement();  // takes its own semicolon
+    // Any statement, a block included ("for ({var i; i = 0}; ...)"); a
+    // block does not take the semicolon after it, as other statements do.
+    Statement();
     if (abort_) return;
+    Accept(Sym::kSemicolon);
     Expression();
     if (abort_) return;
     Accept(Sym::kSemicolon);
@@ -809,7 +810,8 @@ class Parser {
       if (++indices == 3) {
         Report(Severity::kError, start, Tr("Больше двух индексов массива"));
       }
-      if (!Accept(Sym::kComma)) break;
+      // A comma may end the list, as in a call.
+      if (!Accept(Sym::kComma) || Is(Sym::kRBracket)) break;
     }
     if (Is(Sym::kRBracket)) return Close();
     Missing(Tr("Ожидается символ ]"));
@@ -827,7 +829,8 @@ class Parser {
         if (abort_) return;
         if (++count == kMaxArguments + 1)
           Report(Severity::kError, start, Tr("Больше %1 аргументов").arg(kMaxArguments));
-        if (Accept(Sym::kComma)) continue;
+        // Game Maker 8 lets a comma end the list: "random(608,)".
+        if (Accept(Sym::kComma) && !Is(Sym::kRParen)) continue;
         if (Is(Sym::kRParen)) break;
         return Missing(Tr("Ожидается символ , или )"));
       }
@@ -846,11 +849,10 @@ class Parser {
     if (builtin->kind != BuiltinKind::kFunction || count > kMaxArguments) return;
     if (count < builtin->min_arguments ||
         (builtin->max_arguments >= 0 && count > builtin->max_arguments)) {
-      pending_.push_back(
-          {Severity::kError, name.line, name.column, name.position, name.length,
-           Tr("%1: %2, дано %3")
-               .arg(text, Needed(builtin->min_arguments, builtin->max_arguments))
-               .arg(count)});
+      pending_.push_back({Severity::kError, name.line, name.column, name.position, name.length,
+                          Tr("%1: %2, дано %3")
+                              .arg(text, Needed(builtin->min_arguments, builtin->max_arguments))
+                              .arg(count)});
     }
   }
 

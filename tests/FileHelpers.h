@@ -36,6 +36,23 @@ inline QList<NonTextFixture> NonTextFixtures() {
           {"PDF", QStringLiteral("document.pdf"), QStringLiteral("(application/pdf)")}};
 }
 
+// Scripts of plain GML whose first bytes a content sniffer's magic takes for
+// something else, and the MIME type it names: a 669 tracker module ("if" and
+// a few bytes at fixed places, tests/data/push.gml), a DOS program ("MZ"), a
+// MOD module ("MTM"), a bzip2 archive ("BZh").
+struct MistakenText {
+  const char* row;
+  QByteArray bytes;
+  QString sniffed;
+};
+inline QList<MistakenText> MistakenTexts() {
+  return {{"669 module", TestData(QStringLiteral("push.gml")), QStringLiteral("audio/x-mod")},
+          {"DOS program", "MZ = 1;\r\nfor (i = 0; i < MZ; i += 1) x += i;\r\n",
+           QStringLiteral("application/x-ms-dos-executable")},
+          {"MOD module", "MTM = 3; // turns\r\n", QStringLiteral("audio/x-mod")},
+          {"bzip2 archive", "BZh = 0;\r\nBZh += 2;\r\n", QStringLiteral("application/x-bzip")}};
+}
+
 // Replaces the file with `bytes`; fails the running test if it cannot.
 inline void WriteAll(const QString& path, const QByteArray& bytes) {
   QFile file(path);

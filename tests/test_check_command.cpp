@@ -99,6 +99,28 @@ class CheckCommandTest : public QObject {
     QCOMPARE(result.status, status);
   }
 
+  // Scripts whose first bytes a sniffer's magic takes for a module, a
+  // program or an archive are checked like any other, and are clean; a
+  // picture is still refused with its kind named.
+  void checksTextThatMagicMistakes() {
+    QStringList arguments{u"--check"_s};
+    for (const MistakenText& text : MistakenTexts()) {
+      const QString name = QString::fromLatin1(text.row).replace(u' ', u'_') + u".gml"_s;
+      WriteAll(dir_->filePath(name), text.bytes);
+      arguments << name;
+    }
+    Result result = Run(arguments);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.out, QString());
+    QCOMPARE(result.status, 0);
+
+    QVERIFY(QFile::copy(QStringLiteral(VESTREL_TEST_DATA "/picture.png"),
+                        dir_->filePath(u"picture.gml"_s)));
+    result = Run({u"--check"_s, u"picture.gml"_s, u"good.gml"_s});
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.contains(u"image/png"_s), qPrintable(result.err));
+  }
+
   // Mistakes in asking for a check are told without a display as well.
   void refusesAWrongRequest_data() {
     QTest::addColumn<QStringList>("arguments");

@@ -100,6 +100,19 @@ class CheckerTest : public QObject {
     QTest::newRow("scripts") << u"#define first\na = 1\n#define second script\nfirst()\n"_s;
     QTest::newRow("a script's own name one letter from a function")
         << u"#define draw_sprit\nexit\n#define main\ndraw_sprit()"_s;
+    // A block is a statement, so it may start a for as well as end it.
+    QTest::newRow("for, a block first") << u"for ({var i; i = 0}; i < n; i += 1) a[i] = 0"_s;
+    QTest::newRow("for, a block third") << u"for (i = 0; i < n; {i += 1; j += 2}) a[i] = j"_s;
+    QTest::newRow("for, blocks first and third")
+        << u"for ({i = 0; j = 0}; i < n; {i += 1; j -= 1}) {}"_s;
+    QTest::newRow("for, empty blocks") << u"for ({}; true; exit) {}"_s;
+    QTest::newRow("for, begin end first") << u"for (begin i = 0 end; i < 3; i += 1) a = i"_s;
+    // A comma may end an argument list, and an index list.
+    QTest::newRow("trailing comma in a call") << u"a = random(608,)"_s;
+    QTest::newRow("trailing comma over lines")
+        << u"c = make_color_rgb(\n    r,\n    g,\n    b,\n)"_s;
+    QTest::newRow("trailing commas nested") << u"draw_text(x, y, string(max(a, b,)),)"_s;
+    QTest::newRow("trailing comma in an index") << u"a[1,] = b[2, 3,]"_s;
   }
   void validGmlIsClean() {
     QFETCH(QString, code);
@@ -175,6 +188,12 @@ class CheckerTest : public QObject {
     QTest::newRow("constant")
         << u"c_red = 1"_s
         << QStringList{u"1:1 warning: c_red — константа: присвоить ей значение нельзя"_s};
+    // A trailing comma adds no argument: the count is still checked.
+    QTest::newRow("trailing comma, one argument short")
+        << u"c = make_color_rgb(r, g,)"_s
+        << QStringList{u"1:5 error: make_color_rgb: нужно 3 аргумента, дано 2"_s};
+    QTest::newRow("a comma alone is no argument list")
+        << u"a = random(,)"_s << QStringList{u"1:12 error: Неожиданный символ «,» в выражении"_s};
     QTest::newRow("a script's mistakes stay in it")
         << u"#define one\na = (\n#define two\nb = 1"_s
         << QStringList{u"2:5 error: Скобка «(» не закрыта"_s};

@@ -2,12 +2,14 @@
 // back byte for byte, and failing without losing anything.
 
 #include <QFile>
+#include <QMimeDatabase>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 
+#include "editor/FileKind.h"
 #include "editor/ScriptFile.h"
 #include "tests/FileHelpers.h"
 
@@ -176,6 +178,28 @@ class FilesTest : public QObject {
   void oddLookingTextOpens() {
     QFETCH(QByteArray, file);
     const QString path = dir_.filePath(u"odd.gml"_s);
+    WriteAll(path, file);
+    QPlainTextEdit editor;
+    QString error;
+    QVERIFY2(LoadScript(path, editor, &error), qPrintable(error));
+    QVERIFY(WriteScript(path, *editor.document(), &error));
+    QCOMPARE(ReadAll(path), file);
+  }
+
+  // Plain scripts that magic alone would take for music, a program or an
+  // archive are text by their bytes: they open, and are saved byte for byte.
+  void textThatMagicMistakesOpens_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("sniffed");
+    for (const MistakenText& text : MistakenTexts())
+      QTest::newRow(text.row) << text.bytes << text.sniffed;
+  }
+  void textThatMagicMistakesOpens() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, sniffed);
+    QCOMPARE(QMimeDatabase().mimeTypeForData(file).name(), sniffed);  // the trap is real
+    QVERIFY(!NonTextKind(file));
+    const QString path = dir_.filePath(u"script.gml"_s);
     WriteAll(path, file);
     QPlainTextEdit editor;
     QString error;

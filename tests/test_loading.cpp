@@ -310,6 +310,22 @@ class LoadingTest : public QObject {
     QVERIFY(!form.WorkArea()->Editor()->Highlighting());
   }
 
+  // A large script whose first bytes magic takes for a tracker module is
+  // read as text behind the window too.
+  void largeTextThatMagicMistakesLoads() {
+    QByteArray content = TestData(u"push.gml"_s);
+    while (content.size() < kBackgroundLoadBytes) content += "score += 1;\r\n";
+    const QString path = dir_.filePath(u"push.gml"_s);
+    WriteAll(path, content);
+    QVERIFY(ScriptLoader::LoadsInBackground(path));
+    MainWindow form(path);
+    form.show();
+    QVERIFY(WaitUntilLoaded(form));
+    QVERIFY(errors_.isEmpty());
+    QVERIFY(form.OpenedFromCommandLine());
+    QVERIFY(form.RichEdit1()->toPlainText().startsWith(u"if argument0 = \"Push\""_s));
+  }
+
   void nonTextIsRefusedAndNeverWritten_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("kind");
