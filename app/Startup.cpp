@@ -20,6 +20,14 @@
 #include "editor/UserSettings.h"
 #include "i18n/Language.h"
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <shellapi.h>
+#include <windows.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
@@ -76,8 +84,19 @@ QStringList LaterPictures(bool splash) {
 // Windows its small and large icon, 16 and 32 at 100 %.
 const QList<int> kWindowIconSides{16, 32, 64, 128};
 
+// The arguments as given, before the application object exists. On Windows
+// argv holds them in the ANSI code page, which loses a Cyrillic path on an
+// English system: they are read from the wide command line instead.
 QStringList RawArguments(int argc, char** argv) {
   QStringList arguments;
+#ifdef Q_OS_WIN
+  int count = 0;
+  if (wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+    for (int i = 0; i < count; ++i) arguments << QString::fromWCharArray(wide[i]);
+    LocalFree(wide);
+    return arguments;
+  }
+#endif
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   return arguments;
 }

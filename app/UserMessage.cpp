@@ -10,17 +10,27 @@
 
 namespace vestrel {
 
-// On Windows, reopens the standard streams on the console of the process that
-// started this one.
+// On Windows a windowed program's standard streams are there only when they
+// were redirected (to a file, a pipe, or a terminal under Wine); otherwise
+// they are reopened on the console of the process that started this one, set
+// to UTF-8 as everything printed is.
 bool AttachParentConsole() {
 #ifdef Q_OS_WIN
-  if (GetConsoleWindow() != nullptr) return true;
-  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
-  FILE* reopened = nullptr;
-  freopen_s(&reopened, "CONOUT$", "w", stdout);
-  freopen_s(&reopened, "CONOUT$", "w", stderr);
-#endif
+  static const bool attached = [] {
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (out != nullptr && out != INVALID_HANDLE_VALUE && GetFileType(out) != FILE_TYPE_UNKNOWN)
+      return true;
+    if (GetConsoleWindow() == nullptr && !AttachConsole(ATTACH_PARENT_PROCESS)) return false;
+    FILE* reopened = nullptr;
+    freopen_s(&reopened, "CONOUT$", "w", stdout);
+    freopen_s(&reopened, "CONOUT$", "w", stderr);
+    SetConsoleOutputCP(CP_UTF8);
+    return true;
+  }();
+  return attached;
+#else
   return true;
+#endif
 }
 
 void TellUser(const QString& text, bool is_error) {
@@ -33,7 +43,11 @@ void TellUser(const QString& text, bool is_error) {
   }
 #endif
   FILE* stream = is_error ? stderr : stdout;
+#ifdef Q_OS_WIN
+  std::fputs(text.toUtf8().constData(), stream);
+#else
   std::fputs(text.toLocal8Bit().constData(), stream);
+#endif
   std::fflush(stream);
 }
 

@@ -270,7 +270,8 @@ void MainWindow::CreateMenus() {
   recent->menuAction()->setObjectName(u"RecentFiles1"_s);
   file->addMenu(recent);
   file->addSeparator()->setObjectName(u"N5"_s);
-  add_item(file, u"N6"_s, Ui("В&ыход"), &MainWindow::Quit)->setShortcuts(Keys::Quit);
+  add_item(file, u"N6"_s, Ui("В&ыход"), &MainWindow::Quit)
+      ->setShortcuts(KeysWith(Keys::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));  // none on Windows
 
   QMenu* edit = add_menu(u"N14"_s, Ui("&Правка"));
   add_item(edit, u"N15"_s, Ui("&Отменить"), &MainWindow::Undo)->setShortcuts(Keys::Undo);

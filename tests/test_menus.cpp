@@ -52,19 +52,24 @@ class MenusTest : public QObject {
   void itemsShowTheStandardKeys() {
     MainWindow form;
     const QList<std::pair<QString, QKeySequence::StandardKey>> standard = {
-        {u"N2"_s, QKeySequence::New},     {u"N3"_s, QKeySequence::Open},
-        {u"Save1"_s, QKeySequence::Save}, {u"N6"_s, QKeySequence::Quit},
-        {u"N15"_s, QKeySequence::Undo},   {u"Redo1"_s, QKeySequence::Redo},
-        {u"N18"_s, QKeySequence::Cut},    {u"N19"_s, QKeySequence::Copy},
-        {u"N20"_s, QKeySequence::Paste},  {u"SelectAll1"_s, QKeySequence::SelectAll},
+        {u"N2"_s, QKeySequence::New},
+        {u"N3"_s, QKeySequence::Open},
+        {u"Save1"_s, QKeySequence::Save},
+        {u"N15"_s, QKeySequence::Undo},
+        {u"Redo1"_s, QKeySequence::Redo},
+        {u"N18"_s, QKeySequence::Cut},
+        {u"N19"_s, QKeySequence::Copy},
+        {u"N20"_s, QKeySequence::Paste},
+        {u"SelectAll1"_s, QKeySequence::SelectAll},
         {u"Find1"_s, QKeySequence::Find}};
     for (const auto& [name, key] : standard)
       QCOMPARE(MenuItem(form, name)->shortcuts(), QKeySequence::keyBindings(key));
-    // Ctrl+H replaces and Ctrl+Shift+S saves as also where the platform has
-    // another key or none.
+    // Ctrl+H replaces, Ctrl+Shift+S saves as and Ctrl+Q quits also where the
+    // platform has another key or none (Windows has none to quit).
     const QList<std::tuple<QString, QKeySequence::StandardKey, QString>> usual = {
         {u"Replace1"_s, QKeySequence::Replace, u"Ctrl+H"_s},
-        {u"N4"_s, QKeySequence::SaveAs, u"Ctrl+Shift+S"_s}};
+        {u"N4"_s, QKeySequence::SaveAs, u"Ctrl+Shift+S"_s},
+        {u"N6"_s, QKeySequence::Quit, u"Ctrl+Q"_s}};
     for (const auto& [name, key, keys] : usual) {
       QCOMPARE(MenuItem(form, name)->shortcut(), QKeySequence(keys));
       for (const QKeySequence& platform : QKeySequence::keyBindings(key))
