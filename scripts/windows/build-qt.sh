@@ -12,7 +12,9 @@
 # (the distribution serves no source for it). Programs linked with the
 # toolchain file carry the C and C++ runtimes inside: they need no MinGW DLL.
 #
-# Usage: scripts/windows/build-qt.sh [--cache DIR]   (or VESTREL_CACHE=DIR)
+# Usage: scripts/windows/build-qt.sh [--cache DIR] [--cached]  (or VESTREL_CACHE=DIR)
+#   --cached  only tells: prints the prefix and succeeds when the cache is
+#             complete, fails at once (installing and building nothing) when not
 # Progress goes to stderr; stdout gets only the install prefix, to pass as
 # CMAKE_PREFIX_PATH:  qt=$(scripts/windows/build-qt.sh)
 # An interrupted build resumes where it stopped; delete DIR/work for a fresh one.
@@ -22,10 +24,12 @@ repo=$(cd "$(dirname "$0")/../.." && pwd)
 toolchain=$repo/cmake/toolchain-mingw-w64-x86_64.cmake
 
 cache=${VESTREL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vestrel}
+only_cached=
 while [ $# -gt 0 ]; do
   case $1 in
     --cache) cache=${2:?--cache needs a directory}; shift 2 ;;
     --cache=*) cache=${1#*=}; shift ;;
+    --cached) only_cached=1; shift ;;
     -h | --help) sed -n '2,/^set -e/{/^set -e/d;s/^# \{0,1\}//;p}' "$0" >&3; exit 0 ;;
     *) echo "unknown argument: $1 (see --help)"; exit 2 ;;
   esac
@@ -37,12 +41,20 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+if [ -n "$only_cached" ]; then
+  # Without the compiler or the distribution's Qt there can be no cache of them.
+  for p in gcc-mingw-w64-x86-64-posix qt6-base-dev; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || exit 1
+  done
+fi
+
 # Tools: the cross compiler (posix threads), windres, CMake and Ninja, the
 # distribution's Qt for the build-time tools, dpkg-dev to unpack the source,
 # perl for Qt's header generator.
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools cmake ninja-build
   qt6-base-dev qt6-base-dev-tools dpkg-dev perl xz-utils)
 missing=()
+[ -n "$only_cached" ] && packages=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
@@ -76,6 +88,7 @@ if [ -f "$prefix/build-complete.stamp" ]; then
   report
   exit 0
 fi
+[ -n "$only_cached" ] && exit 1
 
 # apt-get source needs a deb-src entry for the distribution's own suites; add
 # one beside each deb entry for them (one-line and deb822 formats) unless the
