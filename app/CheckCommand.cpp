@@ -24,6 +24,17 @@ QString ScriptText(const ScriptContent& content) {
   return lines.join(u'\n');
 }
 
+// The problem's column counted in characters: a character beyond the basic
+// plane (an emoji, a rare CJK ideograph) is two UTF-16 units of the text.
+int CharacterColumn(const QString& text, const gml::Diagnostic& problem) {
+  const qsizetype line_start = problem.position - (problem.column - 1);
+  if (line_start < 0 || problem.position > text.size()) return problem.column;
+  int column = 1;
+  for (qsizetype i = line_start; i < problem.position; ++i)
+    if (!text[i].isLowSurrogate() || i == line_start || !text[i - 1].isHighSurrogate()) ++column;
+  return column;
+}
+
 // A message meant for a dialog, its paragraphs on one line.
 QString OneLine(const QString& message) {
   QStringList parts = message.split(u'\n', Qt::SkipEmptyParts);
@@ -46,11 +57,12 @@ CheckStatus RunCheck(const QStringList& files, GameMakerVersion version, QTextSt
       status = kCheckUnreadable;
       continue;
     }
-    for (const gml::Diagnostic& problem : gml::CheckGml(ScriptText(*content), version)) {
+    const QString text = ScriptText(*content);
+    for (const gml::Diagnostic& problem : gml::CheckGml(text, version)) {
       const bool is_error = problem.severity == gml::Severity::kError;
       out << (is_error ? Tr("%1:%2:%3: ошибка: %4") : Tr("%1:%2:%3: предупреждение: %4"))
-                 .arg(file, QString::number(problem.line), QString::number(problem.column),
-                      problem.message)
+                 .arg(file, QString::number(problem.line),
+                      QString::number(CharacterColumn(text, problem)), problem.message)
           << '\n';
       if (is_error) status = std::max(status, kCheckFoundErrors);
     }

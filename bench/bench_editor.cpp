@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     }
 
     timer.restart();
-    if (!WriteScript(out, *editor.document(), &error)) {
+    if (!WriteScript(out, *editor.document(), TextForm{}, &error)) {
       std::printf("save failed: %s\n", qPrintable(error));
       return 1;
     }

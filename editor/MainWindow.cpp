@@ -7,6 +7,8 @@
 #include <QColorDialog>
 #include <QCompleter>
 #include <QFileDialog>
+#include <QPushButton>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -22,6 +24,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QToolTip>
 #include <QWindow>
 
@@ -34,6 +37,7 @@
 #include "actions/SvgArt.h"
 #include "actions/TabbedNotebook.h"
 #include "editor/AnotherWindow.h"
+#include "editor/ChosenEncodings.h"
 #include "editor/EditorFrame.h"
 #include "editor/ErrorBox.h"
 #include "editor/FindBar.h"
@@ -154,11 +158,19 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   statusBar()->addWidget(problems_, 4);
   version_text_ = new QLabel(this);
   version_text_->setObjectName(u"VersionText"_s);
+  // How the text is written, at the right: a click offers the other forms.
+  form_button_ = new QToolButton(this);
+  form_button_->setObjectName(u"FormButton"_s);
+  form_button_->setAutoRaise(true);
+  form_button_->setPopupMode(QToolButton::InstantPopup);
+  form_button_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  statusBar()->addPermanentWidget(form_button_);
   statusBar()->addPermanentWidget(version_text_);
 
   syntax_check_ = new SyntaxCheck(work_area_->Editor(), this);
   connect(syntax_check_, &SyntaxCheck::Checked, this, &MainWindow::ShowProblems);
   recent_ = new RecentFiles(this);
+  encodings_ = new ChosenEncodings(this);
   connect(recent_, &RecentFiles::FileChosen, this, [this](const QString& path) {
     if (!Loading() && (session_.Bound() || MayDiscardText())) OpenScript(path);
   });
@@ -180,8 +192,12 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   connect(recovery_->Keeper(), &RecoveryKeeper::Written, this, [this] {
     if (recovery_warning_) recovery_warning_->hide();
   });
-  recovery_->SetAdopter(
-      [this](const RecoveryRecord& record) { return AdoptRestoredText(record.script_path); });
+  recovery_->SetAdopter([this](const RecoveryRecord& record) {
+    if (!AdoptRestoredText(record.script_path)) return false;
+    SetTextForm(record.form.value_or(NewScriptForm(NewScriptEncoding())));
+    text_from_rtf_ = false;
+    return true;
+  });
   connect(recovery_, &Recovery::Restored, this, &MainWindow::UpdateTitle);
 
   QPlainTextEdit* editor = RichEdit1();
@@ -202,17 +218,24 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
        QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2));
   editor->setFocus();
 
+  SetTextForm(NewScriptForm(NewScriptEncoding()));
   if (!script_path.isEmpty()) {
     script_path_ = script_path;
     QString error;
     bool formatted = false;
     QByteArray digest;
+    TextForm form;
     if (ScriptLoader::LoadsInBackground(script_path)) {
       StartLoad(script_path, true);
-    } else if (LoadScript(script_path, *editor, &error, &formatted, &digest)) {
+    } else if (LoadScript(script_path, *editor, &error, &formatted, &digest, &form,
+                          AsciiEncodingFor(script_path))) {
       ColourUnlessFormatted(formatted);
       recovery_->Keeper()->SetOrigin(script_path, digest);
+      SetTextForm(form);
       Bind(script_path);
+      if (const std::optional<Encoding> chosen = encodings_->For(script_path);
+          chosen && *chosen != form.encoding && !formatted)
+        DecodeFileAs(script_path, *chosen);
     } else {
       ShowError(this, error);
     }
@@ -222,7 +245,7 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
 
 MainWindow::~MainWindow() {
   StopLoad();
-  if (session_.Bound() && !written_on_exit_ && !ending_) WriteBack();
+  if (session_.Bound() && !written_on_exit_ && !ending_) WriteBack(false);
 }
 
 QPlainTextEdit* MainWindow::RichEdit1() const { return work_area_->RichEdit1(); }
@@ -263,6 +286,39 @@ void MainWindow::CreateMenus() {
       ->setShortcuts(Keys::Save);
   add_item(file, u"N4"_s, Ui("Сохранить &как..."), &MainWindow::SaveScriptAs)
       ->setShortcuts(KeysWith(Keys::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+  encoding_menu_ = file->addMenu(QString());
+  SetShown(encoding_menu_, "title", Ui("Ко&дировка"));
+  encoding_menu_->setObjectName(u"Encoding1"_s);
+  encoding_menu_->menuAction()->setObjectName(u"Encoding1"_s);
+  reopen_items_[int(Encoding::kCp1251)] =
+      add_item(encoding_menu_, u"ReopenCp12511"_s, Ui("Открыть заново в &Windows-1251"),
+               [this] { ReopenIn(Encoding::kCp1251); });
+  reopen_items_[int(Encoding::kUtf8)] = add_item(
+      encoding_menu_, u"ReopenUtf81"_s, Ui("Открыть заново в &UTF-8"), [this] { ReopenIn(Encoding::kUtf8); });
+  encoding_menu_->addSeparator();
+  auto* save_group = new QActionGroup(encoding_menu_);
+  save_items_[int(Encoding::kCp1251)] = add_item(encoding_menu_, u"SaveCp12511"_s,
+                                                 Ui("Сохранять в W&indows-1251"),
+                                                 [this] { SaveIn(Encoding::kCp1251); });
+  save_items_[int(Encoding::kUtf8)] = add_item(encoding_menu_, u"SaveUtf81"_s, Ui("Сохранять в U&TF-8"),
+                                               [this] { SaveIn(Encoding::kUtf8); });
+  for (QAction* item : save_items_) {
+    item->setCheckable(true);
+    save_group->addAction(item);
+  }
+  encoding_menu_->addSeparator();
+  auto* line_end_group = new QActionGroup(encoding_menu_);
+  const std::tuple<LineEnd, QString, QString> line_ends[] = {
+      {LineEnd::kCrLf, u"LineEndsCrLf1"_s, Ui("Окончания строк CR LF (&Windows)")},
+      {LineEnd::kLf, u"LineEndsLf1"_s, Ui("Окончания строк LF (Game Maker 8.2, &Linux)")},
+      {LineEnd::kCr, u"LineEndsCr1"_s, Ui("Окончания строк &CR")}};
+  for (const auto& [line_end, name, caption] : line_ends) {
+    QAction* item = add_item(encoding_menu_, name, caption,
+                             [this, line_end] { SetLineEnds(line_end); });
+    item->setCheckable(true);
+    line_end_group->addAction(item);
+    line_end_items_[int(line_end)] = item;
+  }
   add_item(file, u"Recover1"_s, Ui("&Восстановить..."), &MainWindow::ShowLeftCopies);
   QMenu* recent = recent_->Menu();
   SetShown(recent, "title", Ui("Недавние &файлы"));
@@ -349,6 +405,27 @@ void MainWindow::CreateMenus() {
   show_splash_->setObjectName(u"ShowSplash1"_s);
   show_splash_->setCheckable(true);
   show_splash_->setChecked(true);
+  QMenu* new_encoding = input->addMenu(QString());
+  SetShown(new_encoding, "title", Ui("Ко&дировка новых скриптов"));
+  new_encoding->setObjectName(u"NewScriptEncoding1"_s);
+  new_encoding->menuAction()->setObjectName(u"NewScriptEncoding1"_s);
+  auto* new_group = new QActionGroup(new_encoding);
+  QAction* new_cp1251 = new_encoding->addAction(u"&Windows-1251"_s);
+  new_cp1251->setObjectName(u"NewScriptsCp12511"_s);
+  new_utf8_ = new_encoding->addAction(QString());
+  SetShown(new_utf8_, "text", Ui("&UTF-8 (Game Maker 8.2)"));
+  new_utf8_->setObjectName(u"NewScriptsUtf81"_s);
+  for (QAction* item : {new_cp1251, new_utf8_}) {
+    item->setCheckable(true);
+    new_group->addAction(item);
+  }
+  new_cp1251->setChecked(true);
+  // An untitled text that nothing has been typed into follows the choice.
+  connect(new_utf8_, &QAction::toggled, this, [this] {
+    if (CurrentFile().isEmpty() && !RichEdit1()->document()->isModified() &&
+        RichEdit1()->document()->isEmpty())
+      SetTextForm(NewScriptForm(NewScriptEncoding()));
+  });
   QMenu* versions = input->addMenu(QString());
   SetShown(versions, "title", Ui("&Версия Game Maker"));
   versions->setObjectName(u"GameMakerVersion1"_s);
@@ -472,6 +549,7 @@ void MainWindow::UpdateTitle() {
   const QString name = QFileInfo(CurrentFile()).fileName();
   setWindowTitle(name.isEmpty() ? u"[*]"_s + WindowTitle() : name + u"[*]  —  "_s + WindowTitle());
   setWindowModified(RichEdit1()->document()->isModified());
+  ShowForm();
 }
 
 QRect MainWindow::AvailableArea() const {
@@ -543,7 +621,7 @@ void MainWindow::StartLoad(const QString& path, bool from_command_line) {
   loading_command_line_ = from_command_line;
   recovery_->Keeper()->SetPaused(true);
   syntax_check_->SetPaused(true);
-  loader_->Start(path, from_command_line ? QString() : Tr("Esc — отмена"));
+  loader_->Start(path, from_command_line ? QString() : Tr("Esc — отмена"), AsciiEncodingFor(path));
   UpdateCommandsForLoad();
 }
 
@@ -567,7 +645,12 @@ void MainWindow::LoadFinished(const QString& path) {
     recent_->Add(path);
   }
   recovery_->Keeper()->SetOrigin(loading_command_line_ ? path : CurrentFile(), loader_->Digest());
+  SetTextForm(loader_->Form());
+  text_from_rtf_ = !work_area_->Editor()->Highlighting();
   if (loading_command_line_) Bind(path);
+  if (const std::optional<Encoding> chosen = encodings_->For(path);
+      chosen && *chosen != loader_->Form().encoding && !text_from_rtf_)
+    DecodeFileAs(path, *chosen);
   recovery_->Keeper()->SetPaused(false);
   syntax_check_->SetPaused(false);
   UpdateTitle();
@@ -593,6 +676,9 @@ void MainWindow::UpdateCommandsForLoad() {
   const bool cancellable = loading && !loading_command_line_;
   if (QAction* n2 = findChild<QAction*>(u"N2"_s)) n2->setEnabled(!loading || cancellable);
   cancel_load_->setEnabled(cancellable);
+  encoding_menu_->setEnabled(!loading);
+  form_button_->setEnabled(!loading);
+  ShowForm();
 }
 
 // Game Maker's script stays in its window; whatever else is opened, restored
@@ -630,6 +716,96 @@ void MainWindow::RestoreLeftCopy(const QString& name) {
                         .arg(name));
 }
 
+Encoding MainWindow::NewScriptEncoding() const {
+  return new_utf8_ && new_utf8_->isChecked() ? Encoding::kUtf8 : Encoding::kCp1251;
+}
+
+// A pure-ASCII file takes the encoding new scripts take (ReadScriptFile knows
+// Game Maker 8.2's projects itself).
+Encoding MainWindow::AsciiEncodingFor(const QString& path) const {
+  return encodings_->For(path).value_or(NewScriptEncoding());
+}
+
+void MainWindow::SetTextForm(const TextForm& form) {
+  session_.SetForm(form);
+  recovery_->Keeper()->SetForm(form);
+  ShowForm();
+}
+
+void MainWindow::ShowForm() {
+  const TextForm& form = session_.Form();
+  form_button_->setText(FormName(form));
+  const QString told = Tr("Кодировка и окончания строк: %1. Щелчок — другие").arg(FormName(form));
+  form_button_->setToolTip(told);
+  form_button_->setAccessibleName(Tr("Кодировка и окончания строк: %1").arg(FormName(form)));
+  save_items_[int(form.encoding)]->setChecked(true);
+  line_end_items_[int(form.line_end)]->setChecked(true);
+  const bool may_reopen = !CurrentFile().isEmpty() && !text_from_rtf_ && !Loading();
+  for (QAction* item : reopen_items_) item->setEnabled(may_reopen);
+  reopen_items_[int(form.encoding)]->setEnabled(false);  // it is shown so already
+}
+
+// Reads the file at `path` again as `encoding`, whatever its bytes suggest, in
+// place of the text (which is given up), with no history to undo into.
+bool MainWindow::DecodeFileAs(const QString& path, Encoding encoding) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxScriptBytes) {
+    ShowError(this, Tr("Не удалось прочитать файл «%1» заново.").arg(QFileInfo(path).fileName()) +
+                        u"\n\n"_s + file.errorString());
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  TextForm form = DetectForm(bytes, encoding);
+  form.bom = encoding == Encoding::kUtf8 && form.encoding == Encoding::kUtf8 && form.bom;
+  form.encoding = encoding;
+  QPlainTextEdit* editor = RichEdit1();
+  editor->setPlainText(DecodeText(bytes, form));
+  editor->document()->setModified(false);
+  recovery_->Keeper()->SetOrigin(path, bytes.isEmpty() ? QByteArray() : ContentDigest(bytes));
+  SetTextForm(form);
+  return true;
+}
+
+void MainWindow::ReopenIn(Encoding encoding) {
+  const QString path = CurrentFile();
+  if (path.isEmpty() || Loading() || text_from_rtf_) return;
+  if (!MayDiscardText()) return;
+  if (DecodeFileAs(path, encoding)) encodings_->Set(path, encoding);
+}
+
+void MainWindow::SaveIn(Encoding encoding) {
+  TextForm form = session_.Form();
+  if (form.encoding == encoding) return;
+  form.encoding = encoding;
+  form.bom = false;
+  SetTextForm(form);
+  // Not what the file holds any more; written at the next save.
+  RichEdit1()->document()->setModified(true);
+  if (!CurrentFile().isEmpty()) encodings_->Set(CurrentFile(), encoding);
+}
+
+void MainWindow::SetLineEnds(LineEnd line_end) {
+  TextForm form = session_.Form();
+  if (form.line_end == line_end) return;
+  form.line_end = line_end;
+  SetTextForm(form);
+  RichEdit1()->document()->setModified(true);
+}
+
+// Code page 1251 cannot hold the text: the user may have it saved in UTF-8.
+bool MainWindow::OfferUtf8(const QString& error) {
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(ApplicationTitle), error,
+                  QMessageBox::NoButton, this);
+  box.setObjectName(u"Utf8Question"_s);
+  QPushButton* utf8 = box.addButton(Tr("Сохранить в UTF-8"), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(Tr("Отмена"), QMessageBox::RejectRole);
+  box.setDefaultButton(utf8);
+  box.setEscapeButton(cancel);
+  if (RunMessageBox(box) != utf8) return false;
+  SaveIn(Encoding::kUtf8);
+  return true;
+}
+
 bool MainWindow::OpenScript(const QString& path) {
   if (Loading()) return false;
   if (session_.Bound()) return StartAnother({u"--open="_s + QFileInfo(path).absoluteFilePath()});
@@ -640,13 +816,19 @@ bool MainWindow::OpenScript(const QString& path) {
   QString error;
   bool formatted = false;
   QByteArray digest;
-  if (!LoadScript(path, *RichEdit1(), &error, &formatted, &digest)) {
+  TextForm form;
+  if (!LoadScript(path, *RichEdit1(), &error, &formatted, &digest, &form,
+                  AsciiEncodingFor(path))) {
     ShowError(this, error);
     return false;
   }
   ColourUnlessFormatted(formatted);
   session_.SetFile(path);
   recovery_->Keeper()->SetOrigin(CurrentFile(), digest);
+  SetTextForm(form);
+  if (const std::optional<Encoding> chosen = encodings_->For(path);
+      chosen && *chosen != form.encoding && !formatted)
+    DecodeFileAs(path, *chosen);
   recent_->Add(path);
   UpdateTitle();
   return true;
@@ -661,7 +843,10 @@ bool MainWindow::SaveScript(const QString& path) {
   if (session_.IsBoundFile(path)) return WriteBack();
   QString error;
   QByteArray digest;
-  if (!WriteScript(path, *RichEdit1()->document(), &error, &digest)) {
+  bool unencodable = false;
+  if (!WriteScript(path, *RichEdit1()->document(), session_.Form(), &error, &digest,
+                   &unencodable)) {
+    if (unencodable && OfferUtf8(error)) return SaveScript(path);
     ShowError(this, error);
     return false;
   }
@@ -676,12 +861,14 @@ bool MainWindow::SaveScript(const QString& path) {
   return true;
 }
 
-bool MainWindow::WriteBack() {
+bool MainWindow::WriteBack(bool may_ask) {
   if (!session_.Bound()) return true;
   if (Loading()) return false;
   QString error;
   QByteArray digest;
-  if (!session_.WriteBack(&error, &digest)) {
+  bool unencodable = false;
+  if (!session_.WriteBack(&error, &digest, &unencodable)) {
+    if (unencodable && may_ask && OfferUtf8(error)) return WriteBack(false);
     ShowError(this, error);
     return false;
   }
@@ -764,6 +951,8 @@ void MainWindow::NewScript() {
   // The empty script belongs to no file yet.
   session_.SetFile(QString());
   recovery_->Keeper()->SetOrigin(QString(), QByteArray());
+  SetTextForm(NewScriptForm(NewScriptEncoding()));
+  text_from_rtf_ = false;
   RichEdit1()->document()->setModified(false);
   UpdateTitle();
   work_area_->Editor()->SetHighlighting(true);
@@ -772,6 +961,7 @@ void MainWindow::NewScript() {
 // Plain scripts are shown in GML colours; a document read from RTF keeps its
 // own formatting.
 void MainWindow::ColourUnlessFormatted(bool formatted) {
+  text_from_rtf_ = formatted;
   work_area_->Editor()->SetHighlighting(!formatted);
 }
 
@@ -1031,6 +1221,7 @@ void MainWindow::changeEvent(QEvent* event) {
   // The texts made from the window's state; the lasting ones follow by
   // themselves (SetShown).
   UpdateTitle();
+  ShowForm();
   ShowVersion(ActiveVersion());
   if (!problems_->text().isEmpty()) ShowProblems(gml::Summary(syntax_check_->Diagnostics()));
   ExplainRecoveryFailure();

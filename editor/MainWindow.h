@@ -14,9 +14,11 @@ class QLabel;
 class QPlainTextEdit;
 class QScrollArea;
 class QSplitter;
+class QToolButton;
 
 namespace vestrel {
 
+class ChosenEncodings;
 class ParameterDialog;
 class EditorFrame;
 class RecentFiles;
@@ -79,8 +81,9 @@ class MainWindow : public QMainWindow {
   bool OpenScript(const QString& path);
   bool SaveScript(const QString& path);
   // Writes the bound script's own text back to its path; without one, does
-  // nothing.
-  bool WriteBack();
+  // nothing. When code page 1251 cannot hold the text it offers UTF-8 first,
+  // unless `may_ask` is false.
+  bool WriteBack(bool may_ask = true);
   // Restores the recovery copy called `name` (a file in the recovery folder),
   // as "Восстановить..." does; another window asks this of a new one.
   void RestoreLeftCopy(const QString& name);
@@ -149,6 +152,23 @@ class MainWindow : public QMainWindow {
   // "Файл → Недавние файлы".
   RecentFiles* Recent() const { return recent_; }
 
+  // How the text is written to its file: the encoding and line ends it was
+  // read in, or chosen since. "Файл → Кодировка" and the button at the status
+  // bar's right show it and change it; "Установки ввода → Кодировка новых
+  // скриптов" gives the form of new and pure-ASCII scripts.
+  const TextForm& Form() const { return session_.Form(); }
+  QMenu* EncodingMenu() const { return encoding_menu_; }
+  QToolButton* FormButton() const { return form_button_; }
+  QAction* NewScriptsUtf8() const { return new_utf8_; }
+  ChosenEncodings* Encodings() const { return encodings_; }
+  // "Открыть заново в ...": the file read again in `encoding` (asking first
+  // when the text has changes), and the choice remembered for it.
+  void ReopenIn(Encoding encoding);
+  // "Сохранять в ...": the text written in `encoding` from now on.
+  void SaveIn(Encoding encoding);
+  // "Окончания строк ...": the lines ended so from now on.
+  void SetLineEnds(LineEnd line_end);
+
   // Recovery of unsaved text: this window's copy, and those others left.
   Recovery* Recoverer() const { return recovery_; }
   // At start: offers the text an ended window left unsaved for the script
@@ -210,6 +230,12 @@ class MainWindow : public QMainWindow {
   void ClearSaveName();
   void ColourUnlessFormatted(bool formatted);
   void Bind(const QString& path);
+  Encoding NewScriptEncoding() const;
+  Encoding AsciiEncodingFor(const QString& path) const;
+  void SetTextForm(const TextForm& form);
+  void ShowForm();
+  bool DecodeFileAs(const QString& path, Encoding encoding);
+  bool OfferUtf8(const QString& error);
   bool StartAnother(const QStringList& arguments);
   bool AdoptRestoredText(const QString& script_path);
   bool SaveCurrent();
@@ -228,6 +254,7 @@ class MainWindow : public QMainWindow {
   bool ending_ = false;                // ended from outside: no question, no write-back
   bool offer_after_load_ = false;      // OfferRecovery waits for the load
   bool frame_fitted_ = false;          // the frame has been brought onto the screen once
+  bool text_from_rtf_ = false;         // the text shows an RTF document's formatting
 
   QSplitter* splitter_ = nullptr;
   QScrollArea* palette_area_ = nullptr;
@@ -235,6 +262,13 @@ class MainWindow : public QMainWindow {
   TabbedNotebook* notebook_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* version_text_ = nullptr;
+  QToolButton* form_button_ = nullptr;
+  QMenu* encoding_menu_ = nullptr;
+  QAction* reopen_items_[2] = {};  // by Encoding
+  QAction* save_items_[2] = {};    // by Encoding
+  QAction* line_end_items_[3] = {};  // by LineEnd
+  QAction* new_utf8_ = nullptr;
+  ChosenEncodings* encodings_ = nullptr;
   QAction* gm7_item_ = nullptr;
   QAction* gm81_item_ = nullptr;
   QAction* language_items_[3] = {};  // by Language

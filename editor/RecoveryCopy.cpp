@@ -63,6 +63,7 @@ QByteArray EncodeRecoveryRecord(const RecoveryRecord& record) {
   out += "saved=" + record.saved.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\n';
   out += "length=" + QByteArray::number(text.size()) + '\n';
   out += "digest=" + ContentDigest(text).toHex() + '\n';
+  if (record.form) out += "form=" + FormKey(*record.form) + '\n';
   out += '\n';
   out += text;
   return out;
@@ -109,6 +110,8 @@ std::optional<RecoveryRecord> DecodeRecoveryRecord(const QByteArray& bytes, QStr
       if (ok && number >= 0) length = qsizetype(number);
     } else if (key == "digest") {
       digest = QByteArray::fromHex(value.toByteArray());
+    } else if (key == "form") {
+      record.form = FormFromKey(value);
     }
     // Keys of a later format are passed over.
   }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "editor/TextForm.h"
+
 namespace vestrel {
 
 // What a recovery copy holds: the unsaved text of one window and enough to
@@ -14,6 +16,9 @@ struct RecoveryRecord {
   QByteArray origin;    // digest of the bytes the edit started from; empty if none
   QDateTime saved;      // when the copy was written, in UTC
   QString text;         // lines separated by '\n'
+  // How the text's file is written, so that a restored text goes back alike;
+  // nothing in copies of older versions.
+  std::optional<TextForm> form;
 };
 
 // Recovery copies above this size are not read: no script comes near it, and

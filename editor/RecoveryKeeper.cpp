@@ -103,6 +103,7 @@ std::optional<RecoveryKeeper::Job> RecoveryKeeper::MakeJob() {
   RecoveryRecord record;
   record.script_path = script_path_;
   record.origin = origin_;
+  record.form = form_;
   record.saved = QDateTime::currentDateTimeUtc();
   record.text = editor_->document()->toRawText();
   record.text.replace(QChar::ParagraphSeparator, u'\n');

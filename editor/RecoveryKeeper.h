@@ -47,6 +47,8 @@ class RecoveryKeeper : public QObject {
   void SetOrigin(const QString& script_path, const QByteArray& digest);
   const QString& ScriptPath() const { return script_path_; }
   const QByteArray& Origin() const { return origin_; }
+  // How the text's file is written, recorded in the next copy.
+  void SetForm(const TextForm& form) { form_ = form; }
 
   // While paused (a script loading into the editor) nothing is written.
   void SetPaused(bool paused);
@@ -88,6 +90,7 @@ class RecoveryKeeper : public QObject {
   std::unique_ptr<QLockFile> lock_;
   QString script_path_;
   QByteArray origin_;
+  TextForm form_;
   bool paused_ = false;
   bool failing_ = false;
   QTimer* timer_;

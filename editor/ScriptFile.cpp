@@ -85,6 +85,27 @@ LineFacts ReadLines(QByteArrayView bytes) {
   return facts;
 }
 
+// The same for decoded text, for UTF-8, whose characters take several bytes.
+LineFacts ReadLines(QStringView text) {
+  LineFacts facts;
+  qsizetype line = 1;
+  qsizetype length = 0;
+  char16_t previous = 0;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u == u'\r' || u == u'\n') {
+      if (u == u'\r' || previous != u'\r') ++line;  // CR LF ends one line
+      if (u == u'\n') ++facts.lines;
+      length = 0;
+    } else if (++length > kMaxLineLength) {
+      facts.first_overlong = line;
+      return facts;
+    }
+    previous = u;
+  }
+  return facts;
+}
+
 qsizetype FirstOverlongParagraph(const RtfDocument& rtf) {
   for (size_t i = 0; i < rtf.paragraphs.size(); ++i) {
     qsizetype length = 0;
@@ -142,8 +163,18 @@ void InsertRtfParagraphs(QTextCursor& cursor, const RtfDocument& rtf, size_t fro
   }
 }
 
+bool InGameMaker82Project(const QString& path) {
+  QDir folder = QFileInfo(path).absoluteDir();
+  for (int up = 0; up < 2; ++up) {
+    if (!folder.entryList({u"*.gm82"_s}, QDir::Files).isEmpty()) return true;
+    if (!folder.cdUp()) break;
+  }
+  return false;
+}
+
 std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
-                                            const std::atomic<bool>* cancelled, TakeDigest digest) {
+                                            const std::atomic<bool>* cancelled, TakeDigest digest,
+                                            Encoding ascii) {
   const QFileInfo info(path);
   if (info.isDir()) {
     *error = OpenFailure(path, Tr("Это папка, а не файл."));
@@ -187,19 +218,30 @@ std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
     content.lines = qsizetype(content.rtf->paragraphs.size());
     return content;
   }
-  const LineFacts lines = ReadLines(*bytes);
+  const bool game_maker_82 = InGameMaker82Project(path);
+  content.form = DetectForm(*bytes, game_maker_82 ? Encoding::kUtf8 : ascii);
+  if (game_maker_82 && content.form.encoding == Encoding::kUtf8 && !bytes->contains('\n') &&
+      !bytes->contains('\r'))
+    content.form.line_end = LineEnd::kLf;
+  // Code page 1251 has a byte a character, so its lines are measured on the
+  // bytes; UTF-8's on the text.
+  LineFacts lines;
+  if (content.form.encoding == Encoding::kCp1251) lines = ReadLines(QByteArrayView(*bytes));
+  content.text = DecodeText(*bytes, content.form);
+  bytes.reset();  // the bytes are not needed beside the text
+  if (content.form.encoding == Encoding::kUtf8) lines = ReadLines(QStringView(content.text));
   if (lines.first_overlong) {
     *error = OpenFailure(path, OverlongLine(lines.first_overlong));
     return std::nullopt;
   }
   content.lines = lines.lines;
-  content.text = DecodeCp1251(*bytes);
   return content;
 }
 
 bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error, bool* from_rtf,
-                QByteArray* digest) {
-  const std::optional<ScriptContent> content = ReadScriptFile(path, error);
+                QByteArray* digest, TextForm* form, Encoding ascii) {
+  const std::optional<ScriptContent> content =
+      ReadScriptFile(path, error, nullptr, TakeDigest::kYes, ascii);
   if (!content) return false;
   if (content->rtf)
     ShowRtf(*content->rtf, editor);
@@ -208,19 +250,27 @@ bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error, boo
   editor.document()->setModified(false);
   if (from_rtf) *from_rtf = content->rtf.has_value();
   if (digest) *digest = content->digest;
+  if (form) *form = content->form;
   return true;
 }
 
-std::optional<QByteArray> EncodeScript(const QTextDocument& document, QString* error) {
+std::optional<QByteArray> EncodeScript(const QTextDocument& document, const TextForm& form,
+                                       QString* error, bool* unencodable) {
   int lines = document.blockCount();
   if (document.lastBlock().length() == 1) --lines;  // an empty last line is not written
+  const QByteArrayView line_end = form.line_end == LineEnd::kCrLf ? QByteArrayView("\r\n", 2)
+                                  : form.line_end == LineEnd::kLf ? QByteArrayView("\n", 1)
+                                                                  : QByteArrayView("\r", 1);
+  TextForm line_form = form;
+  line_form.bom = false;
   QByteArray bytes;
-  bytes.reserve(document.characterCount() + lines);
+  bytes.reserve(document.characterCount() + lines + 3);
+  if (form.encoding == Encoding::kUtf8 && form.bom) bytes += "\xEF\xBB\xBF";
   QTextBlock block = document.firstBlock();
   for (int line = 0; line < lines; ++line, block = block.next()) {
     const QString text = block.text();
     EncodeFailure failure;
-    const std::optional<QByteArray> encoded = EncodeCp1251(text, &failure);
+    const std::optional<QByteArray> encoded = EncodeText(text, line_form, &failure);
     if (!encoded) {
       const QString shown = QString::fromUcs4(&failure.character, 1);
       const QString character =
@@ -232,18 +282,20 @@ std::optional<QByteArray> EncodeScript(const QTextDocument& document, QString* e
                   "Замените или удалите его и сохраните снова.")
                    .arg(character, code)
                    .arg(line + 1);
+      if (unencodable) *unencodable = true;
       return std::nullopt;
     }
     bytes += *encoded;
-    bytes += "\r\n";
+    bytes += line_end;
   }
   return bytes;
 }
 
-bool WriteScript(const QString& path, const QTextDocument& document, QString* error,
-                 QByteArray* digest) {
+bool WriteScript(const QString& path, const QTextDocument& document, const TextForm& form,
+                 QString* error, QByteArray* digest, bool* unencodable) {
   QString reason;
-  const std::optional<QByteArray> bytes = EncodeScript(document, &reason);
+  if (unencodable) *unencodable = false;
+  const std::optional<QByteArray> bytes = EncodeScript(document, form, &reason, unencodable);
   if (!bytes) {
     *error = SaveFailure(path, reason + u"\n"_s + Tr("Файл не записан."));
     return false;

@@ -71,10 +71,11 @@ bool ScriptLoader::LoadsInBackground(const QString& path) {
   return info.isFile() && info.size() >= kBackgroundLoadBytes;
 }
 
-void ScriptLoader::Start(const QString& path, const QString& hint) {
+void ScriptLoader::Start(const QString& path, const QString& hint, Encoding ascii) {
   Cancel();
   path_ = path;
   hint_ = hint;
+  ascii_ = ascii;
   state_ = State::kReading;
   was_read_only_ = editor_->isReadOnly();
   editor_->setReadOnly(true);
@@ -87,10 +88,10 @@ void ScriptLoader::StartWorker(const QString& path) {
   auto cancelled = std::make_shared<std::atomic<bool>>(false);
   // The worker reaches this object only to post its result; the destructor
   // waits for every worker, so the pointer outlives them.
-  QThread* thread = QThread::create([this, path, generation, cancelled] {
+  QThread* thread = QThread::create([this, path, generation, cancelled, ascii = ascii_] {
     auto error = std::make_shared<QString>();
     auto content = std::make_shared<std::optional<ScriptContent>>(
-        ReadScriptFile(path, error.get(), cancelled.get()));
+        ReadScriptFile(path, error.get(), cancelled.get(), TakeDigest::kYes, ascii));
     if (cancelled->load()) return;
     QMetaObject::invokeMethod(
         this,
@@ -211,6 +212,7 @@ void ScriptLoader::Complete() {
   parked_ = nullptr;
   const QString path = path_;
   digest_ = content_.digest;
+  form_ = content_.form;
   EndLoad();
   Q_EMIT Finished(path);
 }

@@ -51,8 +51,9 @@ class ScriptLoader : public QObject {
   static bool LoadsInBackground(const QString& path);
 
   // Starts loading `path`, cancelling a load that runs. `hint` is shown beside
-  // the progress bar, e.g. how to cancel.
-  void Start(const QString& path, const QString& hint = QString());
+  // the progress bar, e.g. how to cancel. A pure-ASCII file takes `ascii`.
+  void Start(const QString& path, const QString& hint = QString(),
+             Encoding ascii = Encoding::kCp1251);
   // Stops the running load, if any, and gives the editor back as it was
   // before Start. Emits nothing.
   void Cancel();
@@ -61,6 +62,8 @@ class ScriptLoader : public QObject {
   const QString& Path() const { return path_; }
   // The digest of the bytes of the script last loaded whole (see ScriptContent).
   const QByteArray& Digest() const { return digest_; }
+  // How the script last loaded whole is written (see ScriptContent).
+  const TextForm& Form() const { return form_; }
 
   // How long a load runs before its progress bar appears.
   void SetProgressDelay(std::chrono::milliseconds delay) { progress_delay_ = delay; }
@@ -96,6 +99,8 @@ class ScriptLoader : public QObject {
   quint64 generation_ = 0;  // a result or slice of an older load is dropped
   QString path_;
   QByteArray digest_;
+  TextForm form_;
+  Encoding ascii_ = Encoding::kCp1251;
   QString hint_;
   std::vector<Worker> workers_;  // a cancelled one may still be finishing
 

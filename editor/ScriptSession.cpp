@@ -20,12 +20,12 @@ bool ScriptSession::IsBoundFile(const QString& path) const {
   return path == bound_path_ || QFileInfo(path) == QFileInfo(bound_path_);
 }
 
-bool ScriptSession::WriteBack(QString* error, QByteArray* digest) const {
+bool ScriptSession::WriteBack(QString* error, QByteArray* digest, bool* unencodable) const {
   if (!Bound()) return true;
   // The document lives as long as the editor does; should it ever be gone,
   // Game Maker keeps its file as it was rather than get another text.
   if (!bound_document_) return true;
-  return WriteScript(bound_path_, *bound_document_, error, digest);
+  return WriteScript(bound_path_, *bound_document_, form_, error, digest, unencodable);
 }
 
 void ScriptSession::SetFile(const QString& path) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTextDocument>
 
+#include "editor/TextForm.h"
+
 namespace vestrel {
 
 // Which file the window's text belongs to. A window that Game Maker started
@@ -25,11 +27,17 @@ class ScriptSession {
   // The bound script's own document; null when not bound.
   QTextDocument* BoundDocument() const { return bound_document_; }
 
-  // Writes the bound script's document back to its path through a temporary
-  // file, so a failed write leaves the old file whole; `error` says why it
-  // failed, `digest` receives the digest of the bytes written. Not bound,
-  // there is nothing to write and nothing is written.
-  bool WriteBack(QString* error, QByteArray* digest) const;
+  // Writes the bound script's document back to its path, in the form of the
+  // text (Form()), through a temporary file, so a failed write leaves the old
+  // file whole; `error` says why it failed, `unencodable` whether UTF-8 would
+  // have held the text, `digest` receives the digest of the bytes written.
+  // Not bound, there is nothing to write and nothing is written.
+  bool WriteBack(QString* error, QByteArray* digest, bool* unencodable = nullptr) const;
+
+  // How the text is written to its file: the form it was read in, or the one
+  // chosen since.
+  const TextForm& Form() const { return form_; }
+  void SetForm(const TextForm& form) { form_ = form; }
 
   // The file the text shown belongs to: the bound script, else the file last
   // opened, saved or restored; empty for an untitled text.
@@ -42,6 +50,7 @@ class ScriptSession {
   QString bound_path_;
   QPointer<QTextDocument> bound_document_;
   QString file_;
+  TextForm form_;
 };
 
 }  // namespace vestrel

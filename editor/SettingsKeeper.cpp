@@ -10,6 +10,7 @@
 
 #include "editor/EditorFrame.h"
 #include "editor/MainWindow.h"
+#include "editor/ChosenEncodings.h"
 #include "editor/RecentFiles.h"
 
 namespace vestrel {
@@ -24,6 +25,11 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
     form.Recent()->SetPaths(*recent);
   connect(form.Recent(), &RecentFiles::Changed, this,
           [this] { settings_.SetRecentFiles(form_.Recent()->Paths()); });
+  if (const std::optional<QStringList> chosen = settings_.ChosenEncodings())
+    form.Encodings()->SetEntries(*chosen);
+  connect(form.Encodings(), &ChosenEncodings::Changed, this,
+          [this] { settings_.SetChosenEncodings(form_.Encodings()->Entries()); });
+  KeepCheckItem(form.NewScriptsUtf8(), UserSettings::kNewScriptsUtf8, {});
   KeepCheckItem(form.WordWrap1(), UserSettings::kWordWrap, [editor](bool on) {
     editor->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   });

@@ -21,6 +21,7 @@ constexpr char kGeometry[] = "window/geometry";
 constexpr char kMaximized[] = "window/maximized";
 constexpr char kFileFolder[] = "files/last_folder";
 constexpr char kRecentFiles[] = "files/recent";
+constexpr char kChosenEncodings[] = "files/encodings";
 constexpr char kGameMaker[] = "language/game_maker";
 constexpr char kUiLanguage[] = "ui/language";
 constexpr std::pair<Language, const char*> kLanguageNames[] = {
@@ -122,6 +123,17 @@ std::optional<QStringList> UserSettings::RecentFiles() const {
 
 void UserSettings::SetRecentFiles(const QStringList& paths) {
   settings_.setValue(Key(kRecentFiles), paths);
+}
+
+std::optional<QStringList> UserSettings::ChosenEncodings() const {
+  const QVariant value = settings_.value(Key(kChosenEncodings));
+  if (value.typeId() == QMetaType::QString) return QStringList{value.toString()};
+  if (value.typeId() != QMetaType::QStringList) return std::nullopt;
+  return value.toStringList();
+}
+
+void UserSettings::SetChosenEncodings(const QStringList& entries) {
+  settings_.setValue(Key(kChosenEncodings), entries);
 }
 
 std::optional<QByteArray> UserSettings::SplitterState(const char* key) const {

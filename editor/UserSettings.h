@@ -41,6 +41,8 @@ class UserSettings {
   static constexpr char kCheckSyntax[] = "editor/check_syntax";
   static constexpr char kIndentWithTabs[] = "editor/indent_with_tabs";
   static constexpr char kShowSplash[] = "start/show_splash";
+  // New and pure-ASCII scripts in UTF-8 rather than code page 1251.
+  static constexpr char kNewScriptsUtf8[] = "files/new_scripts_utf8";
   // The items of "Вид".
   static constexpr char kShowPalette[] = "view/palette";
   static constexpr char kShowHints[] = "view/hint_list";
@@ -69,6 +71,10 @@ class UserSettings {
   // The scripts last opened or saved, most recent first.
   std::optional<QStringList> RecentFiles() const;
   void SetRecentFiles(const QStringList& paths);
+
+  // The encodings chosen for particular files (ChosenEncodings::Entries).
+  std::optional<QStringList> ChosenEncodings() const;
+  void SetChosenEncodings(const QStringList& entries);
 
   // The folder the file dialogs were last in; only a folder that still exists.
   std::optional<QString> FileFolder() const;

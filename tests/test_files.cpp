@@ -45,7 +45,7 @@ class FilesTest : public QObject {
     QString error;
     QVERIFY2(LoadScript(in, editor, &error), qPrintable(error));
     QCOMPARE(editor.document()->findBlockByNumber(3).text().at(0), QChar(0x0410));  // А
-    QVERIFY2(WriteScript(out, *editor.document(), &error), qPrintable(error));
+    QVERIFY2(WriteScript(out, *editor.document(), TextForm{}, &error), qPrintable(error));
     QCOMPARE(ReadAll(out), EveryByte());
   }
 
@@ -68,7 +68,7 @@ class FilesTest : public QObject {
     QPlainTextEdit editor;
     QString error;
     QVERIFY(LoadScript(path, editor, &error));
-    QVERIFY(WriteScript(path, *editor.document(), &error));
+    QVERIFY(WriteScript(path, *editor.document(), TextForm{}, &error));
     QCOMPARE(ReadAll(path), saved);
   }
 
@@ -95,14 +95,14 @@ class FilesTest : public QObject {
 
     // The last line came from a Western font: its é has no place in code page 1251.
     const QString out = dir_.filePath(u"plain.gml"_s);
-    QVERIFY(!WriteScript(out, document, &error));
+    QVERIFY(!WriteScript(out, document, TextForm{}, &error));
     QVERIFY2(error.contains(u"«é»"_s) && error.contains(u"строке 7"_s), qPrintable(error));
     QVERIFY(!QFile::exists(out));
 
     QTextCursor last(editor.document()->lastBlock());
     last.select(QTextCursor::BlockUnderCursor);
     last.removeSelectedText();
-    QVERIFY2(WriteScript(out, document, &error), qPrintable(error));
+    QVERIFY2(WriteScript(out, document, TextForm{}, &error), qPrintable(error));
     const QByteArray saved = ReadAll(out);
     QVERIFY(saved.startsWith("\xcf\xf0\xe8\xe2\xe5\xf2\r\n"));
     QVERIFY(saved.endsWith("draw_text(x, y, \"\xf2\xe5\xea\xf1\xf2\");\r\n"));
@@ -181,8 +181,9 @@ class FilesTest : public QObject {
     WriteAll(path, file);
     QPlainTextEdit editor;
     QString error;
-    QVERIFY2(LoadScript(path, editor, &error), qPrintable(error));
-    QVERIFY(WriteScript(path, *editor.document(), &error));
+    TextForm form;
+    QVERIFY2(LoadScript(path, editor, &error, nullptr, nullptr, &form), qPrintable(error));
+    QVERIFY(WriteScript(path, *editor.document(), form, &error));
     QCOMPARE(ReadAll(path), file);
   }
 
@@ -204,7 +205,7 @@ class FilesTest : public QObject {
     QPlainTextEdit editor;
     QString error;
     QVERIFY2(LoadScript(path, editor, &error), qPrintable(error));
-    QVERIFY(WriteScript(path, *editor.document(), &error));
+    QVERIFY(WriteScript(path, *editor.document(), TextForm{}, &error));
     QCOMPARE(ReadAll(path), file);
   }
 
@@ -250,7 +251,7 @@ class FilesTest : public QObject {
     WriteAll(path, "old text\r\n");
     QPlainTextEdit editor(u"line one\nline two with 中 inside\n"_s);
     QString error;
-    QVERIFY(!WriteScript(path, *editor.document(), &error));
+    QVERIFY(!WriteScript(path, *editor.document(), TextForm{}, &error));
     QVERIFY2(
         error.contains(u"«中»"_s) && error.contains(u"U+4E2D"_s) && error.contains(u"строке 2"_s),
         qPrintable(error));
@@ -258,12 +259,12 @@ class FilesTest : public QObject {
 
     // A surrogate pair is one character, named by its code point.
     editor.setPlainText(u"ok 😀"_s);
-    QVERIFY(!WriteScript(path, *editor.document(), &error));
+    QVERIFY(!WriteScript(path, *editor.document(), TextForm{}, &error));
     QVERIFY2(error.contains(u"U+1F600"_s), qPrintable(error));
 
     editor.setPlainText(u"fine"_s);
-    QVERIFY(!WriteScript(dir_.path(), *editor.document(), &error));              // a folder
-    QVERIFY(!WriteScript(path + u"/inside.gml"_s, *editor.document(), &error));  // under a file
+    QVERIFY(!WriteScript(dir_.path(), *editor.document(), TextForm{}, &error));              // a folder
+    QVERIFY(!WriteScript(path + u"/inside.gml"_s, *editor.document(), TextForm{}, &error));  // under a file
     QVERIFY(error.contains(u"inside.gml"_s));
     QCOMPARE(ReadAll(path), QByteArray("old text\r\n"));
   }

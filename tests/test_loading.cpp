@@ -133,7 +133,7 @@ class LoadingTest : public QObject {
     QCOMPARE(errors_, QStringList{u"Файл «big.gml» ещё загружается; сохранить можно, когда он "
                                   "загрузится."_s});
     QString error;
-    QCOMPARE(EncodeScript(*editor.document(), &error).value_or("<not encoded>"), original);
+    QCOMPARE(EncodeScript(*editor.document(), TextForm{}, &error).value_or("<not encoded>"), original);
     // The loaded script is shown in GML colours, read from its own document.
     QCOMPARE(form.WorkArea()->Editor()->Highlighter()->Document(), editor.document());
     QVERIFY(form.WorkArea()->Editor()->Highlighting());

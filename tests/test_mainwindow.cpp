@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
@@ -23,6 +24,7 @@
 #include "editor/ErrorBox.h"
 #include "editor/MainWindow.h"
 #include "editor/ProductSite.h"
+#include "editor/Questions.h"
 #include "editor/ShellOpen.h"
 #include "tests/FileHelpers.h"
 #include "tests/PaletteLookup.h"
@@ -63,7 +65,8 @@ class MainWindowTest : public QObject {
         if (!item->menu()) continue;
         for (QAction* sub : item->menu()->actions()) {
           if (!sub->isVisible()) continue;  // the free places of a list
-          captions << u"  "_s + sub->objectName() + u"="_s + sub->text() +
+          captions << u"  "_s + sub->objectName() + u"="_s +
+                          (sub->isSeparator() ? u"-"_s : sub->text()) +
                           (sub->isChecked() ? u" (v)"_s : QString());
         }
       }
@@ -73,6 +76,16 @@ class MainWindowTest : public QObject {
                                     u"N3=&Открыть..."_s,
                                     u"Save1=&Сохранить"_s,
                                     u"N4=Сохранить &как..."_s,
+                                    u"Encoding1=Ко&дировка"_s,
+                                    u"  ReopenCp12511=Открыть заново в &Windows-1251"_s,
+                                    u"  ReopenUtf81=Открыть заново в &UTF-8"_s,
+                                    u"  =-"_s,
+                                    u"  SaveCp12511=Сохранять в W&indows-1251 (v)"_s,
+                                    u"  SaveUtf81=Сохранять в U&TF-8"_s,
+                                    u"  =-"_s,
+                                    u"  LineEndsCrLf1=Окончания строк CR LF (&Windows) (v)"_s,
+                                    u"  LineEndsLf1=Окончания строк LF (Game Maker 8.2, &Linux)"_s,
+                                    u"  LineEndsCr1=Окончания строк &CR"_s,
                                     u"Recover1=&Восстановить..."_s,
                                     u"RecentFiles1=Недавние &файлы"_s,
                                     u"  =(пусто)"_s,
@@ -101,6 +114,9 @@ class MainWindowTest : public QObject {
                                     u"CheckSyntax1=Проверять с&интаксис"_s,
                                     u"IndentWithTabs1=О&тступ табуляцией"_s,
                                     u"ShowSplash1=Показывать &заставку"_s,
+                                    u"NewScriptEncoding1=Ко&дировка новых скриптов"_s,
+                                    u"  NewScriptsCp12511=&Windows-1251 (v)"_s,
+                                    u"  NewScriptsUtf81=&UTF-8 (Game Maker 8.2)"_s,
                                     u"GameMakerVersion1=&Версия Game Maker"_s,
                                     u"  GameMaker7=Game Maker &7 (v)"_s,
                                     u"  GameMaker81=Game Maker &8.1"_s,
@@ -326,10 +342,18 @@ class MainWindowTest : public QObject {
     auto form = std::make_unique<MainWindow>(path);
     form->show();
     form->RichEdit1()->setPlainText(u"new 中"_s);
+    // Code page 1251 has no 中: UTF-8 is offered, and declined.
+    QStringList offers;
+    SetMessageBoxRunnerForTesting([&offers](QMessageBox& box) {
+      offers << box.objectName();
+      return box.escapeButton();
+    });
     QVERIFY(!form->close());
     QVERIFY(form->isVisible());
     form->Quit();  // Выход
+    SetMessageBoxRunnerForTesting({});
     QVERIFY(form->isVisible());
+    QCOMPARE(offers, (QStringList{u"Utf8Question"_s, u"Utf8Question"_s}));
     QCOMPARE(errors_.size(), 2);
     QCOMPARE(form->RichEdit1()->toPlainText(), u"new 中"_s);
     QCOMPARE(ReadAll(path), QByteArray("old\r\n"));

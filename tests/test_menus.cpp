@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -246,12 +247,28 @@ class MenusTest : public QObject {
     QCOMPARE(ReadAll(script), QByteArray("a\r\nbc\r\n"));
     QVERIFY(!form.isWindowModified());
 
-    // A text that cannot be written keeps its mark and the file.
+    // A text that code page 1251 cannot hold: UTF-8 is offered. Declined, the
+    // text keeps its mark and the file stays; taken, the file is UTF-8, its
+    // line ends as they were.
     Type(*form.RichEdit1(), u"中"_s);
+    int offers = 0;
+    bool take = false;
+    SetMessageBoxRunnerForTesting([&](QMessageBox& box) {
+      ++offers;
+      return take ? static_cast<QAbstractButton*>(box.defaultButton()) : box.escapeButton();
+    });
     form.SaveCurrentScript();
+    QCOMPARE(offers, 1);
     QCOMPARE(errors_.size(), 1);
     QCOMPARE(ReadAll(script), QByteArray("a\r\nbc\r\n"));
     QVERIFY(form.isWindowModified());
+    take = true;
+    form.SaveCurrentScript();
+    QCOMPARE(offers, 2);
+    QCOMPARE(ReadAll(script), QByteArray("a\r\nbc\xe4\xb8\xad\r\n"));
+    QVERIFY(!form.isWindowModified());
+    QCOMPARE(form.Form().encoding, Encoding::kUtf8);
+    QCOMPARE(errors_.size(), 1);
   }
 
   void titleNamesTheFileAndMarksChanges() {

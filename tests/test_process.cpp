@@ -115,7 +115,7 @@ class ProcessTest : public QObject {
       XdoTool({u"key"_s, u"ctrl+q"_s});  // Выход
       QVERIFY(vestrel.waitForFinished(30000));
       QCOMPARE(vestrel.exitCode(), 0);
-      QCOMPARE(ReadAll(path), to_the_end ? QByteArray(original).replace("\n", "\r\n") : original);
+      QCOMPARE(ReadAll(path), original);  // whole, its LF line ends kept
       WriteAll(path, original);
     }
   }
@@ -301,7 +301,7 @@ class ProcessTest : public QObject {
       XdoTool({u"key"_s, u"Return"_s});
     }
     // The File menu (F10); its items in order: Новый, Открыть..., Сохранить,
-    // Сохранить как..., Восстановить..., Недавние файлы.
+    // Сохранить как..., Кодировка, Восстановить..., Недавние файлы.
     auto file_menu_item = [this](int item) {
       XdoTool({u"key"_s, u"F10"_s});
       QTest::qWait(300);
@@ -316,12 +316,12 @@ class ProcessTest : public QObject {
       XdoTool({u"type"_s, u"--delay"_s, u"10"_s, other});
       XdoTool({u"key"_s, u"Return"_s});
     } else if (command == u"recent") {
-      file_menu_item(5);
+      file_menu_item(6);
       XdoTool({u"key"_s, u"Right"_s});
       QTest::qWait(300);
       XdoTool({u"key"_s, u"Return"_s});
     } else {
-      file_menu_item(4);
+      file_menu_item(5);
       XdoTool({u"key"_s, u"Return"_s});  // the list of copies
       QTest::qWait(1000);
       XdoTool({u"key"_s, u"Return"_s});  // "Восстановить в другом окне"

@@ -347,5 +347,65 @@
         <source></source>
         <translation>There is no unsaved-text copy %1: it has been restored or deleted already, or another Vestrel window has it open.</translation>
     </message>
+    <message id="Ко&amp;дировка">
+        <source></source>
+        <translation>&amp;Encoding</translation>
+    </message>
+    <message id="Открыть заново в &amp;Windows-1251">
+        <source></source>
+        <translation>Reopen in &amp;Windows-1251</translation>
+    </message>
+    <message id="Открыть заново в &amp;UTF-8">
+        <source></source>
+        <translation>Reopen in &amp;UTF-8</translation>
+    </message>
+    <message id="Сохранять в W&amp;indows-1251">
+        <source></source>
+        <translation>Save in W&amp;indows-1251</translation>
+    </message>
+    <message id="Сохранять в U&amp;TF-8">
+        <source></source>
+        <translation>Save in U&amp;TF-8</translation>
+    </message>
+    <message id="Окончания строк CR LF (&amp;Windows)">
+        <source></source>
+        <translation>CR LF Line Ends (&amp;Windows)</translation>
+    </message>
+    <message id="Окончания строк LF (Game Maker 8.2, &amp;Linux)">
+        <source></source>
+        <translation>LF Line Ends (Game Maker 8.2, &amp;Linux)</translation>
+    </message>
+    <message id="Окончания строк &amp;CR">
+        <source></source>
+        <translation>&amp;CR Line Ends</translation>
+    </message>
+    <message id="Ко&amp;дировка новых скриптов">
+        <source></source>
+        <translation>&amp;Encoding of New Scripts</translation>
+    </message>
+    <message id="&amp;UTF-8 (Game Maker 8.2)">
+        <source></source>
+        <translation>&amp;UTF-8 (Game Maker 8.2)</translation>
+    </message>
+    <message id="Кодировка и окончания строк: %1. Щелчок — другие">
+        <source></source>
+        <translation>Encoding and line ends: %1. Click for others</translation>
+    </message>
+    <message id="Кодировка и окончания строк: %1">
+        <source></source>
+        <translation>Encoding and line ends: %1</translation>
+    </message>
+    <message id="Не удалось прочитать файл «%1» заново.">
+        <source></source>
+        <translation>Could not read the file “%1” again.</translation>
+    </message>
+    <message id="Сохранить в UTF-8">
+        <source></source>
+        <translation>Save in UTF-8</translation>
+    </message>
+    <message id="Отмена">
+        <source></source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>
