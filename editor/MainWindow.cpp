@@ -198,7 +198,10 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
     text_from_rtf_ = false;
     return true;
   });
-  connect(recovery_, &Recovery::Restored, this, &MainWindow::UpdateTitle);
+  connect(recovery_, &Recovery::Restored, this, [this](const std::optional<TextForm>& form) {
+    if (form) SetTextForm(*form);  // written back as the file was
+    UpdateTitle();
+  });
 
   QPlainTextEdit* editor = RichEdit1();
   connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::UpdateStatus);
@@ -864,19 +867,42 @@ bool MainWindow::SaveScript(const QString& path) {
 bool MainWindow::WriteBack(bool may_ask) {
   if (!session_.Bound()) return true;
   if (Loading()) return false;
-  QString error;
   QByteArray digest;
-  bool unencodable = false;
-  if (!session_.WriteBack(&error, &digest, &unencodable)) {
-    if (unencodable && may_ask && OfferUtf8(error)) return WriteBack(false);
-    ShowError(this, error);
-    return false;
+  if (const std::optional<QByteArray> held = BoundScriptHoldsText()) {
+    digest = *held;
+  } else {
+    QString error;
+    bool unencodable = false;
+    if (!session_.WriteBack(&error, &digest, &unencodable)) {
+      if (unencodable && may_ask && OfferUtf8(error)) return WriteBack(false);
+      ShowError(this, error);
+      return false;
+    }
   }
   recovery_->Keeper()->SetOrigin(session_.BoundPath(), digest);
   if (QTextDocument* document = session_.BoundDocument())
     document->setModified(false);  // the recovery copy goes
   UpdateTitle();
   return true;
+}
+
+// The script's file already holds the text, in the form it is to be written
+// in: it is left as it is, byte for byte, even where writing it would change
+// it (mixed line ends, no line end at the end). Gives the file's digest.
+std::optional<QByteArray> MainWindow::BoundScriptHoldsText() const {
+  const QTextDocument* document = session_.BoundDocument();
+  if (!document) return std::nullopt;
+  QFile file(session_.BoundPath());
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxScriptBytes) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  const TextForm& form = session_.Form();
+  if (DetectForm(bytes, form.encoding) != form) return std::nullopt;
+  QString text = DecodeText(bytes, form);
+  text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+  if (text != document->toRawText().replace(QChar::ParagraphSeparator, u'\n'))
+    return std::nullopt;
+  return bytes.isEmpty() ? QByteArray() : ContentDigest(bytes);
 }
 
 QFileDialog* MainWindow::MakeFileDialog(const QString& name, const QString& title) {

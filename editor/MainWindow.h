@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 #include "editor/ScriptSession.h"
 #include "hints/GameMakerVersion.h"
@@ -236,6 +237,7 @@ class MainWindow : public QMainWindow {
   void ShowForm();
   bool DecodeFileAs(const QString& path, Encoding encoding);
   bool OfferUtf8(const QString& error);
+  std::optional<QByteArray> BoundScriptHoldsText() const;
   bool StartAnother(const QStringList& arguments);
   bool AdoptRestoredText(const QString& script_path);
   bool SaveCurrent();

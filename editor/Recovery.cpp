@@ -217,9 +217,10 @@ void Recovery::Restore(LeftCopy& copy, bool as_new_text) {
   editor_->document()->setModified(true);
   editor_->moveCursor(QTextCursor::Start);
   editor_->SetHighlighting(true);
+  if (copy.record->form) keeper_->SetForm(*copy.record->form);
   // The old copy goes only once this window's own holds the text.
   if (keeper_->WriteNow()) copy.Remove();
-  Q_EMIT Restored();
+  Q_EMIT Restored(copy.record->form);
 }
 
 // The other window claims the copy by its name; this one lets it go first.

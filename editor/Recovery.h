@@ -4,9 +4,11 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "editor/RecoveryFolder.h"
+#include "editor/TextForm.h"
 
 class QLabel;
 class QListWidget;
@@ -89,7 +91,9 @@ class Recovery : public QObject {
   void SetDialogRunner(DialogRunner runner) { run_dialog_ = std::move(runner); }
 
  Q_SIGNALS:
-  void Restored();
+  // The copy's text is in the editor; `form` is how its file is to be
+  // written, when the copy says (older copies do not).
+  void Restored(const std::optional<vestrel::TextForm>& form);
 
  private:
   bool IsOwnText(const RecoveryRecord& record) const;

@@ -1,5 +1,7 @@
 #include "editor/TextForm.h"
 
+#include <QStringDecoder>
+
 #include <cstdint>
 #include <cstring>
 
@@ -89,7 +91,7 @@ bool IsValidUtf8(QByteArrayView bytes) {
 
 TextForm DetectForm(QByteArrayView bytes, Encoding ascii) {
   TextForm form;
-  if (HasBom(bytes)) {
+  if (HasBom(bytes) && IsValidUtf8(bytes.sliced(3))) {
     form.encoding = Encoding::kUtf8;
     form.bom = true;
   } else if (!HasHighByte(bytes)) {
@@ -104,7 +106,9 @@ TextForm DetectForm(QByteArrayView bytes, Encoding ascii) {
 QString DecodeText(QByteArrayView bytes, const TextForm& form) {
   if (form.encoding == Encoding::kCp1251) return DecodeCp1251(bytes);
   if (HasBom(bytes)) bytes = bytes.sliced(3);
-  return QString::fromUtf8(bytes);
+  // A second mark after the first is text (U+FEFF), kept like any other.
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  return decoder(bytes);
 }
 
 std::optional<QByteArray> EncodeText(QStringView text, const TextForm& form,

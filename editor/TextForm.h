@@ -28,7 +28,8 @@ struct TextForm {
 TextForm NewScriptForm(Encoding encoding);
 
 // How `bytes` are written:
-//  - a UTF-8 byte order mark means UTF-8;
+//  - a UTF-8 byte order mark means UTF-8, when the bytes after it are (if
+//    not, the file is read as code page 1251, which keeps every byte);
 //  - else bytes that are valid UTF-8 and hold a byte above 127 are UTF-8 (text
 //    in code page 1251 is hardly ever valid UTF-8: a Cyrillic letter there
 //    would have to follow one of a few rare bytes, every time);

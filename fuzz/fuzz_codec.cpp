@@ -1,16 +1,22 @@
 // Code page 1251: any bytes decode and encode back to themselves, and
 // encoding any text either succeeds and decodes back to it, or names the first
-// character the code page cannot hold.
+// character the code page cannot hold. A file's form: UTF-8 is found exactly
+// when the bytes are UTF-8 and not plain ASCII (with or without the byte
+// order mark), and bytes with one kind of line end come back unchanged.
 
 #include <QString>
+#include <QStringDecoder>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "editor/TextCodec.h"
+#include "editor/TextForm.h"
 #include "fuzz/FuzzCheck.h"
 
 using namespace vestrel;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -43,6 +49,33 @@ void CheckEncode(QStringView text) {
   FUZZ_CHECK(!EncodeCp1251(alone));
 }
 
+void CheckForm(QByteArrayView bytes, Encoding ascii) {
+  const TextForm form = DetectForm(bytes, ascii);
+  const bool bom = bytes.startsWith("\xEF\xBB\xBF") && IsValidUtf8(bytes.sliced(3));
+  const bool ascii_only =
+      std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  const QString as_utf8 = decoder(bytes);
+  const bool utf8 = !decoder.hasError() && as_utf8.toUtf8() == bytes;
+  FUZZ_CHECK(IsValidUtf8(bytes) == utf8);
+  const Encoding expected = bom || (utf8 && !ascii_only) ? Encoding::kUtf8
+                            : ascii_only                 ? ascii
+                                                         : Encoding::kCp1251;
+  FUZZ_CHECK(form.encoding == expected);
+  FUZZ_CHECK(form.bom == bom);
+
+  // One kind of line end throughout: the text comes back byte for byte.
+  QByteArray rest = bytes.toByteArray().replace("\r\n", "");
+  const bool crlf = rest.size() < bytes.size();
+  const bool lf = rest.contains('\n'), cr = rest.contains('\r');
+  if (crlf + lf + cr != 1) return;
+  FUZZ_CHECK(form.line_end == (crlf ? LineEnd::kCrLf : lf ? LineEnd::kLf : LineEnd::kCr));
+  QString text = DecodeText(bytes, form);
+  text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+  const std::optional<QByteArray> back = EncodeText(text, form);
+  FUZZ_CHECK(back && *back == bytes);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -60,5 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(units.data(), data, size_t(units.size()) * 2);
   CheckEncode(units);
   CheckEncode(QString::fromUtf8(bytes));
+
+  CheckForm(bytes, Encoding::kCp1251);
+  CheckForm(bytes, Encoding::kUtf8);
   return 0;
 }

@@ -48,6 +48,8 @@ class CheckCommandTest : public QObject {
     WriteAll(dir_->filePath(u"script.rtf"_s),
              "{\\rtf1\\ansi{\\fonttbl{\\f0 Courier New;}}\\f0 a = 1;\\par {\\b b} = (\\par}");
     WriteAll(dir_->filePath(u"screen.gml"_s), kScreenCall);
+    // UTF-8 with LF: the column counts characters, the emoji one of them.
+    WriteAll(dir_->filePath(u"utf8.gml"_s), u"// ок\ns = \"Привет 🎮\" +;\n"_s.toUtf8());
   }
 
   void printsEachProblem_data() {
@@ -67,6 +69,10 @@ class CheckCommandTest : public QObject {
     QTest::newRow("warnings only")
         << QStringList{u"--check"_s, u"warn.gml"_s} << QStringList{warn} << QStringList() << 0;
     QTest::newRow("errors") << QStringList{u"--check"_s, u"bad.gml"_s} << bad << QStringList() << 1;
+    QTest::newRow("UTF-8: columns in characters")
+        << QStringList{u"--check"_s, u"utf8.gml"_s}
+        << QStringList{u"utf8.gml:2:17: ошибка: Неожиданный символ «;» в выражении"_s}
+        << QStringList() << 1;
     QTest::newRow("RTF, read by its paragraphs")
         << QStringList{u"--check"_s, u"script.rtf"_s}
         << QStringList{u"script.rtf:2:5: ошибка: Скобка «(» не закрыта"_s} << QStringList() << 1;

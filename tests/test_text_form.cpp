@@ -40,6 +40,8 @@ class TextFormTest : public QObject {
     QTest::newRow("UTF-8 with a byte order mark")
         << QByteArray("\xef\xbb\xbfx = \"Ж\";\r\n") << cp << utf << true << crlf
         << u"x = \"Ж\";\n"_s;
+    QTest::newRow("two byte order marks: the second is text")
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\n") << cp << utf << true << lf << u"\ufeffx\n"_s;
     QTest::newRow("a byte order mark, ASCII after it")
         << QByteArray("\xef\xbb\xbfx = 1;\n") << cp << utf << true << lf << u"x = 1;\n"_s;
     // "Р°" in code page 1251 is the bytes D0 B0, valid UTF-8 for "а": read as
@@ -47,6 +49,9 @@ class TextFormTest : public QObject {
     QTest::newRow("1251 bytes that are valid UTF-8")
         << QByteArray("s = \"\xd0\xb0\";\r\n") << cp << utf << false << crlf
         << u"s = \"а\";\n"_s;
+    QTest::newRow("a byte order mark before what is not UTF-8: 1251, every byte kept")
+        << QByteArray("\xef\xbb\xbfs = \"\xcf\";\r\n") << utf << cp << false << crlf
+        << u"п»їs = \"П\";\n"_s;
     QTest::newRow("UTF-8 cut short is 1251")
         << QByteArray("s = \"\xd0\";\r\n") << utf << cp << false << crlf << u"s = \"Р\";\n"_s;
     QTest::newRow("CR line ends") << QByteArray("a\rb\r") << cp << cp << false << cr
