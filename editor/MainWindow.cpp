@@ -164,6 +164,8 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   form_button_->setAutoRaise(true);
   form_button_->setPopupMode(QToolButton::InstantPopup);
   form_button_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // A plain field, as the status bar's others are; its arrow would cover the text.
+  form_button_->setStyleSheet(u"QToolButton::menu-indicator { image: none; width: 0px; }"_s);
   statusBar()->addPermanentWidget(form_button_);
   statusBar()->addPermanentWidget(version_text_);
 
@@ -175,6 +177,7 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
     if (!Loading() && (session_.Bound() || MayDiscardText())) OpenScript(path);
   });
   CreateMenus();
+  form_button_->setMenu(encoding_menu_);  // the same items as Файл → Кодировка
   CreatePalette();
   loader_ = new ScriptLoader(work_area_->Editor(), statusBar(), this);
   connect(loader_, &ScriptLoader::Finished, this, &MainWindow::LoadFinished);

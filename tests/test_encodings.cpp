@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
@@ -85,6 +86,7 @@ class EncodingsTest : public QObject {
     {
       MainWindow form(script);
       QCOMPARE(form.FormButton()->text(), status);
+      QCOMPARE(form.FormButton()->menu()->objectName(), u"Encoding1"_s);  // a click offers the rest
     }
     QCOMPARE(ReadAll(script), bytes);
     {
