@@ -71,8 +71,10 @@ void AppendLine(QPlainTextEdit& editor, const QString& text) {
   editor.setTextCursor(cursor);
 }
 
+// The group's cursor begins at the caret: undoing the group puts the caret
+// back where it was when the group began.
 UndoGroup::UndoGroup(QPlainTextEdit& editor)
-    : cursor_(editor.document()),
+    : cursor_(editor.textCursor()),
       editor_(&editor),
       indent_(LeadingIndent(CaretBlock(editor).text())),
       outer_(open_group) {

@@ -480,7 +480,7 @@ void CompletionPopup::Accept() {
     if (word.end >= line.size() || line[word.end] != u'(') text += u'(';
   }
   const int start = block.position() + word.start;
-  QTextCursor edit(editor_->document());
+  QTextCursor edit = caret;  // undone, the step leaves the caret here
   edit.beginEditBlock();
   edit.setPosition(block.position() + word.end);
   edit.insertText(text);

@@ -343,7 +343,8 @@ void FindBar::ReplaceAll() {
     return;
   }
   const int count = vestrel::ReplaceAll(*editor_->document(), find_field_->text(),
-                                        replace_field_->text(), Options());
+                                        replace_field_->text(), Options(),
+                                        editor_->textCursor().position());
   if (count == 0) {
     ShowStatus({}, false);
     ShowNotFound();

@@ -252,13 +252,15 @@ bool ReplaceSelection(QTextCursor& cursor, const SearchPattern& pattern,
 }
 
 int ReplaceAll(QTextDocument& document, const QString& needle, const QString& replacement,
-               const SearchOptions& options) {
+               const SearchOptions& options, int caret) {
   const SearchPattern pattern(needle, options);
   if (!pattern.IsValid()) return 0;
   const QString text = document.toRawText();
   const std::vector<TextSpan> matches = pattern.FindAll(text);
   if (matches.empty()) return 0;
   QTextCursor cursor(&document);
+  // Undone, the step puts the caret back here.
+  cursor.setPosition(std::clamp(caret, 0, document.characterCount() - 1));
   cursor.beginEditBlock();
   // From the end back, so the earlier positions stay valid.
   for (auto it = matches.crbegin(); it != matches.crend(); ++it) {

@@ -107,7 +107,8 @@ bool ReplaceSelection(QTextCursor& cursor, const SearchPattern& pattern,
 
 // Replaces every match with `replacement` as one undo step and returns how
 // many there were. Text inserted in place of a match is not searched again.
+// Undoing the step puts the caret back at `caret`.
 int ReplaceAll(QTextDocument& document, const QString& needle, const QString& replacement,
-               const SearchOptions& options);
+               const SearchOptions& options, int caret = 0);
 
 }  // namespace vestrel
