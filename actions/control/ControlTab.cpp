@@ -1,4 +1,5 @@
 #include "actions/control/ControlTab.h"
+#include "actions/GmlString.h"
 
 #include <algorithm>
 #include <iterator>
@@ -78,7 +79,7 @@ std::vector<Action> MakeQuestionActions() {
              {Edit(Ui("Вопрос "))}, Checks::Not,
              [](const Fields& f) -> Lines {
                const QString head = f.Not() ? u"if(!"_s : u"if("_s;
-               return ConditionBlock(head + u"show_question(\""_s + f.E(1) + u"\")){"_s);
+               return ConditionBlock(head + u"show_question("_s + GmlString(f.E(1)) + u")){"_s);
              }),
       Dialog(u"Image93"_s, u":/icons/control/question_mouse.svg"_s, Ui("Если нажата кнопка мыши"),
              {List(Ui("Кнопка "), {Ui("никакая"), Ui("левая"), Ui("средняя"), Ui("правая")})},

@@ -4,6 +4,7 @@
 // font setting, which writes two.
 
 #include "actions/draw/DrawTab.h"
+#include "actions/GmlString.h"
 #include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
@@ -81,7 +82,7 @@ std::vector<Action> PictureActions() {
              {Edit(Ui("Текст :")), Edit(u"X :"_s, u"0"_s), Edit(u"Y :"_s, u"0"_s)},
              Checks::Relative,
              [](const Fields& f) -> Lines {
-               return {u"draw_text("_s + Point(f, f.E(2), f.E(3)) + u",\""_s + f.E(1) + u"\");"_s};
+               return {u"draw_text("_s + Point(f, f.E(2), f.E(3)) + u","_s + GmlString(f.E(1)) + u");"_s};
              }),
       Dialog(u"Image160"_s, Icon("draw_text_transformed"),
              Ui("Нарисовать текст с масштабом и поворотом"),
@@ -90,8 +91,8 @@ std::vector<Action> PictureActions() {
               Edit(Ui("Угол :"), u"0"_s)},
              Checks::Relative,
              [](const Fields& f) -> Lines {
-               return {u"draw_text_transformed("_s + Point(f, f.E(2), f.E(3)) + u",\""_s + f.E(1) +
-                       u"\","_s + f.E(4) + u","_s + f.E(5) + u","_s + f.E(6) + u");"_s};
+               return {u"draw_text_transformed("_s + Point(f, f.E(2), f.E(3)) + u","_s + GmlString(f.E(1)) +
+                       u","_s + f.E(4) + u","_s + f.E(5) + u","_s + f.E(6) + u");"_s};
              }),
   };
 }

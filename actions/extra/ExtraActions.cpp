@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "actions/extra/ExtraTab.h"
+#include "actions/GmlString.h"
 #include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
@@ -233,7 +234,7 @@ std::vector<Action> OtherActions() {
       Dialog(
           u"Image152"_s, Icon("web_open"), Ui("Открыть веб-адрес"), {Edit(u"URL:"_s, u"http://"_s)},
           Checks::None,
-          [](const Fields& f) -> Lines { return {u"execute_shell(\""_s + f.E(1) + u"\",0);"_s}; }),
+          [](const Fields& f) -> Lines { return {u"execute_shell("_s + GmlString(f.E(1)) + u",0);"_s}; }),
   };
 }
 

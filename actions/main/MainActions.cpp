@@ -2,6 +2,7 @@
 // timing, information, the game as a whole and resources.
 
 #include "actions/main/MainTab.h"
+#include "actions/GmlString.h"
 #include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
@@ -177,7 +178,7 @@ std::vector<Action> InformationActions() {
   return {
       Dialog(u"Image56"_s, Icon("info_message"), Ui("Показать сообщение"), {Edit(Ui("Сообщение"))},
              Checks::None,
-             [](const Fields& f) -> Lines { return {u"show_message(\""_s + f.E(1) + u"\");"_s}; }),
+             [](const Fields& f) -> Lines { return {u"show_message("_s + GmlString(f.E(1)) + u");"_s}; }),
       Direct(u"Image57"_s, Icon("info_game"), Ui("Показать информацию об игре"), Insert::Append,
              {u"show_info();"_s}),
       Dialog(u"Image22"_s, Icon("info_video"), Ui("Показать видео"),
@@ -185,7 +186,7 @@ std::vector<Action> InformationActions() {
               List(Ui("Повтор:"), {Ui("Не повторять"), Ui("Повторять")}), Edit(Ui("Имя файла "))},
              Checks::None,
              [](const Fields& f) -> Lines {
-               return {u"show_video(\""_s + f.E(3) + u"\","_s + QString::number(f.I(1)) + u","_s +
+               return {u"show_video("_s + GmlString(f.E(3)) + u","_s + QString::number(f.I(1)) + u","_s +
                        QString::number(f.I(2)) + u");"_s};
              }),
   };

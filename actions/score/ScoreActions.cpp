@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actions/score/ScoreTab.h"
+#include "actions/GmlString.h"
 #include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
@@ -53,8 +54,8 @@ Action DrawValue(const QString& id, const QString& icon, const QString& descript
   return Dialog(id, icon, description,
                 {Edit(Ui("Заголовок ")), Edit(u"X "_s, u"0"_s), Edit(u"Y "_s, u"0"_s)},
                 Checks::Relative, [variable](const Fields& f) -> Lines {
-                  return {u"draw_text("_s + Position(f, f.E(2), f.E(3)) + u",\""_s + f.E(1) +
-                          u"\"+string("_s + variable + u"));"_s};
+                  return {u"draw_text("_s + Position(f, f.E(2), f.E(3)) + u","_s + GmlString(f.E(1)) +
+                          u"+string("_s + variable + u"));"_s};
                 });
 }
 
@@ -74,7 +75,7 @@ std::vector<Action> ScoreGroupActions() {
              [](const Fields& f) -> Lines {
                const QString border = f.I(2) == 1 ? u"0"_s : u"1"_s;
                return {u"highscore_show_ext(score,"_s + f.E(1) + u","_s + border + u","_s + f.K(3) +
-                       u","_s + f.K(4) + u",\""_s + f.F(5) + u"\","_s + QString::number(f.P(5)) +
+                       u","_s + f.K(4) + u","_s + GmlString(f.F(5)) + u","_s + QString::number(f.P(5)) +
                        u");"_s};
              }),
       Direct(u"Image112"_s, Icon("score_table_clear"), Ui("Очистить таблицу рекордов"),
@@ -176,9 +177,9 @@ Lines Caption(const Fields& f) {
   QString digits;
   for (int row : {1, 3, 5}) digits += f.I(row) == 1 ? u'1' : u'0';
   const int shown = digits.toInt();
-  const QString score = u"\""_s + f.E(2) + u" \"+string(score)"_s;
-  const QString lives = u"\""_s + f.E(4) + u" \"+string(lives)"_s;
-  const QString health = u"\""_s + f.E(6) + u" \"+string(health)"_s;
+  const QString score = GmlString(f.E(2) + u" "_s) + u"+string(score)"_s;
+  const QString lives = GmlString(f.E(4) + u" "_s) + u"+string(lives)"_s;
+  const QString health = GmlString(f.E(6) + u" "_s) + u"+string(health)"_s;
   const QString gap = u"+\" \"+"_s;
   QString caption;
   switch (shown) {
