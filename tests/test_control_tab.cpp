@@ -127,7 +127,7 @@ class ControlTabTest : public QObject {
                               << Block(u"if(show_question(\"Ещё раз?\")){"_s);
     QTest::newRow("question, not")
         << u"Image91"_s << Input{.edits = {u"Он сказал \"да\"?"_s}, .not_checked = on}
-        << Block(u"if(!show_question(\"Он сказал \"да\"?\")){"_s);
+        << Block(u"if(!show_question('Он сказал \"да\"?')){"_s);  // ' around a text with "
     QTest::newRow("question, empty")
         << u"Image91"_s << Input{} << Block(u"if(show_question(\"\")){"_s);
 

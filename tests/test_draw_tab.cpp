@@ -58,7 +58,7 @@ class DrawTabTest : public QObject {
         {.edits = {u"Hi"_s, u"4"_s, u"-4"_s}, .relative_checked = true},
         Line(u"draw_text(x+4,y+-4,\"Hi\");"_s));
     row("text with quote marks", "Image159", {.edits = {u"Он сказал \"да\""_s}},
-        Line(u"draw_text(0,0,\"Он сказал \"да\"\");"_s));
+        Line(u"draw_text(0,0,'Он сказал \"да\"');"_s));
     row("text untouched", "Image159", {}, Line(u"draw_text(0,0,\"\");"_s));
     row("transformed text untouched", "Image160", {},
         Line(u"draw_text_transformed(0,0,\"\",1,1,0);"_s));

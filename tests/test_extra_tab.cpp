@@ -165,7 +165,7 @@ class ExtraTabTest : public QObject {
         Above({u"cursor_sprite=spr_aim"_s, u"window_set_cursor(cr_none);"_s}));
     row("address untouched", "Image152", {}, Above({u"execute_shell(\"http://\",0);"_s}));
     row("address with quote marks", "Image152", {.edits = {u"http://a.ru/?q=\"да\""_s}},
-        Above({u"execute_shell(\"http://a.ru/?q=\"да\"\",0);"_s}));
+        Above({u"execute_shell('http://a.ru/?q=\"да\"',0);"_s}));
 
     // Every item of every type and emitter list names its own variable:
     // the action, the list's row, and the line with %1 where its number goes.
