@@ -139,7 +139,16 @@ ActionPreview::ActionPreview(QWidget* parent) : QWidget(parent) {
   const int chrome = 2 * view_->frameWidth() + 2 * kMargin;
   const int text_height = int(std::ceil(kVisibleLines * QFontMetricsF(mono).height()));
   view_->setGeometry(5, 24, 375, chrome + text_height);
-  resize(385, view_->geometry().bottom() + 1 + 6);
+
+  problem_ = new QLabel(this);
+  problem_->setObjectName(u"PreviewProblem"_s);
+  problem_->setTextFormat(Qt::PlainText);
+  problem_->setGeometry(5, view_->geometry().bottom() + 3, 375,
+                        problem_->fontMetrics().height() + 2);
+  QPalette warning = problem_->palette();
+  warning.setColor(QPalette::WindowText, QColor(0xB0, 0x1E, 0x1E));
+  problem_->setPalette(warning);
+  resize(385, problem_->geometry().bottom() + 1 + 4);
 
   QPalette palette = view_->palette();
   palette.setColor(QPalette::Base, QColor(kPaper));
@@ -192,6 +201,15 @@ void ActionPreview::Colour(const Lines& lines, const std::vector<std::vector<int
       span.mergeCharFormat(format);
     }
   }
+}
+
+void ActionPreview::SetProblem(const QString& message) {
+  if (message == problem_message_) return;
+  problem_message_ = message;
+  problem_->setText(
+      problem_->fontMetrics().elidedText(message, Qt::ElideRight, problem_->width()));
+  problem_->setToolTip(problem_->text() == message ? QString() : message);
+  problem_->setAccessibleName(message);
 }
 
 Lines ActionPreview::ShownLines() const {

@@ -37,11 +37,18 @@ class ActionPreview : public QWidget {
   // The view itself.
   QTextEdit* View() const { return view_; }
 
+  // The line under the view: what Game Maker would say about the lines, or
+  // nothing. A long message is shortened to the line; its tooltip is whole.
+  void SetProblem(const QString& message);
+  QLabel* ProblemText() const { return problem_; }
+
  private:
   void Colour(const Lines& lines, const std::vector<std::vector<int>>& places);
 
   QLabel* caption_ = nullptr;
   QTextEdit* view_ = nullptr;
+  QLabel* problem_ = nullptr;
+  QString problem_message_;
 };
 
 }  // namespace vestrel

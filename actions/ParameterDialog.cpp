@@ -16,6 +16,7 @@
 #include "actions/Insertion.h"
 #include "actions/PixelFont.h"
 #include "actions/SvgArt.h"
+#include "gml/Checker.h"
 #include "i18n/LiveText.h"
 #include "i18n/Tr.h"
 
@@ -270,11 +271,41 @@ Fields ParameterDialog::Snapshot() const {
   return fields;
 }
 
+namespace {
+
+// What Game Maker would say first about `lines`, inserted as they are: an
+// error before a warning. A condition or a loop may leave its body to the
+// lines after it, so the lines are checked with an empty body after them.
+QString FirstProblem(const Lines& lines, GameMakerVersion version) {
+  if (lines.isEmpty()) return {};
+  const QString text = lines.join(u'\n');
+  const std::vector<gml::Diagnostic> found = gml::CheckGml(text + u"\n{}"_s, version);
+  const gml::Diagnostic* first = nullptr;
+  for (const gml::Diagnostic& problem : found) {
+    if (problem.position > text.size()) continue;  // in the body added here
+    if (!first || (problem.severity == gml::Severity::kError &&
+                   first->severity != gml::Severity::kError))
+      first = &problem;
+    if (first->severity == gml::Severity::kError) break;
+  }
+  if (!first) return {};
+  const bool error = first->severity == gml::Severity::kError;
+  if (lines.size() == 1)
+    return (error ? Tr("Ошибка: %1") : Tr("Предупреждение: %1")).arg(first->message);
+  return (error ? Tr("Ошибка в строке %1: %2") : Tr("Предупреждение в строке %1: %2"))
+      .arg(first->line)
+      .arg(first->message);
+}
+
+}  // namespace
+
 // The pending action's own generator on the dialog's current values: the very
 // lines OK would insert now.
 void ParameterDialog::UpdatePreview() {
   if (preview_held_) return;
-  preview_->SetLines(pending_ ? pending_->generate(Snapshot()) : Lines());
+  const Lines lines = pending_ ? pending_->generate(Snapshot()) : Lines();
+  preview_->SetLines(lines);
+  preview_->SetProblem(FirstProblem(lines, ActiveVersion()));
 }
 
 void ParameterDialog::AcceptParameters() {

@@ -43,7 +43,8 @@ QString LeaveCopy(const QString& folder, const QString& script, const QString& t
   QDir().mkpath(folder);
   const QString path = QDir(folder).filePath(name + QLatin1StringView(kRecoverySuffix));
   WriteAll(path,
-           EncodeRecoveryRecord({script, QByteArray(), QDateTime::currentDateTimeUtc(), text}));
+           EncodeRecoveryRecord(
+               {script, QByteArray(), QDateTime::currentDateTimeUtc(), text, std::nullopt}));
   return path;
 }
 
@@ -231,7 +232,7 @@ class BoundScriptTest : public QObject {
     QFETCH(QString, name);
     const QString outside = dir_.filePath(u"outside.recovery"_s);
     WriteAll(outside, EncodeRecoveryRecord(
-                          {QString(), QByteArray(), QDateTime::currentDateTimeUtc(), u"x"_s}));
+                          {QString(), QByteArray(), QDateTime::currentDateTimeUtc(), u"x"_s, std::nullopt}));
     MainWindow form;
     form.RestoreLeftCopy(name);
     QCOMPARE(errors_.size(), 1);

@@ -121,9 +121,8 @@ class EncodingsTest : public QObject {
   void restoredCopyIsWrittenInItsFilesForm() {
     const QString script = dir_.filePath(u"crashed.gml"_s);
     WriteAll(script, "a = 1;\n");
-    RecoveryRecord record{script, ContentDigest("a = 1;\n"), QDateTime::currentDateTimeUtc(),
-                          u"a = 1;\n// Жёлтый\n"_s};
-    record.form = TextForm{Encoding::kUtf8, false, LineEnd::kLf};
+    const RecoveryRecord record{script, ContentDigest("a = 1;\n"), QDateTime::currentDateTimeUtc(),
+                                u"a = 1;\n// Жёлтый\n"_s, TextForm{Encoding::kUtf8, false, LineEnd::kLf}};
     const QString folder = RecoveryFolder();
     QDir().mkpath(folder);
     WriteAll(QDir(folder).filePath(u"crashed"_s + QLatin1StringView(kRecoverySuffix)),

@@ -178,6 +178,37 @@ class PreviewTest : public QObject {
     QVERIFY(editor.toPlainText().isEmpty());
   }
 
+  // Under the preview, what Game Maker would say about the lines, checked as
+  // they would be inserted; OK still inserts them.
+  void previewSaysWhatWouldNotCompile_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a value left empty")
+        << u"Image40"_s << QStringList{QString()}
+        << u"Ошибка в строке 1: Неожиданный символ «;» в выражении"_s;
+    QTest::newRow("all there") << u"Image40"_s << QStringList{u"spr_hero"_s} << QString();
+    QTest::newRow("a condition, its body to come")
+        << u"Image25"_s << QStringList{u"a>b"_s} << QString();
+    QTest::newRow("one line: no line number")
+        << u"Image29"_s << QStringList{u"hp"_s, u"(1"_s}
+        << u"Ошибка: Ожидается символ )"_s;
+    QTest::newRow("a text with quote marks compiles")
+        << u"Image56"_s << QStringList{u"say \"hi\", it's"_s} << QString();
+  }
+  void previewSaysWhatWouldNotCompile() {
+    QFETCH(QString, id);
+    QFETCH(QStringList, edits);
+    QFETCH(QString, problem);
+    QPlainTextEdit editor;
+    ParameterDialog dialog(&editor);
+    dialog.Configure(*FindAction(id));
+    for (int n = 1; n <= edits.size(); ++n) dialog.Edit(n)->setText(edits[n - 1]);
+    QCOMPARE(dialog.Preview()->ProblemText()->accessibleName(), problem);
+    QVERIFY(dialog.Preview()->ProblemText()->text().startsWith(problem.left(20)));
+    QVERIFY(dialog.BitBtn1()->isEnabled());
+  }
+
   // The preview speaks the editor's colours: the keyword, the comment and the
   // plain number each have the colour of their kind.
   void previewIsColoured() {

@@ -288,7 +288,7 @@ class ProcessTest : public QObject {
       QDir().mkpath(folder);
       WriteAll(folder + u"/left.recovery"_s,
                EncodeRecoveryRecord(
-                   {other, QByteArray(), QDateTime::currentDateTimeUtc(), u"other = 3;"_s}));
+                   {other, QByteArray(), QDateTime::currentDateTimeUtc(), u"other = 3;"_s, std::nullopt}));
     }
 
     QProcess vestrel;
