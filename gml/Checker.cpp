@@ -290,9 +290,9 @@ class Parser {
     // What was missing is said as the bracket's close, unless the message
     // says so already.
     const bool square = open.token.sym == Sym::kLBracket;
-    const QString expected = square ? Tr("Ожидается символ ]") : Tr("Ожидается символ )");
+    const QString expected = square ? Tr("Ожидается символ «]»") : Tr("Ожидается символ «)»");
     const QString shown =
-        message == expected || (!square && message == Tr("Ожидается символ , или )")) ? message
+        message == expected || (!square && message == Tr("Ожидается «,» или «)»")) ? message
                                                                                       : expected;
     if (open.suspect) {
       diagnostics_.push_back({Severity::kError, open.suspect_line, open.suspect_column,
@@ -597,7 +597,7 @@ class Parser {
   void For() {
     Advance();
     const Token open = current_;
-    if (!Accept(Sym::kLParen)) return Missing(Tr("Ожидается символ ("));
+    if (!Accept(Sym::kLParen)) return Missing(Tr("Ожидается символ «(»"));
     const Opened opened(*this, open);
     // Any statement, a block included ("for ({var i; i = 0}; ...)"); a
     // block does not take the semicolon after it, as other statements do.
@@ -621,7 +621,7 @@ class Parser {
     Expression();
     if (abort_) return;
     const Token open = current_;
-    if (!Is(Sym::kLBrace)) return Missing(Tr("Ожидается символ {"));
+    if (!Is(Sym::kLBrace)) return Missing(Tr("Ожидается символ «{»"));
     const Opened opened(*this, open);
     Advance();
     ++block_depth_;
@@ -640,7 +640,7 @@ class Parser {
         Expression();
       else
         Advance();
-      if (!abort_ && !Accept(Sym::kColon)) Missing(Tr("Ожидается символ :"));
+      if (!abort_ && !Accept(Sym::kColon)) Missing(Tr("Ожидается символ «:»"));
       if (script_abort_) return;
       if (abort_) {
         abort_ = false;
@@ -780,7 +780,7 @@ class Parser {
   }
 
   void CloseParen() {
-    if (!Is(Sym::kRParen)) return Missing(Tr("Ожидается символ )"));
+    if (!Is(Sym::kRParen)) return Missing(Tr("Ожидается символ «)»"));
     Close();
   }
 
@@ -814,7 +814,7 @@ class Parser {
       if (!Accept(Sym::kComma) || Is(Sym::kRBracket)) break;
     }
     if (Is(Sym::kRBracket)) return Close();
-    Missing(Tr("Ожидается символ ]"));
+    Missing(Tr("Ожидается символ «]»"));
   }
 
   void Call(const Token& name) {
@@ -832,7 +832,7 @@ class Parser {
         // Game Maker 8 lets a comma end the list: "random(608,)".
         if (Accept(Sym::kComma) && !Is(Sym::kRParen)) continue;
         if (Is(Sym::kRParen)) break;
-        return Missing(Tr("Ожидается символ , или )"));
+        return Missing(Tr("Ожидается «,» или «)»"));
       }
     }
     Close();
@@ -868,6 +868,18 @@ class Parser {
     for (const UnknownCall& call : unknown_calls_) {
       const QString name = TextOf(call.name).toString();
       if (scripts_.contains(name)) continue;
+      // A function of the other version says so, rather than pointing to a
+      // look-alike of this one (irandom is not a misspelt random).
+      const GameMakerVersion other =
+          version_ == GameMakerVersion::Gm7 ? GameMakerVersion::Gm81 : GameMakerVersion::Gm7;
+      if (const std::optional<Builtin> elsewhere = FindBuiltin(name, other);
+          elsewhere && elsewhere->kind == BuiltinKind::kFunction) {
+        Report(Severity::kWarning, call.name,
+               version_ == GameMakerVersion::Gm7
+                   ? Tr("%1 есть только в Game Maker 8 — выбрана версия 7").arg(name)
+                   : Tr("%1 есть только в Game Maker 7 — выбрана версия 8.1").arg(name));
+        continue;
+      }
       auto found = nearest.constFind(name);
       if (found == nearest.constEnd())
         found = nearest.insert(name, NearestBuiltinFunction(name, version_));
@@ -925,10 +937,10 @@ QString Summary(const std::vector<Diagnostic>& diagnostics) {
   const auto first = std::find_if(
       diagnostics.begin(), diagnostics.end(),
       [errors](const Diagnostic& d) { return errors == 0 || d.severity == Severity::kError; });
-  QStringList counts;
-  if (errors > 0) counts << Tr("Ошибок: %1").arg(errors);
-  if (warnings > 0) counts << Tr("Предупреждений: %1").arg(warnings);
-  return Tr("%1 — строка %2: %3").arg(counts.join(u", "_s)).arg(first->line).arg(first->message);
+  const QString counts = errors == 0     ? Tr("Предупреждений: %1").arg(warnings)
+                        : warnings == 0 ? Tr("Ошибок: %1").arg(errors)
+                                        : Tr("Ошибок: %1, предупреждений: %2").arg(errors).arg(warnings);
+  return Tr("%1 — строка %2: %3").arg(counts).arg(first->line).arg(first->message);
 }
 
 }  // namespace vestrel::gml

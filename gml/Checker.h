@@ -32,7 +32,7 @@ struct Diagnostic {
 std::vector<Diagnostic> CheckGml(QStringView text, GameMakerVersion version);
 
 // "Ошибка"/"Предупреждение" counts and the first problem, for a status line:
-// "Ошибок: 1 — строка 3: Ожидается символ )"; empty without problems.
+// "Ошибок: 1 — строка 3: Ожидается символ «)»"; empty without problems.
 QString Summary(const std::vector<Diagnostic>& diagnostics);
 
 }  // namespace vestrel::gml

@@ -59,7 +59,7 @@ class CheckCommandTest : public QObject {
     QTest::addColumn<int>("status");
 
     const QStringList bad{
-        u"bad.gml:2:11: ошибка: Ожидается символ )"_s,
+        u"bad.gml:2:11: ошибка: Ожидается символ «)»"_s,
         u"bad.gml:5:1: предупреждение: Неизвестная функция draw_sprit — может быть, draw_sprite?"_s,
         u"bad.gml:6:8: ошибка: Неожиданный символ «;» в выражении"_s};
     const QString warn =
@@ -178,7 +178,7 @@ class CheckCommandTest : public QObject {
     WriteAll(settings, "[ui]\nlanguage=english\n");
     const Result result = Run({u"--check"_s, u"bad.gml"_s});
     QCOMPARE(result.out,
-             u"bad.gml:2:11: error: Symbol ) expected\n"
+             u"bad.gml:2:11: error: Expected “)”\n"
              "bad.gml:5:1: warning: Unknown function draw_sprit — did you mean draw_sprite?\n"
              "bad.gml:6:8: error: Unexpected symbol “;” in expression\n"_s);
     QCOMPARE(result.status, 1);

@@ -124,9 +124,9 @@ class CheckerTest : public QObject {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("found");
     QTest::newRow("missing )") << u"a = (1 + 2\nb = 3"_s
-                               << QStringList{u"1:11 error: Ожидается символ )"_s};
+                               << QStringList{u"1:11 error: Ожидается символ «)»"_s};
     QTest::newRow("missing ) in a call")
-        << u"show_message(\"a\";"_s << QStringList{u"1:17 error: Ожидается символ , или )"_s};
+        << u"show_message(\"a\";"_s << QStringList{u"1:17 error: Ожидается «,» или «)»"_s};
     QTest::newRow("unexpected in expression")
         << u"a = 1 + * 2"_s << QStringList{u"1:9 error: Неожиданный символ «*» в выражении"_s};
     QTest::newRow("assignment expected")
@@ -173,7 +173,7 @@ class CheckerTest : public QObject {
         << QStringList{u"1:7 error: Неожиданный символ «=»: var и globalvar не задают значение"_s};
     QTest::newRow("several mistakes, one error each")
         << u"a = (1\nb = 2 + * 3\nd = )"_s
-        << QStringList{u"1:7 error: Ожидается символ )"_s,
+        << QStringList{u"1:7 error: Ожидается символ «)»"_s,
                        u"2:9 error: Неожиданный символ «*» в выражении"_s,
                        u"3:5 error: Неожиданный символ «)» в выражении"_s};
     QTest::newRow("keyword out of place")
@@ -223,11 +223,11 @@ class CheckerTest : public QObject {
         << QStringList{u"1:5 error: disk_free: needs 0 to 1 arguments, 2 given"_s};
     QTest::newRow("the bracket's close said for what was unexpected")
         << u"a = (1 +\n* 2"_s
-        << QStringList{u"1:9 error: Ожидается символ )"_s, u"2:1 error: Неожиданный символ «*»"_s}
-        << QStringList{u"1:9 error: Symbol ) expected"_s, u"2:1 error: Unexpected symbol “*”"_s};
+        << QStringList{u"1:9 error: Ожидается символ «)»"_s, u"2:1 error: Неожиданный символ «*»"_s}
+        << QStringList{u"1:9 error: Expected “)”"_s, u"2:1 error: Unexpected symbol “*”"_s};
     QTest::newRow("a comma or close kept as said")
-        << u"show_message(\"a\";"_s << QStringList{u"1:17 error: Ожидается символ , или )"_s}
-        << QStringList{u"1:17 error: Symbol , or ) expected"_s};
+        << u"show_message(\"a\";"_s << QStringList{u"1:17 error: Ожидается «,» или «)»"_s}
+        << QStringList{u"1:17 error: Expected “,” or “)”"_s};
     QTest::newRow("unexpected in expression")
         << u"a = 1 + * 2"_s << QStringList{u"1:9 error: Неожиданный символ «*» в выражении"_s}
         << QStringList{u"1:9 error: Unexpected symbol “*” in expression"_s};
@@ -250,10 +250,10 @@ class CheckerTest : public QObject {
     const QString code = u"fps = 30\ndraw_sprite(spr, 0, x)"_s;
     ActiveLanguage::Instance().SetChoice(Language::English);
     QCOMPARE(gml::Summary(CheckGml(code, GameMakerVersion::Gm81)),
-             u"Errors: 1, Warnings: 1 — line 2: draw_sprite: needs 4 arguments, 3 given"_s);
+             u"Errors: 1, warnings: 1 — line 2: draw_sprite: needs 4 arguments, 3 given"_s);
     ActiveLanguage::Instance().SetChoice(Language::Russian);
     QCOMPARE(gml::Summary(CheckGml(code, GameMakerVersion::Gm81)),
-             u"Ошибок: 1, Предупреждений: 1 — строка 2: draw_sprite: нужно 4 аргумента, дано 3"_s);
+             u"Ошибок: 1, предупреждений: 1 — строка 2: draw_sprite: нужно 4 аргумента, дано 3"_s);
   }
 
   // The function lists of the two versions differ.
@@ -262,6 +262,11 @@ class CheckerTest : public QObject {
     QCOMPARE(Described(CheckGml(call, GameMakerVersion::Gm7)), QStringList());
     QCOMPARE(Described(CheckGml(call, GameMakerVersion::Gm81)),
              QStringList{u"1:5 error: sprite_create_from_screen: нужно 8 аргументов, дано 10"_s});
+    // A function of Game Maker 8 called under 7 is named as such, not taken
+    // for a misspelt look-alike (random); under 8.1 it is a plain call.
+    QCOMPARE(Described(CheckGml(u"n = irandom(5)"_s, GameMakerVersion::Gm7)),
+             QStringList{u"1:5 warning: irandom есть только в Game Maker 8 — выбрана версия 7"_s});
+    QCOMPARE(Described(CheckGml(u"n = irandom(5)"_s, GameMakerVersion::Gm81)), QStringList());
   }
 
   // No input exhausts the stack or takes long.

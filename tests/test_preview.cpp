@@ -192,7 +192,7 @@ class PreviewTest : public QObject {
         << u"Image25"_s << QStringList{u"a>b"_s} << QString();
     QTest::newRow("one line: no line number")
         << u"Image29"_s << QStringList{u"hp"_s, u"(1"_s}
-        << u"Ошибка: Ожидается символ )"_s;
+        << u"Ошибка: Ожидается символ «)»"_s;
     QTest::newRow("a text with quote marks compiles")
         << u"Image56"_s << QStringList{u"say \"hi\", it's"_s} << QString();
   }

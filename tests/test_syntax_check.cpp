@@ -53,7 +53,7 @@ class SyntaxCheckTest : public QObject {
     form.show();
     form.RichEdit1()->setPlainText(u"a = 1\nb = (2\nfps = 3"_s);
     QTRY_COMPARE(form.ProblemsText()->text(),
-                 u"Ошибок: 1, Предупреждений: 1 — строка 2: Ожидается символ )"_s);
+                 u"Ошибок: 1, предупреждений: 1 — строка 2: Ожидается символ «)»"_s);
     const QList<QTextEdit::ExtraSelection> underlines = Underlines(form);
     QCOMPARE(underlines.size(), 2);
     QCOMPARE(underlines[0].format.underlineColor().name(), u"#d01010"_s);

@@ -31,17 +31,17 @@
         <source></source>
         <translation>needs %1 to %2 arguments</translation>
     </message>
-    <message id="Ожидается символ ]">
+    <message id="Ожидается символ «]»">
         <source></source>
-        <translation>Symbol ] expected</translation>
+        <translation>Expected “]”</translation>
     </message>
-    <message id="Ожидается символ )">
+    <message id="Ожидается символ «)»">
         <source></source>
-        <translation>Symbol ) expected</translation>
+        <translation>Expected “)”</translation>
     </message>
-    <message id="Ожидается символ , или )">
+    <message id="Ожидается «,» или «)»">
         <source></source>
-        <translation>Symbol , or ) expected</translation>
+        <translation>Expected “,” or “)”</translation>
     </message>
     <message id="Неожиданный конец скрипта">
         <source></source>
@@ -115,17 +115,17 @@
         <source></source>
         <translation>Variable name expected</translation>
     </message>
-    <message id="Ожидается символ (">
+    <message id="Ожидается символ «(»">
         <source></source>
-        <translation>Symbol ( expected</translation>
+        <translation>Expected “(”</translation>
     </message>
-    <message id="Ожидается символ {">
+    <message id="Ожидается символ «{»">
         <source></source>
-        <translation>Symbol { expected</translation>
+        <translation>Expected “{”</translation>
     </message>
-    <message id="Ожидается символ :">
+    <message id="Ожидается символ «:»">
         <source></source>
-        <translation>Symbol : expected</translation>
+        <translation>Expected “:”</translation>
     </message>
     <message id="Неожиданный символ «%1»: var и globalvar не задают значение">
         <source></source>
@@ -170,6 +170,18 @@
     <message id="%1 — строка %2: %3">
         <source></source>
         <translation>%1 — line %2: %3</translation>
+    </message>
+    <message id="Ошибок: %1, предупреждений: %2">
+        <source></source>
+        <translation>Errors: %1, warnings: %2</translation>
+    </message>
+    <message id="%1 есть только в Game Maker 8 — выбрана версия 7">
+        <source></source>
+        <translation>%1 exists only in Game Maker 8 — version 7 is chosen</translation>
+    </message>
+    <message id="%1 есть только в Game Maker 7 — выбрана версия 8.1">
+        <source></source>
+        <translation>%1 exists only in Game Maker 7 — version 8.1 is chosen</translation>
     </message>
 </context>
 </TS>
