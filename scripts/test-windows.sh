@@ -39,7 +39,8 @@ fail() { echo "FAIL     $*"; failures=$((failures + 1)); }
 skip() { echo "NOT RUN  $*"; }
 
 # 1. The test programs. Wine does not hand QT_* variables on, so the platform
-# is given as an argument. Each runs in a settings and data folder of its own.
+# is given as an argument; Wine's Windows speaks Russian, as the tests expect
+# of a system with no language chosen.
 for test in build-windows-tests/test_*.exe; do
   name=$(basename "$test" .exe)
   case $name in
@@ -49,11 +50,15 @@ for test in build-windows-tests/test_*.exe; do
       continue ;;
   esac
   log=$work/$name.log
-  if timeout 900 env -u DISPLAY "$wine" "$test" -platform offscreen > "$log" 2>&1; then
+  # A test without a GUI application takes no -platform argument.
+  platform=(-platform offscreen)
+  grep -q -E 'QTEST_(GUILESS|APPLESS)_MAIN' "tests/$name.cpp" && platform=()
+  if timeout 900 env -u DISPLAY LC_ALL=ru_RU.UTF-8 "$wine" "$test" "${platform[@]}" > "$log" 2>&1; then
     pass "$name ($(grep -a -o 'Totals: [^,]*, [^,]*' "$log" | tail -1))"
   else
     fail "$name"
-    grep -a -E '^(FAIL!|   Loc|   Actual|   Expected)' "$log" | head -20 | sed 's/^/         /'
+    { grep -a -E '^(FAIL!|   Loc|   Actual|   Expected)' "$log" || tail -5 "$log"; } |
+      head -20 | sed 's/^/         /'
   fi
 done
 

@@ -151,6 +151,9 @@ class CheckCommandTest : public QObject {
   // Without --gm the check follows the version chosen in the program, and
   // reading the settings writes nothing to them.
   void followsTheSettings() {
+#ifdef Q_OS_WIN
+    QSKIP("the settings live in the user's application data folder, which no variable moves");
+#endif
     const QString settings = dir_->filePath(u"config/Vestrel/Vestrel.ini"_s);
     QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
     const QByteArray chosen = "[language]\ngame_maker=8.1\n";
@@ -173,6 +176,9 @@ class CheckCommandTest : public QObject {
   // With English chosen in the settings the lines are English, the file
   // names and the code as they are.
   void speaksTheChosenLanguage() {
+#ifdef Q_OS_WIN
+    QSKIP("the settings live in the user's application data folder, which no variable moves");
+#endif
     const QString settings = dir_->filePath(u"config/Vestrel/Vestrel.ini"_s);
     QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
     WriteAll(settings, "[ui]\nlanguage=english\n");
@@ -225,6 +231,11 @@ class CheckCommandTest : public QObject {
     }
     result.out = QString::fromUtf8(vestrel.readAllStandardOutput());
     result.err = QString::fromUtf8(vestrel.readAllStandardError());
+#ifdef Q_OS_WIN
+    // Lines printed on Windows end as text lines do there.
+    result.out.replace(u"\r\n"_s, u"\n"_s);
+    result.err.replace(u"\r\n"_s, u"\n"_s);
+#endif
     return result;
   }
 

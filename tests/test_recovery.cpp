@@ -46,7 +46,7 @@ QString LeaveCopy(const QString& folder, const RecoveryRecord& record, const QSt
 
 RecoveryRecord Record(const QString& script, const QString& text,
                       const QByteArray& origin = QByteArray()) {
-  return {script, origin, QDateTime::currentDateTimeUtc(), text};
+  return {script, origin, QDateTime::currentDateTimeUtc(), text, std::nullopt};
 }
 
 QStringList CopiesIn(const QString& folder) {
