@@ -345,12 +345,23 @@ void CodeEditor::NewLine() {
   const QString line = block.text();
   const QStringView before = QStringView(line).first(start - block.position());
   QString indent = LeadingIndent(before).toString();
-  if (OpensBlock(before, highlighter_->StateBefore(block, block.blockNumber())))
-    indent += IndentUnit(indent_with_tabs_);
+  const LineState state = highlighter_->StateBefore(block, block.blockNumber());
+  // "end" alone on its line closes a block as "}" does: back a level.
+  const int outdent = state == LineState::Code && before.trimmed() == u"end" &&
+                              !cursor.hasSelection()
+                          ? LastLevelLength(indent)
+                          : 0;
+  indent.chop(outdent);
+  if (OpensBlock(before, state)) indent += IndentUnit(indent_with_tabs_);
   // The indentation first and the line break before it, so that the step
   // ends in the break: Qt would merge the next typed characters into a step
   // that ends in typed-like text, and one Ctrl+Z would take them all.
   cursor.beginEditBlock();
+  if (outdent > 0) {
+    QTextCursor level(block);
+    level.setPosition(block.position() + outdent, QTextCursor::KeepAnchor);
+    level.removeSelectedText();
+  }
   cursor.removeSelectedText();
   const int at = cursor.position();
   cursor.insertText(indent);

@@ -35,10 +35,19 @@ QString PlainCaption(const QString& text) {
   return plain.trimmed();
 }
 
+// Qt's standard keys include those of Sun's old keyboards (Undo, Copy, Paste
+// and Cut are F14, F16, F18 and F20 there): they still work, but no keyboard
+// a user has shows them, so the list leaves them out.
+bool OnTodaysKeyboards(const QKeySequence& key) {
+  const Qt::Key first = key[0].key();
+  return first < Qt::Key_F13 || first > Qt::Key_F35;
+}
+
 // Every key of the action, each once, as the platform writes keys.
 QString KeyText(const QAction& action) {
   QStringList keys;
   for (const QKeySequence& key : action.shortcuts()) {
+    if (key.isEmpty() || !OnTodaysKeyboards(key)) continue;
     const QString text = key.toString(QKeySequence::NativeText);
     if (!text.isEmpty() && !keys.contains(text)) keys << text;
   }

@@ -148,6 +148,12 @@ class IndentationTest : public QObject {
         << u"  s = \"{\";|"_s << false << u"<enter>"_s << u"  s = \"{\";\n  |"_s;
     QTest::newRow("Enter over a selection")
         << u"    a@bc|d"_s << false << u"<enter>"_s << u"    a\n    |d"_s;
+    QTest::newRow("end goes back a level, as } does")
+        << u"begin|"_s << false << u"<enter>x<enter>end<enter>"_s << u"begin\n    x\nend\n|"_s;
+    QTest::newRow("end inside a name or after code stays put")
+        << u"    x = 1; end|"_s << false << u"<enter>"_s << u"    x = 1; end\n    |"_s;
+    QTest::newRow("end in a comment from above stays put")
+        << u"/*\n    end|"_s << false << u"<enter>"_s << u"/*\n    end\n    |"_s;
     QTest::newRow("typing goes on after the indentation")
         << u"{|"_s << false << u"<enter>x<enter>}"_s << u"{\n    x\n}|"_s;
 

@@ -35,7 +35,9 @@ struct Window {
     edit->addAction(u"Найти..."_s)
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_F),
                         QKeySequence(Qt::ALT | Qt::Key_F3)});
-    edit->addAction(u"Копировать && вставить"_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    // F16 is Copy on Sun's keyboards, in Qt's standard keys: not listed.
+    edit->addAction(u"Копировать && вставить"_s)
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence(Qt::Key_F16)});
     QAction* hidden = edit->addAction(u"Скрытое"_s);
     hidden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     hidden->setVisible(false);
