@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTimer>
+#include <utility>
 #include <QToolButton>
 #include <algorithm>
 
@@ -145,6 +146,8 @@ FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent)
   connect(replace_, &QPushButton::clicked, this, &FindBar::Replace);
   connect(replace_all_, &QPushButton::clicked, this, &FindBar::ReplaceAll);
   connect(close, &QToolButton::clicked, this, &FindBar::Close);
+  // Typed (not set from outside): the pattern then selects its match too.
+  connect(find_field_, &QLineEdit::textEdited, this, [this] { pattern_typed_ = true; });
   connect(find_field_, &QLineEdit::textChanged, this, &FindBar::PatternChanged);
   for (QCheckBox* box : {match_case_, whole_word_, regex_})
     connect(box, &QCheckBox::toggled, this, &FindBar::PatternChanged);
@@ -291,6 +294,7 @@ void FindBar::FindNext() { Find(false); }
 void FindBar::FindPrevious() { Find(true); }
 
 void FindBar::Find(bool backward) {
+  all_replaced_ = false;
   if (find_field_->text().isEmpty()) {
     OpenFind();
     return;
@@ -349,7 +353,8 @@ void FindBar::ReplaceAll() {
     ShowStatus({}, false);
     ShowNotFound();
   } else {
-    ShowStatus([count] { return Tr("заменено: %1").arg(count); }, false);
+    ShowStatus([count] { return Tr("Заменено: %1").arg(count); }, false);
+    all_replaced_ = true;
   }
 }
 
@@ -359,10 +364,26 @@ void FindBar::PatternChanged() {
   CancelCount();
   starts_.clear();
   count_fresh_ = false;
+  all_replaced_ = false;
   ShowCount({}, false);
   if (isHidden()) return;
+  if (std::exchange(pattern_typed_, false)) SelectFirstMatch();
   ScheduleHighlights();
   if (pattern_.IsValid()) count_timer_->start(kCountDelay);
+}
+
+// While the pattern is typed, the match at or after the selection's start is
+// selected, so that the count names it; a longer pattern keeps the same place
+// as long as it matches there.
+void FindBar::SelectFirstMatch() {
+  if (find_field_->text().isEmpty() || !pattern_.IsValid() || editor_destroyed_) return;
+  QTextCursor cursor = editor_->textCursor();
+  const std::optional<TextMatch> match =
+      FindIn(RawText(), pattern_, cursor.selectionStart(), false, wrap_around_->isChecked());
+  if (!match) return;
+  cursor.setPosition(match->start);
+  cursor.setPosition(match->end, QTextCursor::KeepAnchor);
+  editor_->setTextCursor(cursor);
 }
 
 void FindBar::TextChanged() {
@@ -512,7 +533,10 @@ void FindBar::ShowPlace() {
     return;
   }
   if (starts_.empty()) {
-    ShowNotFound();
+    if (all_replaced_)
+      ShowCount({}, false);
+    else
+      ShowNotFound();
     return;
   }
   // Short, to leave the field room at the window's smallest size; "?" while

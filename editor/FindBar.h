@@ -93,6 +93,7 @@ class FindBar : public QWidget {
 
   // The search text or an option changed.
   void PatternChanged();
+  void SelectFirstMatch();
   // The script changed: positions counted so far no longer hold.
   void TextChanged();
   // The matches in view get their background afresh; runs soon after
@@ -148,6 +149,9 @@ class FindBar : public QWidget {
   // until the next count.
   std::vector<qsizetype> starts_;
   bool count_fresh_ = false;
+  // After Заменить все no match is left, as asked: that is no failure.
+  bool all_replaced_ = false;
+  bool pattern_typed_ = false;  // the field's change came from the keyboard
   const QTextDocument* counted_document_ = nullptr;
   quint64 count_generation_ = 0;
   std::shared_ptr<std::atomic<bool>> count_cancelled_;

@@ -245,29 +245,29 @@ class FindTest : public QObject {
     const QString script = u"hp -= 1;\nif hp < 0 HP = 0; // Hp\n"_s;
     QTest::newRow("every case, every line")
         << script << u"hp"_s << u"health"_s << QString()
-        << u"health -= 1;\nif health < 0 health = 0; // health\n"_s << u"заменено: 4"_s;
+        << u"health -= 1;\nif health < 0 health = 0; // health\n"_s << u"Заменено: 4"_s;
     QTest::newRow("match case") << script << u"hp"_s << u"health"_s << u"case"_s
                                 << u"health -= 1;\nif health < 0 HP = 0; // Hp\n"_s
-                                << u"заменено: 2"_s;
+                                << u"Заменено: 2"_s;
     QTest::newRow("a replacement holding the needle is not searched again")
         << script << u"hp"_s << u"hphp"_s << u"case"_s
-        << u"hphp -= 1;\nif hphp < 0 HP = 0; // Hp\n"_s << u"заменено: 2"_s;
+        << u"hphp -= 1;\nif hphp < 0 HP = 0; // Hp\n"_s << u"Заменено: 2"_s;
     QTest::newRow("replaced by nothing") << script << u" "_s << QString() << QString()
-                                         << u"hp-=1;\nifhp<0HP=0;//Hp\n"_s << u"заменено: 10"_s;
+                                         << u"hp-=1;\nifhp<0HP=0;//Hp\n"_s << u"Заменено: 10"_s;
     QTest::newRow("nothing to replace")
         << script << u"mp"_s << u"x"_s << QString() << script << QString();
     QTest::newRow("whole words") << u"hp = hp_max; php(hp);"_s << u"hp"_s << u"health"_s
                                  << u"word"_s << u"health = hp_max; php(health);"_s
-                                 << u"заменено: 2"_s;
+                                 << u"Заменено: 2"_s;
     QTest::newRow("regex groups and the whole match")
         << u"a[1] = b[22];"_s << u"(\\w)\\[(\\d+)\\]"_s << u"\\1_\\2 /*\\0*/"_s << u"regex"_s
-        << u"a_1 /*a[1]*/ = b_22 /*b[22]*/;"_s << u"заменено: 2"_s;
+        << u"a_1 /*a[1]*/ = b_22 /*b[22]*/;"_s << u"Заменено: 2"_s;
     QTest::newRow("regex: a doubled backslash, a group that is not there")
         << u"x1 y2"_s << u"(\\d)"_s << u"\\\\\\1\\9\\x"_s << u"regex"_s << u"x\\1\\x y\\2\\x"_s
-        << u"заменено: 2"_s;
+        << u"Заменено: 2"_s;
     QTest::newRow("regex, line by line")
         << u"  hp = 1;\nhp = 2;"_s << u"^\\s*hp"_s << u"HP"_s << u"regex case"_s
-        << u"HP = 1;\nHP = 2;"_s << u"заменено: 2"_s;
+        << u"HP = 1;\nHP = 2;"_s << u"Заменено: 2"_s;
     QTest::newRow("an invalid regex replaces nothing")
         << script << u"hp("_s << u"x"_s << u"regex"_s << script
         << u"Ошибка в регулярном выражении, символ 4"_s;
@@ -368,6 +368,32 @@ class FindTest : public QObject {
     QTRY_COMPARE(f.bar->Count()->text(), u"Не найдено"_s);
     f.bar->FindField()->clear();
     QCOMPARE(f.bar->Count()->text(), QString());
+  }
+
+  // Typed into the field, the pattern selects its first match from the caret
+  // at once, so the count names it; more letters keep the place while it
+  // matches. After Заменить все nothing is left to find, and that is no failure.
+  void typingSelectsTheMatchAndReplaceAllIsNoFailure() {
+    Fixture f(u"x = 1;\nhp = hp_max;\nhp_max += 1;"_s);
+    f.window.show();
+    f.Select(3, 3);
+    f.bar->OpenFind();
+    QTest::keyClicks(f.bar->FindField(), u"hp"_s);
+    QCOMPARE(f.Selection(), (QPair<int, int>(7, 9)));
+    QTRY_COMPARE(f.bar->Count()->text(), u"1 из 3"_s);
+    QTest::keyClicks(f.bar->FindField(), u"_"_s);
+    QCOMPARE(f.Selection(), (QPair<int, int>(12, 15)));
+    QTRY_COMPARE(f.bar->Count()->text(), u"1 из 2"_s);
+
+    f.bar->ReplaceField()->setText(u"mp_"_s);
+    f.bar->ReplaceAll();
+    QCOMPARE(f.bar->Status()->text(), u"Заменено: 2"_s);
+    QTest::qWait(600);  // the recount after the change
+    QCOMPARE(f.bar->Count()->text(), QString());
+    QCOMPARE(f.bar->Status()->palette().color(QPalette::WindowText),
+             f.bar->palette().color(QPalette::WindowText));
+    f.bar->FindNext();  // asked again: now it is not found
+    QTRY_COMPARE(f.bar->Count()->text(), u"Не найдено"_s);
   }
 
   // A script loaded into a new document is searched, marked and counted anew.

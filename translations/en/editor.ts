@@ -143,10 +143,6 @@
         <source></source>
         <translation>continued from the start</translation>
     </message>
-    <message id="заменено: %1">
-        <source></source>
-        <translation>replaced: %1</translation>
-    </message>
     <message id="%1 из %2">
         <source></source>
         <translation>%1 of %2</translation>
@@ -318,6 +314,10 @@
     <message id="Не удалось запустить ещё одно окно Vestrel.">
         <source></source>
         <translation>Could not start another Vestrel window.</translation>
+    </message>
+    <message id="Заменено: %1">
+        <source></source>
+        <translation>Replaced: %1</translation>
     </message>
 </context>
 </TS>
