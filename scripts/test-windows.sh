@@ -53,11 +53,15 @@ for test in build-windows-tests/test_*.exe; do
   # A test without a GUI application takes no -platform argument.
   platform=(-platform offscreen)
   grep -q -E 'QTEST_(GUILESS|APPLESS)_MAIN' "tests/$name.cpp" && platform=()
-  if timeout 900 env -u DISPLAY LC_ALL=ru_RU.UTF-8 "$wine" "$test" "${platform[@]}" > "$log" 2>&1; then
+  # The test's own report goes to a file: a Windows program's standard output
+  # does not reach this shell.
+  if timeout 900 env -u DISPLAY LC_ALL=ru_RU.UTF-8 "$wine" "$test" "${platform[@]}" \
+    -o "Z:${log//\//\\},txt" > "$log.out" 2>&1; then
     pass "$name ($(grep -a -o 'Totals: [^,]*, [^,]*' "$log" | tail -1))"
   else
     fail "$name"
-    { grep -a -E '^(FAIL!|   Loc|   Actual|   Expected)' "$log" || tail -5 "$log"; } |
+    { grep -a -E '^(FAIL!|   Loc|   Actual|   Expected)' "$log" ||
+      tail -5 "$log" "$log.out" 2> /dev/null || true; } |
       head -20 | sed 's/^/         /'
   fi
 done

@@ -215,7 +215,11 @@ class CommandLineTest : public QObject {
     QVERIFY(vestrel.waitForFinished());
     QCOMPARE(vestrel.exitStatus(), QProcess::NormalExit);
     QCOMPARE(vestrel.exitCode(), 0);
-    QVERIFY(QString::fromLocal8Bit(vestrel.readAllStandardOutput()).contains(expected));
+    QString out = QString::fromLocal8Bit(vestrel.readAllStandardOutput());
+#ifdef Q_OS_WIN
+    out.replace(u"\r\n"_s, u"\n"_s);  // lines printed on Windows end as text lines do there
+#endif
+    QVERIFY2(out.contains(expected), qPrintable(out));
   }
 
   // With English chosen the help and the complaints about the arguments are
@@ -239,6 +243,9 @@ class CommandLineTest : public QObject {
 
   // The program answers --help in the language of the user's settings.
   void helpFollowsTheSettings() {
+#ifdef Q_OS_WIN
+    QSKIP("the settings live in the user's application data folder, which no variable moves");
+#endif
     QTemporaryDir home;
     QVERIFY(QDir().mkpath(home.filePath(u"config/Vestrel"_s)));
     QFile settings(home.filePath(u"config/Vestrel/Vestrel.ini"_s));
@@ -259,8 +266,12 @@ class CommandLineTest : public QObject {
 
   void wrongOptionFailsWithQtOptionsAccepted() {
     QProcess vestrel;
-    vestrel.start(QStringLiteral(VESTREL_EXECUTABLE),
-                  {u"-platform"_s, u"offscreen"_s, u"--bogus"_s});
+#ifdef Q_OS_WIN
+    const QString platform = u"windows"_s;  // the program carries no other
+#else
+    const QString platform = u"offscreen"_s;
+#endif
+    vestrel.start(QStringLiteral(VESTREL_EXECUTABLE), {u"-platform"_s, platform, u"--bogus"_s});
     QVERIFY(vestrel.waitForFinished());
     QCOMPARE(vestrel.exitCode(), 1);
     const QString errors = QString::fromLocal8Bit(vestrel.readAllStandardError());
