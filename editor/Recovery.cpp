@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
@@ -16,7 +17,9 @@
 #include "editor/ErrorBox.h"
 #include "editor/ProductSite.h"
 #include "editor/Questions.h"
+#include "editor/RecoveryCopy.h"
 #include "editor/RecoveryKeeper.h"
+#include "editor/TextForm.h"
 #include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
@@ -32,6 +35,19 @@ QString WhenSaved(const QDateTime& saved) {
   const QDateTime local = saved.toLocalTime();
   if (local.date() == QDate::currentDate()) return local.toString(u"HH:mm"_s);
   return local.toString(u"dd.MM.yyyy HH:mm"_s);
+}
+
+// The text of the copy's file as it is now, in the form the copy records (or
+// as its bytes say); nothing for an untitled text or a file that cannot be read.
+std::optional<QString> FileText(const RecoveryRecord& record) {
+  if (record.script_path.isEmpty()) return std::nullopt;
+  QFile file(record.script_path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRecoveryBytes) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  const TextForm form = record.form ? *record.form : DetectForm(bytes, Encoding::kCp1251);
+  QString text = DecodeText(bytes, form);
+  text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+  return text;
 }
 
 }  // namespace
@@ -55,6 +71,7 @@ RecoveryDialog::RecoveryDialog(std::vector<LeftCopy> copies, QWidget* parent)
   caption->setBuddy(list_);
   layout->addWidget(list_, 1);
   empty_ = new QLabel(Tr("Оставленных копий нет."), this);
+  empty_->setObjectName(u"RecoveryEmpty"_s);
   layout->addWidget(empty_);
   preview_ = new QPlainTextEdit(this);
   preview_->setObjectName(u"RecoveryPreview"_s);
@@ -93,7 +110,10 @@ void RecoveryDialog::Fill() {
                          ? QDir::toNativeSeparators(copy.record->script_path)
                          : QDir::toNativeSeparators(copy.path));
   }
+  // Nothing left: one line says so, in place of an empty list and preview.
   empty_->setVisible(copies_.empty());
+  list_->setVisible(!copies_.empty());
+  preview_->setVisible(!copies_.empty());
   if (!copies_.empty()) list_->setCurrentRow(0);
   ShowSelected();
 }
@@ -153,9 +173,12 @@ void Recovery::OfferFor(const QString& path) {
       Tr("Восстановить несохранённый текст от %1?").arg(WhenSaved(offered->record->saved)),
       QMessageBox::NoButton, window_);
   box.setObjectName(u"RestoreQuestion"_s);
+  const RecoveryRecord& record = *offered->record;
   box.setInformativeText(
-      Tr("Окно Vestrel с «%1» закрылось, не сохранив этот текст:").arg(CopyName(*offered->record)) +
-      u"\n\n"_s + FirstLines(offered->record->text, kShownLines, kShownWidth));
+      (record.script_path.isEmpty()
+           ? Tr("Vestrel закрылся, не сохранив новый текст.")
+           : Tr("Vestrel закрылся, не сохранив изменения в «%1».").arg(CopyName(record))) +
+      u"\n\n"_s + LostLines(record.text, FileText(record), kShownLines, kShownWidth));
   QPushButton* restore = box.addButton(Tr("Восстановить"), QMessageBox::AcceptRole);
   QPushButton* remove = box.addButton(Tr("Удалить"), QMessageBox::DestructiveRole);
   QPushButton* later = box.addButton(Tr("Позже"), QMessageBox::RejectRole);

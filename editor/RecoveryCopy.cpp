@@ -126,6 +126,43 @@ std::optional<RecoveryRecord> DecodeRecoveryRecord(const QByteArray& bytes, QStr
   return record;
 }
 
+QString LostLines(const QString& copy, const std::optional<QString>& file, int lines, int width) {
+  if (!file) return Tr("Текст:") + u"\n"_s + FirstLines(copy, lines, width);
+  const QStringList ours = copy.split(u'\n');
+  const QStringList theirs = file->split(u'\n');
+  qsizetype same_start = 0;
+  while (same_start < ours.size() && same_start < theirs.size() &&
+         ours[same_start] == theirs[same_start])
+    ++same_start;
+  if (same_start == ours.size() && same_start == theirs.size())
+    return Tr("Текст не отличается от файла на диске.");
+  qsizetype same_end = 0;
+  while (same_end < ours.size() - same_start && same_end < theirs.size() - same_start &&
+         ours[ours.size() - 1 - same_end] == theirs[theirs.size() - 1 - same_end])
+    ++same_end;
+  const qsizetype first = same_start;            // from 0
+  const qsizetype last = ours.size() - same_end;  // past the end
+  const auto range = [](qsizetype from, qsizetype to) {  // from 1, both shown
+    return from == to ? QString::number(from) : u"%1–%2"_s.arg(from).arg(to);
+  };
+  if (first == last) {
+    const qsizetype gone = theirs.size() - same_end - first;
+    return (gone == 1 ? Tr("В копии нет строки %1 файла.") : Tr("В копии нет строк %1 файла."))
+        .arg(range(first + 1, first + gone));
+  }
+  QString shown = (last - first == 1 ? Tr("Строка %1:") : Tr("Строки %1:"))
+                      .arg(range(first + 1, last)) + u'\n';
+  const int digits = int(QString::number(last).size());
+  for (qsizetype i = first; i < last && i < first + lines; ++i) {
+    QString line = ours[i];
+    if (line.size() > width) line = line.first(width - 1) + u'…';
+    shown += u"%1  %2\n"_s.arg(i + 1, digits).arg(line);
+  }
+  if (last - first > lines) shown += u"…\n"_s;
+  shown.chop(1);
+  return shown;
+}
+
 QString FirstLines(const QString& text, int lines, int width) {
   QStringList shown;
   qsizetype from = 0;

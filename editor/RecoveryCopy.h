@@ -41,4 +41,11 @@ std::optional<RecoveryRecord> DecodeRecoveryRecord(const QByteArray& bytes, QStr
 // showing what a copy holds.
 QString FirstLines(const QString& text, int lines, int width);
 
+// What a copy holds that its file does not, for the offer to restore it: the
+// copy's lines from the first that differs to the last, numbered ("Строки
+// 17–19:" and at most `lines` of them, each cut at `width`), or which of the
+// file's lines it lacks. `file` is the file's text (lines joined by '\n'), or
+// nothing when there is no file: then the copy's first lines.
+QString LostLines(const QString& copy, const std::optional<QString>& file, int lines, int width);
+
 }  // namespace vestrel

@@ -127,6 +127,53 @@ class RecoveryTest : public QObject {
 
   // A copy belongs to a script by its path or, under another name, by the
   // bytes its edit started from; untitled copies to a start without a file.
+  // The offer shows what the copy has that the file lacks, numbered.
+  void lostLinesAreThoseThatDiffer_data() {
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<QString>("file");  // null: no file
+    QTest::addColumn<QString>("shown");
+    QStringList long_text;
+    for (int i = 1; i <= 30; ++i) long_text << u"line %1"_s.arg(i);
+    const QString file = long_text.join(u'\n');
+    QStringList changed = long_text;
+    changed[16] = u"hp = 17;"_s;
+    changed[17] = u"hp = 18;"_s;
+    changed[18] = u"hp = 19;"_s;
+    QTest::newRow("three lines in the middle")
+        << changed.join(u'\n') << file
+        << u"Строки 17–19:\n17  hp = 17;\n18  hp = 18;\n19  hp = 19;"_s;
+    QTest::newRow("a line added at the end")
+        << file + u"\nx = 1;"_s << file << u"Строка 31:\n31  x = 1;"_s;
+    QStringList cut = long_text;
+    cut.remove(4, 2);
+    QTest::newRow("lines removed") << cut.join(u'\n') << file << u"В копии нет строк 5–6 файла."_s;
+    QTest::newRow("the same") << file << file << u"Текст не отличается от файла на диске."_s;
+    QTest::newRow("no file: the first lines")
+        << u"a\nb"_s << QString() << u"Текст:\na\nb"_s;
+    QStringList many = long_text;
+    for (int i = 0; i < 12; ++i) many[i] = u"new %1"_s.arg(i + 1);
+    QTest::newRow("more than fit")
+        << many.join(u'\n') << file
+        << u"Строки 1–12:\n 1  new 1\n 2  new 2\n 3  new 3\n 4  new 4\n 5  new 5\n"
+           u" 6  new 6\n 7  new 7\n 8  new 8\n…"_s;
+  }
+  void lostLinesAreThoseThatDiffer() {
+    QFETCH(QString, copy);
+    QFETCH(QString, file);
+    QFETCH(QString, shown);
+    QCOMPARE(LostLines(copy, file.isNull() ? std::nullopt : std::optional<QString>(file), 8, 80),
+             shown);
+  }
+
+  // With no copy left the list says so in one line, without empty boxes.
+  void emptyListSaysSo() {
+    RecoveryDialog dialog(std::vector<LeftCopy>{}, nullptr);
+    dialog.show();
+    QVERIFY(dialog.findChild<QLabel*>(u"RecoveryEmpty"_s)->isVisible());
+    QVERIFY(!dialog.findChild<QListWidget*>(u"RecoveryList"_s)->isVisible());
+    QVERIFY(!dialog.findChild<QPlainTextEdit*>(u"RecoveryPreview"_s)->isVisible());
+  }
+
   void copiesMatchTheirScript_data() {
     QTest::addColumn<QString>("copy_path");
     QTest::addColumn<QByteArray>("copy_origin");
@@ -348,7 +395,7 @@ class RecoveryTest : public QObject {
     form.OfferRecovery();
     QCOMPARE(questions_, QStringList{u"Восстановить несохранённый текст от %1?"_s.arg(time)});
     QVERIFY(preview.contains(u"script.gml"_s));
-    QVERIFY(preview.contains(u"a\nlost"_s));
+    QVERIFY2(preview.endsWith(u"Строка 2:\n2  lost"_s), qPrintable(preview));  // what differs
 
     if (answer == u"Восстановить") {
       QCOMPARE(Text(form), u"a\nlost"_s);

@@ -215,10 +215,6 @@
         <source></source>
         <translation>Restore the unsaved text from %1?</translation>
     </message>
-    <message id="Окно Vestrel с «%1» закрылось, не сохранив этот текст:">
-        <source></source>
-        <translation>A Vestrel window with “%1” closed without saving this text:</translation>
-    </message>
     <message id="Позже">
         <source></source>
         <translation>Later</translation>
@@ -318,6 +314,38 @@
     <message id="Заменено: %1">
         <source></source>
         <translation>Replaced: %1</translation>
+    </message>
+    <message id="Vestrel закрылся, не сохранив новый текст.">
+        <source></source>
+        <translation>Vestrel closed without saving a new text.</translation>
+    </message>
+    <message id="Vestrel закрылся, не сохранив изменения в «%1».">
+        <source></source>
+        <translation>Vestrel closed without saving the changes to “%1”.</translation>
+    </message>
+    <message id="Текст:">
+        <source></source>
+        <translation>Text:</translation>
+    </message>
+    <message id="Текст не отличается от файла на диске.">
+        <source></source>
+        <translation>The text is the same as the file on disk.</translation>
+    </message>
+    <message id="В копии нет строки %1 файла.">
+        <source></source>
+        <translation>The copy lacks line %1 of the file.</translation>
+    </message>
+    <message id="В копии нет строк %1 файла.">
+        <source></source>
+        <translation>The copy lacks lines %1 of the file.</translation>
+    </message>
+    <message id="Строка %1:">
+        <source></source>
+        <translation>Line %1:</translation>
+    </message>
+    <message id="Строки %1:">
+        <source></source>
+        <translation>Lines %1:</translation>
     </message>
 </context>
 </TS>
