@@ -83,6 +83,19 @@ QStringList FileFilters() {
           Tr("TXT файлы (*.txt)"), Tr("Все файлы (*.*) (*.*)")};
 }
 
+// A name typed without an extension takes the chosen filter's: .gml, .rtf or
+// .txt ("Все файлы" adds none).
+void FollowFilterExtension(QFileDialog* dialog) {
+  const auto follow = [dialog](const QString& filter) {
+    const qsizetype index = dialog->nameFilters().indexOf(filter);
+    static constexpr const char16_t* kExtensions[] = {u"gml", u"rtf", u"txt", u""};
+    dialog->setDefaultSuffix(index >= 0 && index < 4 ? QString::fromUtf16(kExtensions[index])
+                                                     : QString());
+  };
+  QObject::connect(dialog, &QFileDialog::filterSelected, dialog, follow);
+  follow(dialog->selectedNameFilter());
+}
+
 // Gives `dialog` the filters in the language shown now, the same one chosen.
 void RetranslateFilters(QFileDialog* dialog) {
   if (!dialog) return;
@@ -944,7 +957,7 @@ QFileDialog* MainWindow::SaveDialog1() {
     save_dialog_->setAcceptMode(QFileDialog::AcceptSave);
     save_dialog_->setFileMode(QFileDialog::AnyFile);
     save_dialog_->setOption(QFileDialog::DontConfirmOverwrite);
-    save_dialog_->selectFile(u"*.gml"_s);
+    FollowFilterExtension(save_dialog_);
   }
   return save_dialog_;
 }
@@ -959,6 +972,7 @@ void MainWindow::ClearSaveName() {
   save_dialog_->setOptions(used->options());
   save_dialog_->setDirectory(used->directory());
   save_dialog_->selectNameFilter(used->selectedNameFilter());
+  FollowFilterExtension(save_dialog_);
   used->deleteLater();
 }
 
@@ -1015,10 +1029,24 @@ void MainWindow::SaveScriptAs() { SaveAsChosen(); }
 
 bool MainWindow::SaveAsChosen() {
   QFileDialog* dialog = SaveDialog1();
+  // A real name to start from: the file's own, or "Без имени.gml"; after a
+  // failed save, the name that failed, to be mended.
+  static constexpr char kKeepName[] = "vestrelKeepName";
+  if (!dialog->property(kKeepName).toBool()) {
+    if (const QFileInfo file(CurrentFile()); !CurrentFile().isEmpty()) {
+      dialog->setDirectory(file.absolutePath());
+      dialog->selectFile(file.fileName());
+    } else {
+      dialog->selectFile(DisplayName() + u".gml"_s);
+    }
+  }
   if (!RunFileDialog(*dialog) || dialog->selectedFiles().isEmpty()) return false;
   const QString path = dialog->selectedFiles().constFirst();
   Q_EMIT FileFolderChosen(QFileInfo(path).absolutePath());
-  if (!SaveScript(path)) return false;
+  if (!SaveScript(path)) {
+    dialog->setProperty(kKeepName, true);
+    return false;
+  }
   ClearSaveName();
   return true;
 }

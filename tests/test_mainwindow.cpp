@@ -298,9 +298,31 @@ class MainWindowTest : public QObject {
     form.SaveScriptAs();
     QCOMPARE(ReadAll(answer), ReadAll(script));
     QCOMPARE(names_seen.at(0), u"*.gml"_s);                                            // first open
-    QCOMPARE(names_seen.at(names_seen.size() - 3), u"*.gml"_s);                        // first save
+    QCOMPARE(names_seen.at(names_seen.size() - 3), u"a.gml"_s);  // first save: the file's own
     QCOMPARE(names_seen.at(names_seen.size() - 2), QFileInfo(dir.path()).fileName());  // kept
-    QCOMPARE(names_seen.last(), QString());  // cleared after the good save
+    QCOMPARE(names_seen.last(), u"b.gml"_s);  // after the good save, the new file's own
+  }
+
+  // Сохранить как... for a new text proposes "Без имени.gml", and a name typed
+  // without an extension takes the chosen filter's.
+  void saveAsProposesANameAndAddsTheExtension() {
+    QTemporaryDir dir;
+    MainWindow form;
+    form.SaveDialog1()->setOption(QFileDialog::DontUseNativeDialog);
+    QString proposed;
+    form.SetFileDialogRunner([&](QFileDialog& dialog) {
+      proposed = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s)->text();
+      dialog.setDirectory(dir.path());
+      dialog.selectNameFilter(dialog.nameFilters().at(2));  // TXT
+      emit dialog.filterSelected(dialog.nameFilters().at(2));
+      dialog.findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(u"notes"_s);
+      return true;
+    });
+    form.RichEdit1()->setPlainText(u"x = 1;"_s);
+    form.SaveScriptAs();
+    QCOMPARE(proposed, u"Без имени.gml"_s);
+    QCOMPARE(form.CurrentFile(), dir.filePath(u"notes.txt"_s));
+    QCOMPARE(ReadAll(dir.filePath(u"notes.txt"_s)), QByteArray("x = 1;\r\n"));
   }
 
   void commandLineScriptIsWrittenBack() {
