@@ -1,6 +1,7 @@
 #include "editor/EditorFrame.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -15,6 +16,9 @@
 #include "hints/GameMakerVersion.h"
 #include "hints/HintListModel.h"
 #include "hints/HintWords.h"
+#include "i18n/Language.h"
+#include "i18n/LiveText.h"
+#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +88,20 @@ EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent) {
 
   model_ = new HintListModel(this);
   hints_->setModel(model_);
+  // An empty list says what fills it, in one line at its top.
+  auto* empty = new QLabel(hints_->viewport());
+  empty->setObjectName(u"HintListEmpty"_s);
+  SetShown(empty, "text", Ui("Начните вводить имя функции, переменной или константы"));
+  empty->setAttribute(Qt::WA_TransparentForMouseEvents);
+  QPalette grey = empty->palette();
+  grey.setColor(QPalette::WindowText, QColor(80, 80, 80));
+  empty->setPalette(grey);
+  empty->move(4, 2);
+  empty->adjustSize();
+  connect(&ActiveLanguage::Instance(), &ActiveLanguage::Changed, empty, &QLabel::adjustSize);
+  connect(model_, &QAbstractItemModel::modelReset, empty,
+          [this, empty] { empty->setVisible(model_->rowCount() == 0); });
+  empty->setVisible(model_->rowCount() == 0);
   hints_->installEventFilter(this);
   connect(hints_, &QListView::doubleClicked, this, &EditorFrame::InsertHint);
   connect(editor_, &QPlainTextEdit::cursorPositionChanged, this,

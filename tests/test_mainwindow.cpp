@@ -27,6 +27,7 @@
 #include "editor/Questions.h"
 #include "editor/ShellOpen.h"
 #include "tests/FileHelpers.h"
+#include "tests/Typing.h"
 #include "tests/PaletteLookup.h"
 
 using namespace Qt::StringLiterals;
@@ -256,6 +257,21 @@ class MainWindowTest : public QObject {
     list->setCurrentIndex(list->model()->index(0, 0));
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(editor.toPlainText(), u"abs\nx = ab"_s);
+  }
+
+  // An empty hint list says what fills it; a word with hints hides that line.
+  void emptyHintListSaysWhatFillsIt() {
+    MainWindow form;
+    form.show();
+    auto* empty = form.WorkArea()->ListBox2()->findChild<QLabel*>(u"HintListEmpty"_s);
+    QVERIFY(empty);
+    form.RichEdit1()->setPlainText(u"x = "_s);
+    form.RichEdit1()->moveCursor(QTextCursor::End);
+    QVERIFY(empty->isVisible());
+    QCOMPARE(empty->text(), u"Начните вводить имя функции, переменной или константы"_s);
+    Type(*form.RichEdit1(), u"ab"_s);
+    QVERIFY(form.WorkArea()->ListBox2()->model()->rowCount() > 0);
+    QVERIFY(!empty->isVisible());
   }
 
   void openAndSaveThroughTheirDialogs() {

@@ -347,5 +347,9 @@
         <source></source>
         <translation>Lines %1:</translation>
     </message>
+    <message id="Начните вводить имя функции, переменной или константы">
+        <source></source>
+        <translation>Start typing the name of a function, variable or constant</translation>
+    </message>
 </context>
 </TS>
