@@ -26,6 +26,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 #include <QToolTip>
+#include <memory>
 #include <QWindow>
 
 #include "actions/Action.h"
@@ -1116,8 +1117,15 @@ void MainWindow::ShowProblemAtCaret() {
   QPlainTextEdit* editor = RichEdit1();
   const QStringList messages = syntax_check_->MessagesAt(editor->textCursor().position());
   if (messages.isEmpty()) return;
+  // Below the line, where the call tip (above it) is never covered.
   QToolTip::showText(editor->viewport()->mapToGlobal(editor->cursorRect().bottomLeft()),
                      messages.join(u'\n'), editor->viewport());
+  // It goes as soon as the caret leaves the problem, however it moves.
+  auto once = std::make_shared<QMetaObject::Connection>();
+  *once = connect(editor, &QPlainTextEdit::cursorPositionChanged, this, [once] {
+    QToolTip::hideText();
+    QObject::disconnect(*once);
+  });
 }
 
 // The parts the focus goes round, in order: the editor, the find bar while

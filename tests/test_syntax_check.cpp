@@ -201,6 +201,10 @@ class SyntaxCheckTest : public QObject {
     QCOMPARE(CaretLine(form), first_problem_line);
     QCOMPARE(editor.textCursor().block().text().mid(editor.textCursor().positionInBlock(), 1),
              u";"_s);
+    // Its message shows beside it until the caret moves on.
+    QTRY_VERIFY(QToolTip::isVisible());
+    editor.moveCursor(QTextCursor::Left);
+    QTRY_VERIFY(!QToolTip::isVisible());
     form.GoToPreviousProblem();
     QCOMPARE(CaretLine(form), editor.blockCount() - 1);
     QCOMPARE(editor.textCursor().block().text().mid(editor.textCursor().positionInBlock(), 1),
