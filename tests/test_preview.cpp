@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextEdit>
@@ -65,7 +66,8 @@ QStringList Rows(const ActionPreview& preview) {
 }
 
 // Where the rows of `rows` break inside a name or a number, or start with
-// punctuation that closes.
+// punctuation that closes. A row that is all one name is a name wider than the
+// view (how wide depends on the system's fixed font): cut, as it must be.
 QStringList BadBreaks(const QStringList& rows) {
   QStringList bad;
   for (const QString& row : rows) {
@@ -74,6 +76,7 @@ QStringList BadBreaks(const QStringList& rows) {
       const QString& before = parts[i - 1];
       const QString& after = parts[i];
       if (before.isEmpty() || after.isEmpty()) continue;
+      if (std::all_of(before.begin(), before.end(), InWord)) continue;
       if ((InWord(before.back()) && InWord(after.front())) ||
           u",;)]}"_s.contains(after.front()))
         bad << before.right(12) + u" | "_s + after.left(12);

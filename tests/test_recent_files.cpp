@@ -25,6 +25,9 @@ QStringList Shown(const QMenu& menu) {
   return shown;
 }
 
+// Where absolute paths start: "/" here, a drive on Windows.
+QString Root() { return QDir::rootPath(); }
+
 QAction* Item(const QMenu& menu, int index) {
   QList<QAction*> visible;
   for (QAction* item : menu.actions())
@@ -44,19 +47,19 @@ class RecentFilesTest : public QObject {
     QCOMPARE(recent.Menu()->title(), u"Недавние файлы"_s);
     QCOMPARE(Shown(*recent.Menu()), QStringList{u"-(пусто)"_s});
 
-    for (int i = 1; i <= 10; ++i) recent.Add(u"/scripts/s%1.gml"_s.arg(i));
+    for (int i = 1; i <= 10; ++i) recent.Add(Root() + u"scripts/s%1.gml"_s.arg(i));
     QCOMPARE(changed.count(), 10);
     QStringList expected;
-    for (int i = 10; i >= 3; --i) expected << u"/scripts/s%1.gml"_s.arg(i);
+    for (int i = 10; i >= 3; --i) expected << Root() + u"scripts/s%1.gml"_s.arg(i);
     QCOMPARE(recent.Paths(), expected);
 
     // A path seen again moves up; written another way it is still the same file.
-    recent.Add(u"/scripts/old/../s5.gml"_s);
-    expected.removeAll(u"/scripts/s5.gml"_s);
-    expected.prepend(u"/scripts/s5.gml"_s);
+    recent.Add(Root() + u"scripts/old/../s5.gml"_s);
+    expected.removeAll(Root() + u"scripts/s5.gml"_s);
+    expected.prepend(Root() + u"scripts/s5.gml"_s);
     QCOMPARE(recent.Paths(), expected);
     changed.clear();
-    recent.Add(u"/scripts/./s5.gml"_s);  // already on top: nothing changes
+    recent.Add(Root() + u"scripts/./s5.gml"_s);  // already on top: nothing changes
     recent.Add(QString());
     QCOMPARE(changed.count(), 0);
 
@@ -65,7 +68,7 @@ class RecentFilesTest : public QObject {
     QCOMPARE(shown.first(), u"&1 s5.gml"_s);
     QCOMPARE(shown.last(), u"&8 s3.gml"_s);
     QAction* first = Item(*recent.Menu(), 0);
-    const QString native = QDir::toNativeSeparators(u"/scripts/s5.gml"_s);
+    const QString native = QDir::toNativeSeparators(Root() + u"scripts/s5.gml"_s);
     QCOMPARE(first->toolTip(), native);
     QCOMPARE(first->statusTip(), native);
   }
@@ -73,13 +76,13 @@ class RecentFilesTest : public QObject {
   void restoresAStoredList() {
     RecentFiles recent;
     QSignalSpy changed(&recent, &RecentFiles::Changed);
-    QStringList stored = {u"/a/one.gml"_s, QString(), u"/a/one.gml"_s, u"/a/Tom & Jerry.gml"_s};
-    for (int i = 0; i < 10; ++i) stored << u"/b/%1.gml"_s.arg(i);
+    QStringList stored = {Root() + u"a/one.gml"_s, QString(), Root() + u"a/one.gml"_s, Root() + u"a/Tom & Jerry.gml"_s};
+    for (int i = 0; i < 10; ++i) stored << Root() + u"b/%1.gml"_s.arg(i);
     recent.SetPaths(stored);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(recent.Paths().size(), RecentFiles::kMostPaths);
     QCOMPARE(recent.Paths().mid(0, 3),
-             (QStringList{u"/a/one.gml"_s, u"/a/Tom & Jerry.gml"_s, u"/b/0.gml"_s}));
+             (QStringList{Root() + u"a/one.gml"_s, Root() + u"a/Tom & Jerry.gml"_s, Root() + u"b/0.gml"_s}));
     QCOMPARE(Item(*recent.Menu(), 1)->text(), u"&2 Tom && Jerry.gml"_s);
     recent.SetPaths({});
     QCOMPARE(Shown(*recent.Menu()), QStringList{u"-(пусто)"_s});
