@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -88,7 +89,8 @@ class SettingsTest : public QObject {
       new SettingsKeeper(form, file);
       form.show();
       Answer<QFontDialog>(form, &MainWindow::ChooseFont, [](QFontDialog& dialog) {
-        QFont font(u"DejaVu Sans"_s, 13);
+        // A family this system has (the font dialog keeps only those).
+        QFont font(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(), 13);
         font.setItalic(true);
         dialog.setCurrentFont(font);
       });
