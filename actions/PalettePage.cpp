@@ -1,10 +1,15 @@
 #include "actions/PalettePage.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolTip>
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "actions/Action.h"
@@ -133,6 +138,16 @@ void PaletteIcon::keyPressEvent(QKeyEvent* event) {
 void PaletteIcon::focusInEvent(QFocusEvent* event) {
   QAbstractButton::focusInEvent(event);
   if (QWidget* page = parentWidget()) page->update(FocusFrame());
+  // Reached by the keyboard, the icon says what it does, as the mouse would
+  // learn: a tooltip under it and the status bar.
+  if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason) {
+    // Once the focus has settled: a tooltip goes at any focus change.
+    QTimer::singleShot(0, this, [this] {
+      if (hasFocus()) QToolTip::showText(mapToGlobal(QPoint(0, height() + 2)), toolTip(), this);
+    });
+    QStatusTipEvent tip(toolTip());
+    QCoreApplication::sendEvent(this, &tip);
+  }
   // In a palette that scrolls, the focused icon and its frame come into view.
   for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
     if (auto* area = qobject_cast<QScrollArea*>(w)) {
@@ -148,6 +163,9 @@ void PaletteIcon::focusInEvent(QFocusEvent* event) {
 void PaletteIcon::focusOutEvent(QFocusEvent* event) {
   QAbstractButton::focusOutEvent(event);
   if (QWidget* page = parentWidget()) page->update(FocusFrame());
+  if (QToolTip::isVisible() && QToolTip::text() == toolTip()) QToolTip::hideText();
+  QStatusTipEvent tip{QString()};
+  QCoreApplication::sendEvent(this, &tip);
 }
 
 PaletteLogo::PaletteLogo(const QString& picture, const QString& address, QWidget* parent)
@@ -219,11 +237,29 @@ PaletteIcon* PalettePage::Neighbour(const PaletteIcon* icon, int key) const {
   const qsizetype last = reading_order_.size() - 1;
   switch (key) {
     case Qt::Key_Right:
-    case Qt::Key_Down:
       return reading_order_[std::min(at + 1, last)];
     case Qt::Key_Left:
-    case Qt::Key_Up:
       return reading_order_[std::max<qsizetype>(at - 1, 0)];
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+      // The icon above or below, as in any grid of icons: the nearest in that
+      // direction, a step aside counting twice a step along. None: it stays.
+      const QPoint from = icon->geometry().center();
+      const int half = icon->height() / 2;
+      PaletteIcon* best = nullptr;
+      int best_score = 0;
+      for (PaletteIcon* other : reading_order_) {
+        const QPoint to = other->geometry().center();
+        const int along = key == Qt::Key_Down ? to.y() - from.y() : from.y() - to.y();
+        if (along <= half) continue;
+        const int score = along + 2 * std::abs(to.x() - from.x());
+        if (!best || score < best_score) {
+          best = other;
+          best_score = score;
+        }
+      }
+      return best ? best : const_cast<PaletteIcon*>(icon);
+    }
     case Qt::Key_Home:
       return reading_order_.first();
     case Qt::Key_End:

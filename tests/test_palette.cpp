@@ -12,6 +12,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QToolTip>
+#include <QStatusBar>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -241,8 +244,9 @@ class PaletteTest : public QObject {
     }
   }
 
-  // Right and Down go to the next icon, Left and Up to the one before,
-  // Home and End to the first and the last; at either end the focus stays.
+  // Right goes to the next icon, Left to the one before, in reading order;
+  // Down and Up to the icon below and above, as in any grid of icons; Home
+  // and End to the first and the last; at either end the focus stays.
   void arrowKeysWalkThePage() {
     PageWindow w(PaletteTabs()[1]);
     QVERIFY(w.Show());
@@ -250,23 +254,45 @@ class PaletteTest : public QObject {
     w.page->IconsInReadingOrder().first()->setFocus();
     QStringList visited{Focused()};
     for (qsizetype i = 1; i < order.size(); ++i) {
-      Press(i % 2 ? Qt::Key_Right : Qt::Key_Down);
+      Press(Qt::Key_Right);
       visited << Focused();
     }
     QCOMPARE(visited, order);
     Press(Qt::Key_Right);
-    Press(Qt::Key_Down);
     QCOMPARE(Focused(), order.last());  // no wrap
-
     QStringList back{Focused()};
     for (qsizetype i = 1; i < order.size(); ++i) {
-      Press(i % 2 ? Qt::Key_Left : Qt::Key_Up);
+      Press(Qt::Key_Left);
       back << Focused();
     }
     std::reverse(back.begin(), back.end());
     QCOMPARE(back, order);
+
+    // Down from the first icon: the one straight below it, and Up back.
+    PaletteIcon* first = w.page->IconsInReadingOrder().first();
+    Press(Qt::Key_Down);
+    auto* below = qobject_cast<PaletteIcon*>(QApplication::focusWidget());
+    QVERIFY(below && below != first);
+    QCOMPARE(below->geometry().center().x(), first->geometry().center().x());
+    QVERIFY(below->geometry().top() >= first->geometry().bottom());
     Press(Qt::Key_Up);
     QCOMPARE(Focused(), order.first());
+    Press(Qt::Key_Up);  // nothing above
+    QCOMPARE(Focused(), order.first());
+    // Down as far as it goes ends on the page's lowest row, and stays there.
+    for (qsizetype i = 0; i < order.size(); ++i) Press(Qt::Key_Down);
+    const int lowest = std::max_element(w.page->IconsInReadingOrder().cbegin(),
+                                        w.page->IconsInReadingOrder().cend(),
+                                        [](const PaletteIcon* a, const PaletteIcon* b) {
+                                          return a->geometry().center().y() <
+                                                 b->geometry().center().y();
+                                        })
+                           .operator*()
+                           ->geometry()
+                           .center()
+                           .y();
+    const auto* bottom = qobject_cast<PaletteIcon*>(QApplication::focusWidget());
+    QVERIFY(qAbs(bottom->geometry().center().y() - lowest) <= bottom->height() / 2);
 
     Press(Qt::Key_End);
     QCOMPARE(Focused(), order.last());
@@ -278,6 +304,25 @@ class PaletteTest : public QObject {
     Press(Qt::Key_Right, Qt::ControlModifier);
     Press(Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(Focused(), order.at(1));
+  }
+
+  // An icon reached by the keyboard says what it does: in a tooltip under it
+  // and in the status bar, as the mouse would learn.
+  void focusedIconSaysWhatItDoes() {
+    QMainWindow window;
+    auto* page = new PalettePage(PaletteTabs()[0], u"https://example.org"_s);
+    window.setCentralWidget(page);
+    window.statusBar();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (PaletteIcon* icon : page->IconsInReadingOrder().mid(1, 2)) {  // not the one focused first
+      icon->setFocus(Qt::TabFocusReason);
+      QVERIFY(!icon->toolTip().isEmpty());
+      QCOMPARE(window.statusBar()->currentMessage(), icon->toolTip());
+      QTRY_VERIFY(QToolTip::isVisible());
+      QCOMPARE(QToolTip::text(), icon->toolTip());
+    }
   }
 
   // Enter and Space run the focused icon through the signal a click sends:
