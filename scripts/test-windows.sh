@@ -74,7 +74,11 @@ for test in build-windows-tests/test_*.exe; do
   fi
 done
 
-# 2. The round trip Game Maker makes, in a real window.
+# 2. The round trip Game Maker makes, in a real window. Wine's desktop process,
+# started without a display for the tests above, would keep every window off
+# the screen: the prefix's programs end first.
+wineserver -k 2> /dev/null || true
+wineserver -w 2> /dev/null || true
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done

@@ -23,6 +23,7 @@
 #include "actions/ParameterDialog.h"
 #include "hints/GmlLexer.h"
 #include "hints/HighlightStyle.h"
+#include "tests/UnderWine.h"
 
 using namespace Qt::StringLiterals;
 
@@ -242,6 +243,8 @@ class PreviewTest : public QObject {
   // no row starts with a closing bracket, a comma or a semicolon. What the
   // view gives back, and what a copy from it takes, is the lines as given.
   void longLinesWrapBetweenTokens() {
+    if (UnderWine())
+      QSKIP("Wine has no Courier New; its stand-in fixed font is wider, so names meant to fit are cut");
     ActionPreview preview;
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
@@ -287,6 +290,8 @@ class PreviewTest : public QObject {
   // Every action, its edits filled with long names and numbers: its preview
   // wraps between tokens only.
   void everyActionWrapsBetweenTokens() {
+    if (UnderWine())
+      QSKIP("Wine has no Courier New; its stand-in fixed font is wider, so names meant to fit are cut");
     QPlainTextEdit editor;
     ParameterDialog dialog(&editor);
     dialog.show();

@@ -26,6 +26,7 @@
 #include "editor/SyntaxCheck.h"
 #include "editor/UserSettings.h"
 #include "tests/FileHelpers.h"
+#include "tests/UnderWine.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -77,6 +78,8 @@ class SettingsTest : public QObject {
   }
 
   void choicesComeBackAtTheNextStart() {
+    if (UnderWine())
+      QSKIP("Wine's font dialog hands back the font in pixels, not the points chosen");
     QTemporaryDir dir;
     const QString file = dir.filePath(u"vestrel.ini"_s);
     QVERIFY(QDir(dir.path()).mkdir(u"scripts"_s));
