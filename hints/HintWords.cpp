@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "hints/Completions.h"
 #include "hints/FunctionDictionary.h"
 #include "i18n/Tr.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 // Only this much of a typed word takes part in the comparison.
 constexpr qsizetype kMaxComparedChars = 255;
-
-bool IsMarker(char c) { return c == '*' || c == '#'; }
 
 // Compares the ASCII entry with the UTF-16 word in place, so a refill makes no
 // string copies.
@@ -104,33 +103,8 @@ QString HintInsertText(QStringView entry) {
   return entry.toString();
 }
 
-QString HintToolTip(std::string_view entry) {
-  const char marker = !entry.empty() && IsMarker(entry.back()) ? entry.back() : '\0';
-  if (marker != '\0') entry.remove_suffix(1);
-
-  if (const std::size_t paren = entry.find('('); paren != std::string_view::npos) {
-    const QString name = Latin1(entry.substr(0, paren));
-    std::string_view list = entry.substr(paren + 1);
-    if (!list.empty() && list.back() == ')') list.remove_suffix(1);
-    if (list.empty()) return Tr("Функция %1, без параметров").arg(name);
-    return Tr("Функция %1, параметры: %2").arg(name, DescribeParameters(list));
-  }
-
-  if (const std::size_t bracket = entry.find('['); bracket != std::string_view::npos) {
-    const QString name = Latin1(entry.substr(0, bracket));
-    std::string_view range = entry.substr(bracket + 1);
-    if (!range.empty() && range.back() == ']') range.remove_suffix(1);
-    // A few ranges are written 0...7; both spellings mean the same indices.
-    QString indices = Latin1(range);
-    indices.replace(QStringLiteral("..."), QStringLiteral(".."));
-    if (marker == '*') return Tr("Массив %1, индексы %2, только для чтения").arg(name, indices);
-    return Tr("Массив %1, индексы %2").arg(name, indices);
-  }
-
-  const QString name = Latin1(entry);
-  if (marker == '#') return Tr("Константа %1").arg(name);
-  if (marker == '*') return Tr("Переменная %1, только для чтения").arg(name);
-  return Tr("Переменная %1").arg(name);
-}
+// As the completion list says it, so that the two lists speak alike: the
+// kind, then what "*" (read-only) and "#" (a constant) mark.
+QString HintToolTip(std::string_view entry) { return CompletionToolTip(entry); }
 
 }  // namespace vestrel

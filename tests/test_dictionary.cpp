@@ -98,38 +98,32 @@ class DictionaryTest : public QObject {
     }
   }
 
-  // The hint list's and the completion list's tooltips, with English chosen;
-  // the names and parameters stay as the dictionary spells them.
+  // The hint list's and the completion list's tooltips, one wording for both,
+  // with English chosen; the names and parameters stay as the dictionary
+  // spells them.
   void describesEntriesInTheChosenLanguage_data() {
     QTest::addColumn<QByteArray>("entry");
-    QTest::addColumn<QString>("hint");
-    QTest::addColumn<QString>("completion");
+    QTest::addColumn<QString>("tooltip");
     QTest::newRow("function") << QByteArray("draw_text(x,y,string)")
-                              << u"Function draw_text, parameters: x, y, string"_s
                               << u"draw_text — function, parameters: x, y, string"_s;
     QTest::newRow("open-ended") << QByteArray("choose(x,...)")
-                                << u"Function choose, parameters: x, then any number of arguments"_s
                                 << u"choose — function, parameters: x, then any number of arguments"_s;
     QTest::newRow("read-only array") << QByteArray("view_xview[0..7]*")
-                                     << u"Array view_xview, indices 0..7, read-only"_s
                                      << u"view_xview — read-only array, indices 0..7"_s;
-    QTest::newRow("read-only variable") << QByteArray("fps*") << u"Variable fps, read-only"_s
-                                        << u"fps — read-only variable"_s;
-    QTest::newRow("constant") << QByteArray("c_aqua#") << u"Constant c_aqua"_s
-                              << u"c_aqua — constant"_s;
+    QTest::newRow("read-only variable") << QByteArray("fps*") << u"fps — read-only variable"_s;
+    QTest::newRow("constant") << QByteArray("c_aqua#") << u"c_aqua — constant"_s;
   }
   void describesEntriesInTheChosenLanguage() {
     QFETCH(QByteArray, entry);
-    QFETCH(QString, hint);
-    QFETCH(QString, completion);
+    QFETCH(QString, tooltip);
     const std::string_view text(entry.constData(), std::size_t(entry.size()));
     ActiveLanguage::Instance().SetChoice(Language::English);
     const QString english_hint = HintToolTip(text);
     const QString english_completion = CompletionToolTip(text);
     ActiveLanguage::Instance().SetChoice(Language::Russian);
-    QCOMPARE(english_hint, hint);
-    QCOMPARE(english_completion, completion);
-    QVERIFY(HintToolTip(text) != hint);
+    QCOMPARE(english_hint, tooltip);
+    QCOMPARE(english_completion, tooltip);
+    QVERIFY(HintToolTip(text) != tooltip);
   }
 };
 

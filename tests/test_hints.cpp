@@ -111,37 +111,37 @@ class HintsTest : public QObject {
 
     QTest::newRow("function") << "abs(x)"
                               << "abs"
-                              << "Функция abs, параметры: x";
+                              << "abs — функция, параметры: x";
     QTest::newRow("two parameters") << "arctan2(y,x)"
                                     << "arctan2"
-                                    << "Функция arctan2, параметры: y, x";
+                                    << "arctan2 — функция, параметры: y, x";
     QTest::newRow("no parameters") << "game_end()"
                                    << "game_end"
-                                   << "Функция game_end, без параметров";
+                                   << "game_end — функция без параметров";
     QTest::newRow("open-ended")
         << "choose(x1,x2,x3,...)"
         << "choose"
-        << "Функция choose, параметры: x1, x2, x3 и далее любое число аргументов";
+        << "choose — функция, параметры: x1, x2, x3 и далее любое число аргументов";
     QTest::newRow("unnamed parameter")
         << "highscore_show_ext(,back,border,col1,col2,name,size)"
         << "highscore_show_ext"
-        << "Функция highscore_show_ext, параметры: (без имени), back, border, col1, col2, name, "
+        << "highscore_show_ext — функция, параметры: (без имени), back, border, col1, col2, name, "
            "size";
     QTest::newRow("variable") << "direction"
                               << "direction"
-                              << "Переменная direction";
+                              << "direction — переменная";
     QTest::newRow("read-only variable") << "bbox_left*"
                                         << "bbox_left"
-                                        << "Переменная bbox_left, только для чтения";
+                                        << "bbox_left — переменная только для чтения";
     QTest::newRow("constant") << "c_aqua#"
                               << "c_aqua"
-                              << "Константа c_aqua";
+                              << "c_aqua — константа";
     QTest::newRow("array") << "alarm[0..11]"
                            << "alarm[0..11]"
-                           << "Массив alarm, индексы 0..11";
+                           << "alarm — массив, индексы 0..11";
     QTest::newRow("read-only array") << "background_width[0...7]*"
                                      << "background_width[0...7]"
-                                     << "Массив background_width, индексы 0..7, только для чтения";
+                                     << "background_width — массив только для чтения, индексы 0..7";
   }
 
   void entryFormsInsertAndDescribe() {
@@ -164,8 +164,8 @@ class HintsTest : public QObject {
     QCOMPARE(model.rowCount(), 1);
     const QModelIndex first = model.index(0);
     QCOMPARE(first.data(Qt::DisplayRole).toString(), "c_aqua#");
-    QCOMPARE(first.data(Qt::ToolTipRole).toString(), "Константа c_aqua");
-    QCOMPARE(first.data(Qt::AccessibleTextRole).toString(), "Константа c_aqua");
+    QCOMPARE(first.data(Qt::ToolTipRole).toString(), "c_aqua — константа");
+    QCOMPARE(first.data(Qt::AccessibleTextRole).toString(), "c_aqua — константа");
     QCOMPARE(model.EntryAt(0), std::string_view("c_aqua#"));
     QVERIFY(model.EntryAt(1).empty());
     QVERIFY(model.EntryAt(-1).empty());

@@ -43,33 +43,5 @@
         <source></source>
         <translation>%1, then any number of arguments</translation>
     </message>
-    <message id="Функция %1, без параметров">
-        <source></source>
-        <translation>Function %1, no parameters</translation>
-    </message>
-    <message id="Функция %1, параметры: %2">
-        <source></source>
-        <translation>Function %1, parameters: %2</translation>
-    </message>
-    <message id="Массив %1, индексы %2, только для чтения">
-        <source></source>
-        <translation>Array %1, indices %2, read-only</translation>
-    </message>
-    <message id="Массив %1, индексы %2">
-        <source></source>
-        <translation>Array %1, indices %2</translation>
-    </message>
-    <message id="Константа %1">
-        <source></source>
-        <translation>Constant %1</translation>
-    </message>
-    <message id="Переменная %1, только для чтения">
-        <source></source>
-        <translation>Variable %1, read-only</translation>
-    </message>
-    <message id="Переменная %1">
-        <source></source>
-        <translation>Variable %1</translation>
-    </message>
 </context>
 </TS>
