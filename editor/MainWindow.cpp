@@ -211,7 +211,8 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   });
   recovery_->SetAdopter([this](const RecoveryRecord& record) {
     if (!AdoptRestoredText(record.script_path)) return false;
-    SetTextForm(record.form.value_or(NewScriptForm(NewScriptEncoding())));
+    // A copy that records its form sets it once restored (Restored, below).
+    if (!record.form) SetTextForm(NewScriptForm(NewScriptEncoding()));
     text_from_rtf_ = false;
     return true;
   });
@@ -251,11 +252,8 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
                           AsciiEncodingFor(script_path))) {
       ColourUnlessFormatted(formatted);
       recovery_->Keeper()->SetOrigin(script_path, digest);
-      SetTextForm(form);
       Bind(script_path);
-      if (const std::optional<Encoding> chosen = encodings_->For(script_path);
-          chosen && *chosen != form.encoding && !formatted)
-        DecodeFileAs(script_path, *chosen);
+      TakeForm(script_path, form);
     } else {
       ShowError(this, error);
     }
@@ -665,12 +663,9 @@ void MainWindow::LoadFinished(const QString& path) {
     recent_->Add(path);
   }
   recovery_->Keeper()->SetOrigin(loading_command_line_ ? path : CurrentFile(), loader_->Digest());
-  SetTextForm(loader_->Form());
   text_from_rtf_ = !work_area_->Editor()->Highlighting();
   if (loading_command_line_) Bind(path);
-  if (const std::optional<Encoding> chosen = encodings_->For(path);
-      chosen && *chosen != loader_->Form().encoding && !text_from_rtf_)
-    DecodeFileAs(path, *chosen);
+  TakeForm(path, loader_->Form());
   recovery_->Keeper()->SetPaused(false);
   syntax_check_->SetPaused(false);
   UpdateTitle();
@@ -744,6 +739,15 @@ Encoding MainWindow::NewScriptEncoding() const {
 // Game Maker 8.2's projects itself).
 Encoding MainWindow::AsciiEncodingFor(const QString& path) const {
   return encodings_->For(path).value_or(NewScriptEncoding());
+}
+
+// The form `path` was just read in; an encoding chosen for that file before
+// wins over what its bytes suggested (an RTF file keeps its own code pages).
+void MainWindow::TakeForm(const QString& path, const TextForm& read) {
+  SetTextForm(read);
+  if (const std::optional<Encoding> chosen = encodings_->For(path);
+      chosen && *chosen != read.encoding && !text_from_rtf_)
+    DecodeFileAs(path, *chosen);
 }
 
 void MainWindow::SetTextForm(const TextForm& form) {
@@ -845,10 +849,7 @@ bool MainWindow::OpenScript(const QString& path) {
   ColourUnlessFormatted(formatted);
   session_.SetFile(path);
   recovery_->Keeper()->SetOrigin(CurrentFile(), digest);
-  SetTextForm(form);
-  if (const std::optional<Encoding> chosen = encodings_->For(path);
-      chosen && *chosen != form.encoding && !formatted)
-    DecodeFileAs(path, *chosen);
+  TakeForm(path, form);
   recent_->Add(path);
   UpdateTitle();
   return true;

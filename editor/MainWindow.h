@@ -234,6 +234,7 @@ class MainWindow : public QMainWindow {
   Encoding NewScriptEncoding() const;
   Encoding AsciiEncodingFor(const QString& path) const;
   void SetTextForm(const TextForm& form);
+  void TakeForm(const QString& path, const TextForm& read);
   void ShowForm();
   bool DecodeFileAs(const QString& path, Encoding encoding);
   bool OfferUtf8(const QString& error);
