@@ -83,19 +83,30 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> /de
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(tr -d '\n' < "$work/display")
+# Starts vestrel.exe on the D: path $1 and sets $vestrel_pid, and $window to
+# the first visible window whose title matches $2 (empty if none showed in
+# $3 looks 0.2 s apart; 100 by default).
+start_on() {
+  "$wine" "$exe" --no-splash "$1" > "$work/window.log" 2>&1 &
+  vestrel_pid=$!
+  window=""
+  for _ in $(seq "${3:-100}"); do
+    window=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+}
+# Waits up to 30 s for vestrel.exe to end; fails if it has not.
+ended() {
+  for _ in $(seq 150); do kill -0 "$vestrel_pid" 2>/dev/null || return 0; sleep 0.2; done
+  return 1
+}
 mkdir -p "$work/d/Temp folder/Папка игры"
 ln -s "$work/d" "$WINEPREFIX/dosdevices/d:"
 script="$work/d/Temp folder/Папка игры/скрипт.gml"
 printf '// \xcf\xf0\xe8\xe2\xe5\xf2\r\nif (hp <= 0) {\r\n    instance_destroy();\r\n}\r\n' > "$script"
 cp "$script" "$work/original.gml"
-"$wine" "$exe" --no-splash 'D:\Temp folder\Папка игры\скрипт.gml' > "$work/window.log" 2>&1 &
-vestrel_pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name 'скрипт\.gml' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
+start_on 'D:\Temp folder\Папка игры\скрипт.gml' 'скрипт\.gml'
 if [ -z "$window" ]; then
   fail "real window: it never showed"
 else
@@ -105,7 +116,7 @@ else
   xdotool type --delay 40 'score += 1;'
   sleep 0.5
   xdotool key ctrl+q
-  for _ in $(seq 100); do kill -0 "$vestrel_pid" 2>/dev/null || break; sleep 0.2; done
+  ended || true  # the file decides below
   { cat "$work/original.gml"; printf 'score += 1;\r\n'; } > "$work/expected.gml"
   if cmp -s "$script" "$work/expected.gml"; then
     pass "real window: a script on D: in a folder with spaces and Cyrillic written back"
@@ -120,22 +131,15 @@ fi
 big="$work/d/Temp folder/Папка игры/big.gml"
 seq 1 40000 | awk '{ printf "a_%d = %d;\r\n", $1, $1 }' > "$big"
 cp "$big" "$work/big-original.gml"
-"$wine" "$exe" --no-splash 'D:\Temp folder\Папка игры\big.gml' > "$work/window.log" 2>&1 &
-vestrel_pid=$!
-window=""
-for _ in $(seq 150); do  # the title names the script once it has loaded
-  window=$(xdotool search --onlyvisible --name '^big\.gml' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
+# The title names the script once it has loaded.
+start_on 'D:\Temp folder\Папка игры\big.gml' '^big\.gml' 150
 if [ -z "$window" ]; then
   fail "large script: it never loaded"
 else
   sleep 1
   xdotool windowfocus --sync "$window"
   xdotool key ctrl+q
-  for _ in $(seq 150); do kill -0 "$vestrel_pid" 2>/dev/null || break; sleep 0.2; done
-  if kill -0 "$vestrel_pid" 2>/dev/null; then
+  if ! ended; then
     fail "large script: Vestrel did not end after Ctrl+Q"
     kill "$vestrel_pid" 2>/dev/null || true
   elif ! cmp -s "$big" "$work/big-original.gml"; then
@@ -149,14 +153,7 @@ fi
 # script untouched, as SIGTERM does on Linux: Wine ends the session of its
 # programs as Windows does.
 printf 'a = 1;\r\n' > "$script"
-"$wine" "$exe" --no-splash 'D:\Temp folder\Папка игры\скрипт.gml' > "$work/window.log" 2>&1 &
-vestrel_pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name 'скрипт\.gml' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
+start_on 'D:\Temp folder\Папка игры\скрипт.gml' 'скрипт\.gml'
 recovery="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Vestrel/Vestrel/recovery"
 if [ -z "$window" ]; then
   fail "logging off: the window never showed"
@@ -167,8 +164,7 @@ else
   xdotool type --delay 40 'kept = 2;'
   sleep 3  # the recovery copy follows the typing within a second or two
   "$wine" wineboot --end-session > /dev/null 2>&1 || true
-  for _ in $(seq 100); do kill -0 "$vestrel_pid" 2>/dev/null || break; sleep 0.2; done
-  if kill -0 "$vestrel_pid" 2>/dev/null; then
+  if ! ended; then
     fail "logging off: Vestrel is still running"
     kill "$vestrel_pid" 2>/dev/null || true
   elif [ "$(cat "$script")" != "$(printf 'a = 1;\r\n')" ]; then
