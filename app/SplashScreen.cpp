@@ -99,6 +99,7 @@ SplashScreen::SplashScreen(std::chrono::milliseconds hold)
   // One line with the stage in it, so that no font leaves a gap before it.
   label3_ = MakeLabel(u"Label3"_s, LoadingLine(progress_), QPoint(5, 235), font, this);
   label3_->setFixedSize(305, 15);
+  label3_->setAlignment(Qt::AlignCenter);
 
   progress_bar1_ = new QProgressBar(this);
   progress_bar1_->setObjectName(u"ProgressBar1"_s);

@@ -116,6 +116,7 @@ class SplashTest : public QObject {
     QCOMPARE(splash.ProgressBar1()->value(), 0);
     // One loading line, whole from the start: no dots and no gap before the stage.
     QCOMPARE(splash.Label3()->geometry(), QRect(5, 235, 305, 15));
+    QCOMPARE(splash.Label3()->alignment(), Qt::AlignCenter);
     QCOMPARE(splash.Label3()->text(), u"Идёт загрузка…"_s);
     QVERIFY(!splash.findChild<QLabel*>(u"Label1"_s));
   }
