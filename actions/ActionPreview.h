@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <vector>
 
 #include "actions/Action.h"
 
@@ -30,8 +29,7 @@ class ActionPreview : public QWidget {
   // number (only a single word wider than the whole view is cut).
   void SetLines(const Lines& lines);
   void Clear() { SetLines({}); }
-  // The lines as the view shows them (as given, without the view's marks of
-  // where a line may wrap).
+  // The lines as the view shows them.
   Lines ShownLines() const;
 
   // The view itself.
@@ -43,7 +41,7 @@ class ActionPreview : public QWidget {
   QLabel* ProblemText() const { return problem_; }
 
  private:
-  void Colour(const Lines& lines, const std::vector<std::vector<int>>& places);
+  void Colour(const Lines& lines);
 
   QLabel* caption_ = nullptr;
   QTextEdit* view_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <QTextBlock>
@@ -44,9 +45,8 @@ QString Describe(const Lines& lines) { return u"["_s + lines.join(u" ¶ "_s) + u
 // Part of a name or a number: no line of the view may end or start inside one.
 bool InWord(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'$'; }
 
-// The view's rows as the user sees them, each as text of the lines given
-// (without whatever the view adds to know where it may wrap), row after row,
-// a line's rows joined by "|".
+// The view's rows as the user sees them, row after row, a line's rows joined
+// by "|".
 QStringList Rows(const ActionPreview& preview) {
   QStringList rows;
   const QTextDocument* document = preview.View()->document();
@@ -58,9 +58,10 @@ QStringList Rows(const ActionPreview& preview) {
     QStringList parts;
     for (int i = 0; i < layout->lineCount(); ++i) {
       const QTextLine row = layout->lineAt(i);
-      parts << text.mid(row.textStart(), row.textLength()).remove(QChar(0x200B));
+      parts << text.mid(row.textStart(), row.textLength());
     }
-    if (parts.join(QString()) != lines.value(line)) return {u"rows differ from the line"_s};
+    if (parts.join(QString()) != lines.value(line))
+      return {u"rows differ from the line: "_s + parts.join(u'|') + u" vs "_s + lines.value(line)};
     rows << parts.join(u'|');
   }
   return rows;
@@ -258,10 +259,21 @@ class PreviewTest : public QObject {
     };
     preview.SetLines(lines);
     QCOMPARE(preview.ShownLines(), lines);
+    // The view holds the lines and nothing else: no invisible marks of where
+    // a line may wrap, for a copy or a screen reader to pick up.
+    QCOMPARE(preview.View()->toPlainText(), lines.join(u'\n'));
     const QStringList rows = Rows(preview);
-    QCOMPARE(rows.size(), lines.size());
+    QVERIFY2(rows.size() == lines.size(), qPrintable(rows.join(u'\n')));
     for (const QString& row : rows) QVERIFY2(row.contains(u'|'), qPrintable(row));  // all wrap
     QVERIFY2(BadBreaks(rows).isEmpty(), qPrintable(BadBreaks(rows).join(u'\n')));
+    // A click on a continuation row finds the character under it, a row
+    // further in than the line's first.
+    const QTextBlock first = preview.View()->document()->firstBlock();
+    const QTextLine second = first.layout()->lineAt(1);
+    QVERIFY(second.x() > first.layout()->lineAt(0).x());
+    const QPoint at(int(second.x()) + 2, int(first.layout()->position().y() + second.y() + 2));
+    QCOMPARE(preview.View()->cursorForPosition(at).position(),
+             first.position() + second.textStart());
     // The sign stays with its number, "+=" and the like stay whole.
     preview.SetLines({u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa=bbbbbbbbbbb+-4;"_s,
                       u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa+=bbbbbbbbbbbb;"_s});
@@ -280,6 +292,10 @@ class PreviewTest : public QObject {
     preview.View()->setTextCursor(part);
     preview.View()->copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), lines[0].mid(lines[0].indexOf(u"instance"_s)));
+
+    // As many rows as the view is high show whole, with no scroll bar.
+    preview.SetLines(Lines(ActionPreview::kVisibleLines, u"x=1;"_s));
+    QCOMPARE(preview.View()->verticalScrollBar()->maximum(), 0);
 
     // A line with zero-width spaces of its own keeps them.
     const Lines own{u"a\u200Bb=1;"_s};
