@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "hints/GameMakerVersion.h"
+#include "dictionary/GameMakerVersion.h"
 
 namespace vestrel {
 

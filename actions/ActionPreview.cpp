@@ -14,8 +14,8 @@
 #include <cmath>
 #include <vector>
 
-#include "hints/GmlLexer.h"
-#include "hints/HighlightStyle.h"
+#include "gml/GmlLexer.h"
+#include "editor/HighlightStyle.h"
 #include "i18n/LiveText.h"
 #include "i18n/Tr.h"
 

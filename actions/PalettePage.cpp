@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "actions/Action.h"
-#include "actions/PixelFont.h"
-#include "actions/SvgArt.h"
+#include "ui/PixelFont.h"
+#include "ui/SvgArt.h"
 #include "i18n/LiveText.h"
 
 using namespace Qt::StringLiterals;

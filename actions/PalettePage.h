@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "actions/Palette.h"
-#include "actions/SvgPicture.h"
+#include "ui/SvgPicture.h"
 
 class QLabel;
 

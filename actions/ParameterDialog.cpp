@@ -13,9 +13,9 @@
 #include <QToolButton>
 
 #include "actions/ActionPreview.h"
-#include "actions/Insertion.h"
-#include "actions/PixelFont.h"
-#include "actions/SvgArt.h"
+#include "editor/Insertion.h"
+#include "ui/PixelFont.h"
+#include "ui/SvgArt.h"
 #include "gml/Checker.h"
 #include "i18n/LiveText.h"
 #include "i18n/Tr.h"

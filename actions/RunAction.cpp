@@ -1,7 +1,7 @@
 #include "actions/RunAction.h"
 
 #include "actions/Action.h"
-#include "actions/Insertion.h"
+#include "editor/Insertion.h"
 #include "actions/ParameterDialog.h"
 
 namespace vestrel {

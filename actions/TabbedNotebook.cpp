@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "actions/FirstPaint.h"
+#include "ui/FirstPaint.h"
 #include "actions/PalettePage.h"
 #include "actions/TabAccessibility.h"
 #include "actions/TabButton.h"

@@ -8,11 +8,11 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "actions/PixelFont.h"
-#include "actions/SvgPicture.h"
-#include "app/LinkLabel.h"
-#include "editor/ProductSite.h"
-#include "editor/ShellOpen.h"
+#include "ui/PixelFont.h"
+#include "ui/SvgPicture.h"
+#include "ui/LinkLabel.h"
+#include "ui/ProductSite.h"
+#include "ui/ShellOpen.h"
 #include "i18n/LiveText.h"
 #include "i18n/Tr.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/UserMessage.h"
-#include "editor/ScriptFile.h"
+#include "files/ScriptFile.h"
 #include "gml/Checker.h"
 #include "i18n/Tr.h"
 

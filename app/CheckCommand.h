@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "hints/GameMakerVersion.h"
+#include "dictionary/GameMakerVersion.h"
 
 class QTextStream;
 

@@ -10,9 +10,9 @@
 #include <QShowEvent>
 #include <QTimer>
 
-#include "actions/SvgPicture.h"
+#include "ui/SvgPicture.h"
 #include "app/ZoomOutline.h"
-#include "editor/ProductSite.h"
+#include "ui/ProductSite.h"
 #include "i18n/LiveText.h"
 #include "i18n/Tr.h"
 

@@ -7,17 +7,17 @@
 #include <QSettings>
 #include <optional>
 
-#include "actions/FirstPaint.h"
+#include "ui/FirstPaint.h"
 #include "actions/Palette.h"
 #include "actions/PalettePage.h"
-#include "actions/SvgArt.h"
+#include "ui/SvgArt.h"
 #include "app/CheckCommand.h"
 #include "app/CommandLine.h"
 #include "app/StartupSequence.h"
 #include "app/TerminationSignals.h"
 #include "app/UserMessage.h"
-#include "editor/MainWindow.h"
-#include "editor/UserSettings.h"
+#include "window/MainWindow.h"
+#include "window/UserSettings.h"
 #include "i18n/Language.h"
 
 #ifdef Q_OS_WIN

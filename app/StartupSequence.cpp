@@ -3,13 +3,13 @@
 #include <QEventLoop>
 #include <QScreen>
 
-#include "actions/FirstPaint.h"
+#include "ui/FirstPaint.h"
 #include "actions/ParameterDialog.h"
 #include "app/AboutBox.h"
 #include "app/SplashScreen.h"
-#include "editor/MainWindow.h"
-#include "editor/SettingsKeeper.h"
-#include "editor/UserSettings.h"
+#include "window/MainWindow.h"
+#include "window/SettingsKeeper.h"
+#include "window/UserSettings.h"
 
 namespace vestrel {
 

@@ -5,7 +5,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 
-#include "editor/ProductSite.h"
+#include "ui/ProductSite.h"
 #endif
 
 namespace vestrel {

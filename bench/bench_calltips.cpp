@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "editor/CallTip.h"
-#include "editor/MainWindow.h"
-#include "hints/CallContext.h"
-#include "hints/CallSignature.h"
+#include "assist/CallTip.h"
+#include "window/MainWindow.h"
+#include "gml/CallContext.h"
+#include "dictionary/CallSignature.h"
 
 namespace vestrel {
 namespace {

@@ -20,7 +20,7 @@
 
 #include "app/CheckCommand.h"
 #include "bench/BenchSupport.h"
-#include "editor/ScriptFile.h"
+#include "files/ScriptFile.h"
 #include "gml/Checker.h"
 
 using namespace Qt::StringLiterals;

@@ -30,7 +30,7 @@
 #endif
 
 #include "bench/BenchSupport.h"
-#include "editor/ScriptFile.h"
+#include "files/ScriptFile.h"
 #include "gml/Checker.h"
 
 using namespace Qt::StringLiterals;

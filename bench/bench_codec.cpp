@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "editor/TextCodec.h"
+#include "files/TextCodec.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 
 #include "bench/BenchSupport.h"
 #include "editor/CodeEditor.h"
-#include "editor/CompletionPopup.h"
+#include "assist/CompletionPopup.h"
 #include "editor/GmlHighlighter.h"
-#include "editor/MainWindow.h"
-#include "hints/Completions.h"
+#include "window/MainWindow.h"
+#include "dictionary/Completions.h"
 
 namespace vestrel {
 namespace {

@@ -13,10 +13,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "actions/Insertion.h"
+#include "editor/Insertion.h"
 #include "bench/BenchSupport.h"
-#include "editor/MainWindow.h"
-#include "editor/ScriptFile.h"
+#include "window/MainWindow.h"
+#include "files/ScriptFile.h"
 
 namespace vestrel {
 namespace {

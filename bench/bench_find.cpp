@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "editor/EditorFrame.h"
-#include "editor/FindBar.h"
-#include "editor/MainWindow.h"
-#include "editor/TextSearch.h"
+#include "window/EditorFrame.h"
+#include "search/FindBar.h"
+#include "window/MainWindow.h"
+#include "search/TextSearch.h"
 
 namespace vestrel {
 namespace {

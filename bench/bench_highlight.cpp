@@ -22,10 +22,10 @@
 
 #include "bench/BenchSupport.h"
 #include "editor/CodeEditor.h"
-#include "editor/EditorFrame.h"
+#include "window/EditorFrame.h"
 #include "editor/GmlHighlighter.h"
-#include "editor/MainWindow.h"
-#include "editor/ScriptFile.h"
+#include "window/MainWindow.h"
+#include "files/ScriptFile.h"
 
 namespace vestrel {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "hints/HintListModel.h"
-#include "hints/HintWords.h"
+#include "assist/HintListModel.h"
+#include "dictionary/HintWords.h"
 
 namespace {
 

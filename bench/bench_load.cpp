@@ -28,7 +28,7 @@
 
 #include "app/Startup.h"
 #include "bench/BenchSupport.h"
-#include "editor/MainWindow.h"
+#include "window/MainWindow.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "app/Startup.h"
 #include "bench/BenchSupport.h"
 #include "bench/WindowProbe.h"
-#include "editor/MainWindow.h"
+#include "window/MainWindow.h"
 
 namespace {
 

@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "editor/MainWindow.h"
-#include "editor/SyntaxCheck.h"
+#include "window/MainWindow.h"
+#include "check/SyntaxCheck.h"
 
 namespace {
 

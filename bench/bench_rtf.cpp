@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "editor/RtfReader.h"
+#include "files/rtf/RtfReader.h"
 
 namespace {
 

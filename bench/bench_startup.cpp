@@ -34,7 +34,7 @@
 #include "app/Startup.h"
 #include "bench/BenchSupport.h"
 #include "bench/WindowProbe.h"
-#include "editor/MainWindow.h"
+#include "window/MainWindow.h"
 
 #ifdef Q_OS_LINUX
 #include <unistd.h>  // sysconf, for the clock ticks of /proc

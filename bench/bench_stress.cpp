@@ -16,7 +16,7 @@
 #include "actions/PalettePage.h"
 #include "actions/TabbedNotebook.h"
 #include "bench/BenchSupport.h"
-#include "editor/MainWindow.h"
+#include "window/MainWindow.h"
 
 namespace {
 

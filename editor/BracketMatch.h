@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "hints/GmlLexer.h"
+#include "gml/GmlLexer.h"
 
 namespace vestrel {
 

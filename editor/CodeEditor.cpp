@@ -7,11 +7,11 @@
 #include <QTextBlock>
 #include <algorithm>
 
-#include "actions/Insertion.h"
-#include "editor/CompletionPopup.h"
+#include "editor/Insertion.h"
+#include "assist/CompletionPopup.h"
 #include "editor/GmlHighlighter.h"
 #include "editor/Indentation.h"
-#include "hints/HighlightStyle.h"
+#include "editor/HighlightStyle.h"
 
 namespace vestrel {
 namespace {

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "hints/GameMakerVersion.h"
-#include "hints/HighlightStyle.h"
+#include "dictionary/GameMakerVersion.h"
+#include "editor/HighlightStyle.h"
 
 namespace vestrel {
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "hints/GmlLexer.h"
+#include "gml/GmlLexer.h"
 
 class QTextBlock;
 class QTextDocument;

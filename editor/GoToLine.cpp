@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-#include "actions/Insertion.h"
+#include "editor/Insertion.h"
 #include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;

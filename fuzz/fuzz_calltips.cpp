@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "fuzz/FuzzCheck.h"
-#include "hints/CallContext.h"
-#include "hints/CallSignature.h"
+#include "gml/CallContext.h"
+#include "dictionary/CallSignature.h"
 
 using namespace vestrel;
 

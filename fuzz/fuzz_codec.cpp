@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "editor/TextCodec.h"
-#include "editor/TextForm.h"
+#include "files/TextCodec.h"
+#include "files/TextForm.h"
 #include "fuzz/FuzzCheck.h"
 
 using namespace vestrel;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
-#include "hints/FunctionDictionary.h"
-#include "hints/HintWords.h"
+#include "dictionary/FunctionDictionary.h"
+#include "dictionary/HintWords.h"
 
 using namespace vestrel;
 

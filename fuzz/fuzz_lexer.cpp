@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
-#include "hints/GmlLexer.h"
+#include "gml/GmlLexer.h"
 
 using namespace vestrel;
 

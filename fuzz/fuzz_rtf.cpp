@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "editor/RtfReader.h"
+#include "files/rtf/RtfReader.h"
 #include "fuzz/FuzzCheck.h"
 
 using namespace vestrel;

@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "hints/CallSignature.h"
-#include "hints/FunctionDictionary.h"
+#include "dictionary/CallSignature.h"
+#include "dictionary/FunctionDictionary.h"
 
 namespace vestrel::gml {
 namespace {

@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <optional>
 
-#include "hints/GameMakerVersion.h"
+#include "dictionary/GameMakerVersion.h"
 
 namespace vestrel::gml {
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "app/QtTranslations.h"
+#include "i18n/QtTranslations.h"
 #include "i18n/LiveText.h"
 
 using namespace Qt::StringLiterals;

@@ -8,9 +8,8 @@
 #   scripts/translations.sh check             fails when a text has no finished
 #                                             translation or a translation no text
 #
-# Areas: app window editor gml hints i18n actions move main control score extra
-# draw (window: the main window and what only it uses; editor: the rest of
-# editor/).
+# Areas: one a folder of the code (actions/ without its tab folders), and one
+# a palette tab (move main control score extra draw).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,15 +30,12 @@ sources() {
   case $1 in
     actions) find actions -maxdepth 1 -name '*.cpp' -o -maxdepth 1 -name '*.h' | sort ;;
     move|main|control|score|extra|draw) echo "actions/$1" ;;
-    window) ls editor/MainWindow.* editor/ShortcutsDialog.* editor/RecentFiles.* \
-              editor/SettingsKeeper.* ;;
-    editor) find editor -name '*.cpp' -o -name '*.h' | sort |
-              grep -vE '/(MainWindow|ShortcutsDialog|RecentFiles|SettingsKeeper)\.' ;;
-    app|gml|hints|i18n) echo "$1" ;;
+    app|window|editor|gml|dictionary|files|ui|i18n|assist|search|check|recovery) echo "$1" ;;
     *) echo "unknown area $1" >&2; exit 2 ;;
   esac
 }
-all_areas=(app window editor gml hints i18n actions move main control score extra draw)
+all_areas=(app window editor gml dictionary files ui i18n assist search check recovery actions
+           move main control score extra draw)
 languages=(en)
 
 run_lupdate() {  # TS AREA [options]

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "hints/FunctionDictionary.h"
+#include "dictionary/FunctionDictionary.h"
 
 namespace vestrel {
 

@@ -5,7 +5,7 @@
 
 #include "actions/PalettePage.h"
 #include "actions/TabbedNotebook.h"
-#include "editor/MainWindow.h"
+#include "window/MainWindow.h"
 
 namespace vestrel {
 

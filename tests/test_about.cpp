@@ -8,9 +8,9 @@
 #include <QUrl>
 
 #include "app/AboutBox.h"
-#include "app/LinkLabel.h"
-#include "editor/ProductSite.h"
-#include "editor/ShellOpen.h"
+#include "ui/LinkLabel.h"
+#include "ui/ProductSite.h"
+#include "ui/ShellOpen.h"
 #include "i18n/Language.h"
 
 using namespace Qt::StringLiterals;

@@ -9,8 +9,8 @@
 #include <map>
 #include <set>
 
-#include "hints/CallSignature.h"
-#include "hints/GmlLexer.h"
+#include "dictionary/CallSignature.h"
+#include "gml/GmlLexer.h"
 #include "tests/ActionHarness.h"
 
 using namespace Qt::StringLiterals;

@@ -17,15 +17,15 @@
 #include <QTest>
 #include <QTextDocument>
 
-#include "editor/AnotherWindow.h"
-#include "editor/ErrorBox.h"
-#include "editor/MainWindow.h"
-#include "editor/Questions.h"
-#include "editor/RecentFiles.h"
-#include "editor/Recovery.h"
-#include "editor/RecoveryCopy.h"
-#include "editor/RecoveryFolder.h"
-#include "editor/RecoveryKeeper.h"
+#include "ui/AnotherWindow.h"
+#include "ui/ErrorBox.h"
+#include "window/MainWindow.h"
+#include "ui/Questions.h"
+#include "window/RecentFiles.h"
+#include "recovery/Recovery.h"
+#include "recovery/RecoveryCopy.h"
+#include "recovery/RecoveryFolder.h"
+#include "recovery/RecoveryKeeper.h"
 #include "tests/FileHelpers.h"
 #include "tests/Typing.h"
 

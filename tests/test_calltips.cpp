@@ -12,11 +12,11 @@
 #include <optional>
 #include <string_view>
 
-#include "editor/CallTip.h"
-#include "editor/EditorFrame.h"
-#include "hints/CallContext.h"
-#include "hints/CallSignature.h"
-#include "hints/FunctionDictionary.h"
+#include "assist/CallTip.h"
+#include "window/EditorFrame.h"
+#include "gml/CallContext.h"
+#include "dictionary/CallSignature.h"
+#include "dictionary/FunctionDictionary.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "editor/ScriptFile.h"
+#include "files/ScriptFile.h"
 #include "gml/Checker.h"
 #include "gml/GmlScanner.h"
 #include "i18n/Language.h"

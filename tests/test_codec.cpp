@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "editor/TextCodec.h"
+#include "files/TextCodec.h"
 
 namespace vestrel {
 

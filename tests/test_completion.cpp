@@ -12,11 +12,11 @@
 #include <string_view>
 
 #include "editor/CodeEditor.h"
-#include "editor/CompletionPopup.h"
-#include "editor/EditorFrame.h"
-#include "hints/Completions.h"
-#include "hints/FunctionDictionary.h"
-#include "hints/GameMakerVersion.h"
+#include "assist/CompletionPopup.h"
+#include "window/EditorFrame.h"
+#include "dictionary/Completions.h"
+#include "dictionary/FunctionDictionary.h"
+#include "dictionary/GameMakerVersion.h"
 
 using namespace Qt::StringLiterals;
 

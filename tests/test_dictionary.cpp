@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "hints/Completions.h"
-#include "hints/FunctionDictionary.h"
-#include "hints/HintWords.h"
+#include "dictionary/Completions.h"
+#include "dictionary/FunctionDictionary.h"
+#include "dictionary/HintWords.h"
 #include "i18n/Language.h"
 #include "tests/DictionaryChecks.h"
 

@@ -14,12 +14,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "editor/ErrorBox.h"
-#include "editor/MainWindow.h"
-#include "editor/Questions.h"
-#include "editor/Recovery.h"
-#include "editor/RecoveryCopy.h"
-#include "editor/RecoveryFolder.h"
+#include "ui/ErrorBox.h"
+#include "window/MainWindow.h"
+#include "ui/Questions.h"
+#include "recovery/Recovery.h"
+#include "recovery/RecoveryCopy.h"
+#include "recovery/RecoveryFolder.h"
 #include "tests/FileHelpers.h"
 #include "tests/Typing.h"
 

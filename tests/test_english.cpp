@@ -22,10 +22,10 @@
 #include "actions/Action.h"
 #include "actions/ParameterDialog.h"
 #include "actions/TabbedNotebook.h"
-#include "editor/EditorFrame.h"
-#include "editor/FindBar.h"
-#include "editor/MainWindow.h"
-#include "hints/GameMakerVersion.h"
+#include "window/EditorFrame.h"
+#include "search/FindBar.h"
+#include "window/MainWindow.h"
+#include "dictionary/GameMakerVersion.h"
 #include "i18n/Language.h"
 
 using namespace Qt::StringLiterals;

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "editor/FileKind.h"
-#include "editor/ScriptFile.h"
+#include "files/FileKind.h"
+#include "files/ScriptFile.h"
 #include "tests/FileHelpers.h"
 
 using namespace Qt::StringLiterals;

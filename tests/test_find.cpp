@@ -16,9 +16,9 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-#include "editor/FindBar.h"
+#include "search/FindBar.h"
 #include "editor/GoToLine.h"
-#include "editor/Questions.h"
+#include "ui/Questions.h"
 #include "i18n/Language.h"
 
 using namespace Qt::StringLiterals;

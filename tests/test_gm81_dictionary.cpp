@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "hints/CallSignature.h"
-#include "hints/Gm81Dictionary.h"
+#include "dictionary/CallSignature.h"
+#include "dictionary/Gm81Dictionary.h"
 #include "tests/DictionaryChecks.h"
 
 namespace vestrel {

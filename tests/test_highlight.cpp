@@ -13,12 +13,12 @@
 
 #include "editor/BracketMatch.h"
 #include "editor/CodeEditor.h"
-#include "editor/EditorFrame.h"
-#include "editor/ErrorBox.h"
+#include "window/EditorFrame.h"
+#include "ui/ErrorBox.h"
 #include "editor/GmlHighlighter.h"
-#include "hints/GmlLexer.h"
-#include "hints/HighlightStyle.h"
-#include "editor/MainWindow.h"
+#include "gml/GmlLexer.h"
+#include "editor/HighlightStyle.h"
+#include "window/MainWindow.h"
 #include "tests/FileHelpers.h"
 
 Q_DECLARE_METATYPE(vestrel::LineState)

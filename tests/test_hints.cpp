@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "hints/HintListModel.h"
-#include "hints/HintWords.h"
+#include "assist/HintListModel.h"
+#include "dictionary/HintWords.h"
 
 namespace vestrel {
 namespace {

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "editor/CodeEditor.h"
-#include "editor/EditorFrame.h"
-#include "editor/FindBar.h"
+#include "window/EditorFrame.h"
+#include "search/FindBar.h"
 #include "editor/Indentation.h"
 
 using namespace Qt::StringLiterals;

@@ -7,7 +7,7 @@
 
 #include "actions/Action.h"
 #include "actions/ColorName.h"
-#include "actions/Insertion.h"
+#include "editor/Insertion.h"
 #include "actions/ParameterDialog.h"
 #include "actions/RunAction.h"
 

@@ -22,11 +22,11 @@
 
 #include "actions/PalettePage.h"
 #include "actions/TabbedNotebook.h"
-#include "editor/EditorFrame.h"
-#include "editor/FindBar.h"
-#include "editor/MainWindow.h"
-#include "editor/RecentFiles.h"
-#include "editor/SettingsKeeper.h"
+#include "window/EditorFrame.h"
+#include "search/FindBar.h"
+#include "window/MainWindow.h"
+#include "window/RecentFiles.h"
+#include "window/SettingsKeeper.h"
 #include "i18n/Language.h"
 
 using namespace Qt::StringLiterals;

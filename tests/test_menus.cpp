@@ -17,11 +17,11 @@
 #include <QTimer>
 #include <tuple>
 
-#include "editor/EditorFrame.h"
-#include "editor/ErrorBox.h"
-#include "editor/FindBar.h"
-#include "editor/MainWindow.h"
-#include "editor/Questions.h"
+#include "window/EditorFrame.h"
+#include "ui/ErrorBox.h"
+#include "search/FindBar.h"
+#include "window/MainWindow.h"
+#include "ui/Questions.h"
 #include "tests/FileHelpers.h"
 #include "tests/PaletteLookup.h"
 #include "tests/Typing.h"

@@ -17,7 +17,7 @@
 
 #include "actions/Palette.h"
 #include "actions/PalettePage.h"
-#include "actions/SvgArt.h"
+#include "ui/SvgArt.h"
 #include "actions/TabButton.h"
 #include "actions/TabbedNotebook.h"
 

@@ -30,7 +30,7 @@
 #include "actions/ParameterDialog.h"
 #include "actions/RunAction.h"
 #include "actions/ScriptActions.h"
-#include "actions/SvgArt.h"
+#include "ui/SvgArt.h"
 #include "actions/TabbedNotebook.h"
 #include "i18n/Language.h"
 

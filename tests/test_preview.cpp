@@ -22,8 +22,8 @@
 #include "actions/Action.h"
 #include "actions/ActionPreview.h"
 #include "actions/ParameterDialog.h"
-#include "hints/GmlLexer.h"
-#include "hints/HighlightStyle.h"
+#include "gml/GmlLexer.h"
+#include "editor/HighlightStyle.h"
 #include "tests/UnderWine.h"
 
 using namespace Qt::StringLiterals;

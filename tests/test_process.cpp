@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "editor/RecoveryCopy.h"
+#include "recovery/RecoveryCopy.h"
 #include "tests/FileHelpers.h"
 
 #ifdef Q_OS_UNIX

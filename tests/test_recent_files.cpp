@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "editor/ErrorBox.h"
-#include "editor/RecentFiles.h"
+#include "ui/ErrorBox.h"
+#include "window/RecentFiles.h"
 
 using namespace Qt::StringLiterals;
 

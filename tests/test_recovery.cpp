@@ -16,14 +16,14 @@
 #include <QTest>
 
 #include "editor/CodeEditor.h"
-#include "editor/EditorFrame.h"
-#include "editor/ErrorBox.h"
-#include "editor/MainWindow.h"
-#include "editor/Questions.h"
-#include "editor/Recovery.h"
-#include "editor/RecoveryCopy.h"
-#include "editor/RecoveryFolder.h"
-#include "editor/RecoveryKeeper.h"
+#include "window/EditorFrame.h"
+#include "ui/ErrorBox.h"
+#include "window/MainWindow.h"
+#include "ui/Questions.h"
+#include "recovery/Recovery.h"
+#include "recovery/RecoveryCopy.h"
+#include "recovery/RecoveryFolder.h"
+#include "recovery/RecoveryKeeper.h"
 #include "tests/FileHelpers.h"
 #include "tests/Typing.h"
 

@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "editor/RtfReader.h"
+#include "files/rtf/RtfReader.h"
 
 namespace vestrel {
 

@@ -19,12 +19,12 @@
 
 #include "app/StartupSequence.h"
 #include "editor/CodeEditor.h"
-#include "editor/EditorFrame.h"
-#include "editor/ErrorBox.h"
-#include "editor/MainWindow.h"
-#include "editor/SettingsKeeper.h"
-#include "editor/SyntaxCheck.h"
-#include "editor/UserSettings.h"
+#include "window/EditorFrame.h"
+#include "ui/ErrorBox.h"
+#include "window/MainWindow.h"
+#include "window/SettingsKeeper.h"
+#include "check/SyntaxCheck.h"
+#include "window/UserSettings.h"
 #include "tests/FileHelpers.h"
 #include "tests/UnderWine.h"
 

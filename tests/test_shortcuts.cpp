@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "editor/ShortcutsDialog.h"
+#include "window/ShortcutsDialog.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include "app/SplashProgress.h"
 #include "app/SplashScreen.h"
 #include "app/ZoomOutline.h"
-#include "editor/ProductSite.h"
+#include "ui/ProductSite.h"
 #include "i18n/Language.h"
 
 using namespace Qt::StringLiterals;

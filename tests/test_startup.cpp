@@ -15,7 +15,7 @@
 #include "app/AboutBox.h"
 #include "app/SplashScreen.h"
 #include "app/StartupSequence.h"
-#include "editor/MainWindow.h"
+#include "window/MainWindow.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;

@@ -15,10 +15,10 @@
 #include <QToolTip>
 
 #include "editor/CodeEditor.h"
-#include "editor/EditorFrame.h"
-#include "editor/MainWindow.h"
-#include "editor/SyntaxCheck.h"
-#include "hints/GameMakerVersion.h"
+#include "window/EditorFrame.h"
+#include "window/MainWindow.h"
+#include "check/SyntaxCheck.h"
+#include "dictionary/GameMakerVersion.h"
 #include "i18n/Language.h"
 #include "tests/Typing.h"
 

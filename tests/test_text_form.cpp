@@ -7,7 +7,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "editor/TextForm.h"
+#include "files/TextForm.h"
 
 using namespace Qt::StringLiterals;
 

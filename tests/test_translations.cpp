@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/QtTranslations.h"
+#include "i18n/QtTranslations.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,9 +10,9 @@
 #include <QTimer>
 
 #include "actions/ParameterDialog.h"
-#include "editor/EditorFrame.h"
-#include "editor/FindBar.h"
-#include "editor/MainWindow.h"
+#include "window/EditorFrame.h"
+#include "search/FindBar.h"
+#include "window/MainWindow.h"
 #include "tests/PaletteLookup.h"
 
 using namespace Qt::StringLiterals;

@@ -51,6 +51,22 @@
         <source></source>
         <translation>Cancel</translation>
     </message>
+    <message id="Ошибка: %1">
+        <source></source>
+        <translation>Error: %1</translation>
+    </message>
+    <message id="Предупреждение: %1">
+        <source></source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message id="Ошибка в строке %1: %2">
+        <source></source>
+        <translation>Error in line %1: %2</translation>
+    </message>
+    <message id="Предупреждение в строке %1: %2">
+        <source></source>
+        <translation>Warning in line %1: %2</translation>
+    </message>
     <message id="Создать новый скрипт">
         <source></source>
         <translation>Define a new script</translation>
@@ -114,22 +130,6 @@
     <message id="Скрипт">
         <source></source>
         <translation>Script</translation>
-    </message>
-    <message id="Ошибка: %1">
-        <source></source>
-        <translation>Error: %1</translation>
-    </message>
-    <message id="Предупреждение: %1">
-        <source></source>
-        <translation>Warning: %1</translation>
-    </message>
-    <message id="Ошибка в строке %1: %2">
-        <source></source>
-        <translation>Error in line %1: %2</translation>
-    </message>
-    <message id="Предупреждение в строке %1: %2">
-        <source></source>
-        <translation>Warning in line %1: %2</translation>
     </message>
 </context>
 </TS>

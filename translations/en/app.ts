@@ -63,9 +63,17 @@
         <source></source>
         <translation>For --check: which Game Maker&apos;s language to check against, 7 or 8.1. Without --gm, the version chosen in the program (Options → Game Maker Version).</translation>
     </message>
+    <message id="Открыть скрипт как любой другой файл: при закрытии окна он не записывается обратно.">
+        <source></source>
+        <translation>Open a script as any other file: it is not written back when the window closes.</translation>
+    </message>
     <message id="Скрипт, который открыть. Когда окно закрывается, текст записывается обратно в этот файл. С --check — скрипты, которые проверить. Имя, которое начинается с &quot;-&quot;, ставится после &quot;--&quot;.">
         <source></source>
         <translation>The script to open. When the window closes, the text is written back to this file. With --check, the scripts to check. A name that begins with &quot;-&quot; goes after &quot;--&quot;.</translation>
+    </message>
+    <message id="--open открывает скрипт, который не записывается обратно; скрипт для записи обратно с ним не указывается.">
+        <source></source>
+        <translation>--open opens a script that is not written back; a script to write back cannot be given with it.</translation>
     </message>
     <message id="--gm задаёт версию Game Maker только для --check.">
         <source></source>
@@ -98,14 +106,6 @@
     <message id="Автор программы: команда Vestrel">
         <source></source>
         <translation>Author: the Vestrel team</translation>
-    </message>
-    <message id="Открыть скрипт как любой другой файл: при закрытии окна он не записывается обратно.">
-        <source></source>
-        <translation>Open a script as any other file: it is not written back when the window closes.</translation>
-    </message>
-    <message id="--open открывает скрипт, который не записывается обратно; скрипт для записи обратно с ним не указывается.">
-        <source></source>
-        <translation>--open opens a script that is not written back; a script to write back cannot be given with it.</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,10 @@
         <source></source>
         <translation>File name :</translation>
     </message>
+    <message id="&quot;скрин.bmp&quot;">
+        <source></source>
+        <translation>&quot;screenshot.bmp&quot;</translation>
+    </message>
     <message id="Создать эффект под или над объектами">
         <source></source>
         <translation>Create an effect</translation>
@@ -246,10 +250,6 @@
     <message id="Остальное">
         <source></source>
         <translation>Other</translation>
-    </message>
-    <message id="&quot;скрин.bmp&quot;">
-        <source></source>
-        <translation>&quot;screenshot.bmp&quot;</translation>
     </message>
 </context>
 </TS>

@@ -155,26 +155,6 @@
         <source></source>
         <translation>%1: %2, %3 given</translation>
     </message>
-    <message id="Неизвестная функция %1 — может быть, %2?">
-        <source></source>
-        <translation>Unknown function %1 — did you mean %2?</translation>
-    </message>
-    <message id="Ошибок: %1">
-        <source></source>
-        <translation>Errors: %1</translation>
-    </message>
-    <message id="Предупреждений: %1">
-        <source></source>
-        <translation>Warnings: %1</translation>
-    </message>
-    <message id="%1 — строка %2: %3">
-        <source></source>
-        <translation>%1 — line %2: %3</translation>
-    </message>
-    <message id="Ошибок: %1, предупреждений: %2">
-        <source></source>
-        <translation>Errors: %1, warnings: %2</translation>
-    </message>
     <message id="%1 есть только в Game Maker 8 — выбрана версия 7">
         <source></source>
         <translation>%1 exists only in Game Maker 8 — version 7 is chosen</translation>
@@ -182,6 +162,26 @@
     <message id="%1 есть только в Game Maker 7 — выбрана версия 8.1">
         <source></source>
         <translation>%1 exists only in Game Maker 7 — version 8.1 is chosen</translation>
+    </message>
+    <message id="Неизвестная функция %1 — может быть, %2?">
+        <source></source>
+        <translation>Unknown function %1 — did you mean %2?</translation>
+    </message>
+    <message id="Предупреждений: %1">
+        <source></source>
+        <translation>Warnings: %1</translation>
+    </message>
+    <message id="Ошибок: %1">
+        <source></source>
+        <translation>Errors: %1</translation>
+    </message>
+    <message id="Ошибок: %1, предупреждений: %2">
+        <source></source>
+        <translation>Errors: %1, warnings: %2</translation>
+    </message>
+    <message id="%1 — строка %2: %3">
+        <source></source>
+        <translation>%1 — line %2: %3</translation>
     </message>
 </context>
 </TS>

@@ -169,7 +169,7 @@
     </message>
     <message id="Не показывать">
         <source></source>
-        <translation>Don&apos;t show</translation>
+        <translation>Don't show</translation>
     </message>
     <message id="Показывать">
         <source></source>

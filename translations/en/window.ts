@@ -3,6 +3,10 @@
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
     <name></name>
+    <message id="Начните вводить имя функции, переменной или константы">
+        <source></source>
+        <translation>Start typing the name of a function, variable or constant</translation>
+    </message>
     <message id="команда Vestrel, vestrel@example.org">
         <source></source>
         <translation>the Vestrel team, vestrel@example.org</translation>
@@ -42,6 +46,38 @@
     <message id="Сохранить &amp;как...">
         <source></source>
         <translation>Save &amp;As...</translation>
+    </message>
+    <message id="Ко&amp;дировка">
+        <source></source>
+        <translation>&amp;Encoding</translation>
+    </message>
+    <message id="Открыть заново в &amp;Windows-1251">
+        <source></source>
+        <translation>Reopen in &amp;Windows-1251</translation>
+    </message>
+    <message id="Открыть заново в &amp;UTF-8">
+        <source></source>
+        <translation>Reopen in &amp;UTF-8</translation>
+    </message>
+    <message id="Сохранять в W&amp;indows-1251">
+        <source></source>
+        <translation>Save in W&amp;indows-1251</translation>
+    </message>
+    <message id="Сохранять в U&amp;TF-8">
+        <source></source>
+        <translation>Save in U&amp;TF-8</translation>
+    </message>
+    <message id="Окончания строк CR LF (&amp;Windows)">
+        <source></source>
+        <translation>CR LF Line Ends (&amp;Windows)</translation>
+    </message>
+    <message id="Окончания строк LF (Game Maker 8.2, &amp;Linux)">
+        <source></source>
+        <translation>LF Line Ends (Game Maker 8.2, &amp;Linux)</translation>
+    </message>
+    <message id="Окончания строк &amp;CR">
+        <source></source>
+        <translation>&amp;CR Line Ends</translation>
     </message>
     <message id="&amp;Восстановить...">
         <source></source>
@@ -155,6 +191,14 @@
         <source></source>
         <translation>Show S&amp;plash Screen</translation>
     </message>
+    <message id="Ко&amp;дировка новых скриптов">
+        <source></source>
+        <translation>&amp;Encoding of New Scripts</translation>
+    </message>
+    <message id="&amp;UTF-8 (Game Maker 8.2)">
+        <source></source>
+        <translation>&amp;UTF-8 (Game Maker 8.2)</translation>
+    </message>
     <message id="&amp;Версия Game Maker">
         <source></source>
         <translation>&amp;Game Maker Version</translation>
@@ -210,6 +254,46 @@
     <message id="Esc — отмена">
         <source></source>
         <translation>Esc — cancel</translation>
+    </message>
+    <message id="&amp;Новый — в другом окне">
+        <source></source>
+        <translation>&amp;New in Another Window</translation>
+    </message>
+    <message id="&amp;Открыть в другом окне...">
+        <source></source>
+        <translation>&amp;Open in Another Window...</translation>
+    </message>
+    <message id="Недавние &amp;файлы — в другом окне">
+        <source></source>
+        <translation>Recent &amp;Files in Another Window</translation>
+    </message>
+    <message id="Не удалось запустить ещё одно окно Vestrel.">
+        <source></source>
+        <translation>Could not start another Vestrel window.</translation>
+    </message>
+    <message id="Копии несохранённого текста %1 нет: её уже восстановили или удалили, или она открыта в другом окне Vestrel.">
+        <source></source>
+        <translation>There is no unsaved-text copy %1: it has been restored or deleted already, or another Vestrel window has it open.</translation>
+    </message>
+    <message id="Кодировка и окончания строк: %1. Щелчок — другие">
+        <source></source>
+        <translation>Encoding and line ends: %1. Click for others</translation>
+    </message>
+    <message id="Кодировка и окончания строк: %1">
+        <source></source>
+        <translation>Encoding and line ends: %1</translation>
+    </message>
+    <message id="Не удалось прочитать файл «%1» заново.">
+        <source></source>
+        <translation>Could not read the file “%1” again.</translation>
+    </message>
+    <message id="Сохранить в UTF-8">
+        <source></source>
+        <translation>Save in UTF-8</translation>
+    </message>
+    <message id="Отмена">
+        <source></source>
+        <translation>Cancel</translation>
     </message>
     <message id="Файл «%1» ещё загружается; сохранить можно, когда он загрузится.">
         <source></source>
@@ -287,6 +371,10 @@
         <source></source>
         <translation>About...</translation>
     </message>
+    <message id="Редактор скриптов GML.">
+        <source></source>
+        <translation>A GML script editor.</translation>
+    </message>
     <message id="Ошибок нет">
         <source></source>
         <translation>No errors</translation>
@@ -298,6 +386,18 @@
     <message id="(пусто)">
         <source></source>
         <translation>(empty)</translation>
+    </message>
+    <message id="Файла «%1» больше нет:">
+        <source></source>
+        <translation>The file “%1” is no longer there:</translation>
+    </message>
+    <message id="Он убран из списка недавних файлов.">
+        <source></source>
+        <translation>It has been removed from the list of recent files.</translation>
+    </message>
+    <message id="Загрузка: %p%">
+        <source></source>
+        <translation>Loading: %p%</translation>
     </message>
     <message id="Сочетания клавиш">
         <source></source>
@@ -314,98 +414,6 @@
     <message id="Закрыть">
         <source></source>
         <translation>Close</translation>
-    </message>
-    <message id="Редактор скриптов GML.">
-        <source></source>
-        <translation>A GML script editor.</translation>
-    </message>
-    <message id="Файла «%1» больше нет:">
-        <source></source>
-        <translation>The file “%1” is no longer there:</translation>
-    </message>
-    <message id="Он убран из списка недавних файлов.">
-        <source></source>
-        <translation>It has been removed from the list of recent files.</translation>
-    </message>
-    <message id="&amp;Новый — в другом окне">
-        <source></source>
-        <translation>&amp;New in Another Window</translation>
-    </message>
-    <message id="&amp;Открыть в другом окне...">
-        <source></source>
-        <translation>&amp;Open in Another Window...</translation>
-    </message>
-    <message id="Недавние &amp;файлы — в другом окне">
-        <source></source>
-        <translation>Recent &amp;Files in Another Window</translation>
-    </message>
-    <message id="Не удалось запустить ещё одно окно Vestrel.">
-        <source></source>
-        <translation>Could not start another Vestrel window.</translation>
-    </message>
-    <message id="Копии несохранённого текста %1 нет: её уже восстановили или удалили, или она открыта в другом окне Vestrel.">
-        <source></source>
-        <translation>There is no unsaved-text copy %1: it has been restored or deleted already, or another Vestrel window has it open.</translation>
-    </message>
-    <message id="Ко&amp;дировка">
-        <source></source>
-        <translation>&amp;Encoding</translation>
-    </message>
-    <message id="Открыть заново в &amp;Windows-1251">
-        <source></source>
-        <translation>Reopen in &amp;Windows-1251</translation>
-    </message>
-    <message id="Открыть заново в &amp;UTF-8">
-        <source></source>
-        <translation>Reopen in &amp;UTF-8</translation>
-    </message>
-    <message id="Сохранять в W&amp;indows-1251">
-        <source></source>
-        <translation>Save in W&amp;indows-1251</translation>
-    </message>
-    <message id="Сохранять в U&amp;TF-8">
-        <source></source>
-        <translation>Save in U&amp;TF-8</translation>
-    </message>
-    <message id="Окончания строк CR LF (&amp;Windows)">
-        <source></source>
-        <translation>CR LF Line Ends (&amp;Windows)</translation>
-    </message>
-    <message id="Окончания строк LF (Game Maker 8.2, &amp;Linux)">
-        <source></source>
-        <translation>LF Line Ends (Game Maker 8.2, &amp;Linux)</translation>
-    </message>
-    <message id="Окончания строк &amp;CR">
-        <source></source>
-        <translation>&amp;CR Line Ends</translation>
-    </message>
-    <message id="Ко&amp;дировка новых скриптов">
-        <source></source>
-        <translation>&amp;Encoding of New Scripts</translation>
-    </message>
-    <message id="&amp;UTF-8 (Game Maker 8.2)">
-        <source></source>
-        <translation>&amp;UTF-8 (Game Maker 8.2)</translation>
-    </message>
-    <message id="Кодировка и окончания строк: %1. Щелчок — другие">
-        <source></source>
-        <translation>Encoding and line ends: %1. Click for others</translation>
-    </message>
-    <message id="Кодировка и окончания строк: %1">
-        <source></source>
-        <translation>Encoding and line ends: %1</translation>
-    </message>
-    <message id="Не удалось прочитать файл «%1» заново.">
-        <source></source>
-        <translation>Could not read the file “%1” again.</translation>
-    </message>
-    <message id="Сохранить в UTF-8">
-        <source></source>
-        <translation>Save in UTF-8</translation>
-    </message>
-    <message id="Отмена">
-        <source></source>
-        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

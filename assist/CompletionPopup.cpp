@@ -1,0 +1,540 @@
+#include "assist/CompletionPopup.h"
+
+#include <QAbstractListModel>
+#include <QKeyEvent>
+#include <QListView>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextBlock>
+#include <QTimer>
+#include <algorithm>
+#include <span>
+
+#include "editor/CodeEditor.h"
+#include "editor/GmlHighlighter.h"
+#include "dictionary/Completions.h"
+#include "dictionary/GameMakerVersion.h"
+#include "editor/HighlightStyle.h"
+#include "i18n/Tr.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+namespace {
+
+constexpr int kMostRows = 10;
+// How long after the editor first gets the focus the list's window is made.
+constexpr int kPrepareDelayMs = 250;
+// Room around an item's text, and between its text and its kind.
+constexpr int kPadding = 4;
+constexpr int kKindGap = 24;
+// Parameter lists longer than this many average characters are cut short.
+constexpr int kMostChars = 48;
+constexpr int kMostMeasuredRows = 200;
+constexpr int kKindRole = Qt::UserRole;
+
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// An entry as the list shows it: its notation without the "*" or "#" marker.
+QString Shown(std::string_view entry) {
+  if (entry.ends_with('*') || entry.ends_with('#')) entry.remove_suffix(1);
+  return Latin1(entry);
+}
+
+// The kind of a name, in the chosen language.
+QString KindLabel(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::Function:
+      return Tr("функция");
+    case EntryKind::Variable:
+      return Tr("переменная");
+    case EntryKind::ReadOnlyVariable:
+    case EntryKind::ReadOnlyArray:
+      return Tr("только чтение");
+    case EntryKind::Constant:
+      return Tr("константа");
+    case EntryKind::Array:
+      return Tr("массив");
+  }
+  return {};
+}
+
+QFont KindFont(const QFont& font) {
+  QFont small = font;
+  small.setPixelSize(std::max(9, QFontMetrics(font).height() * 3 / 4));
+  return small;
+}
+
+// Room for the widest kind.
+int KindLabelWidth(const QFont& font) {
+  const QFontMetrics metrics(KindFont(font));
+  int widest = 0;
+  for (EntryKind kind : {EntryKind::Function, EntryKind::Variable, EntryKind::ReadOnlyVariable,
+                         EntryKind::Constant, EntryKind::Array})
+    widest = std::max(widest, metrics.horizontalAdvance(KindLabel(kind)));
+  return widest;
+}
+
+// The editor's colour for names of the kind.
+TokenKind ColourOf(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::Function:
+      return TokenKind::Function;
+    case EntryKind::Variable:
+      return TokenKind::Variable;
+    case EntryKind::ReadOnlyVariable:
+    case EntryKind::ReadOnlyArray:
+      return TokenKind::ReadOnlyVariable;
+    case EntryKind::Constant:
+      return TokenKind::Constant;
+    case EntryKind::Array:
+      return TokenKind::ArrayVariable;
+  }
+  return TokenKind::Variable;
+}
+
+bool IsPlain(const QKeyEvent* key) {
+  return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The keys the open list takes for itself.
+bool IsListKey(const QKeyEvent* key) {
+  if (!IsPlain(key)) return false;
+  switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Escape:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Draws a row as the name in the editor's colour for its kind, the rest of
+// the entry (parameters, indices) faint, and the kind at the right.
+class CompletionDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    return {0, option.fontMetrics.height() + kPadding};
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem panel = option;
+    initStyleOption(&panel, index);
+    panel.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : nullptr;
+    if (style) style->drawPrimitive(QStyle::PE_PanelItemViewItem, &panel, painter, widget);
+
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette& palette = option.palette;
+    const QColor base = palette.color(QPalette::Base);
+    const bool dark = IsDarkBackground(base);
+    const QColor text = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    QColor faint = text;
+    if (!selected) faint.setAlphaF(0.55f);
+
+    const QString shown = index.data(Qt::DisplayRole).toString();
+    const auto kind = EntryKind(index.data(kKindRole).toInt());
+    qsizetype name_length = 0;
+    while (name_length < shown.size() && shown[name_length] != u'(' && shown[name_length] != u'[')
+      ++name_length;
+
+    const QRect area = option.rect.adjusted(kPadding, 0, -kPadding, 0);
+    const QString name = shown.first(name_length);
+    const int name_width = option.fontMetrics.horizontalAdvance(name);
+    const int room = area.width() - name_width - kKindGap - KindLabelWidth(option.font);
+    painter->save();
+    painter->setFont(option.font);
+    painter->setPen(selected ? text : TokenColour(ColourOf(kind), dark));
+    painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, name);
+    painter->setPen(faint);
+    painter->drawText(area.adjusted(name_width, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                      option.fontMetrics.elidedText(shown.sliced(name_length), Qt::ElideRight,
+                                                    std::max(0, room)));
+    painter->setFont(KindFont(option.font));
+    painter->drawText(area, Qt::AlignRight | Qt::AlignVCenter, KindLabel(kind));
+    painter->restore();
+  }
+};
+
+}  // namespace
+
+// The rows of the list: a stretch of one version's sorted dictionary.
+class CompletionModel : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  // Returns whether the rows changed.
+  bool SetEntries(std::span<const std::string_view> entries) {
+    if (entries.data() == entries_.data() && entries.size() == entries_.size()) return false;
+    beginResetModel();
+    entries_ = entries;
+    endResetModel();
+    return true;
+  }
+
+  std::string_view EntryAt(int row) const {
+    if (row < 0 || std::size_t(row) >= entries_.size()) return {};
+    return entries_[std::size_t(row)];
+  }
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : int(entries_.size());
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const std::string_view entry = EntryAt(index.row());
+    if (entry.empty()) return {};
+    switch (role) {
+      case Qt::DisplayRole:
+        return Shown(entry);
+      case Qt::ToolTipRole:
+      case Qt::AccessibleTextRole:
+        return CompletionToolTip(entry);
+      case kKindRole:
+        return int(KindOfEntry(entry));
+      default:
+        return {};
+    }
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    const Qt::ItemFlags flags = QAbstractListModel::flags(index);
+    return index.isValid() ? flags | Qt::ItemNeverHasChildren : flags;
+  }
+
+ private:
+  std::span<const std::string_view> entries_;
+};
+
+CompletionPopup::CompletionPopup(CodeEditor* editor) : QObject(editor), editor_(editor) {
+  // A window of its own that never takes the focus: the editor keeps it and
+  // hands the list the keys it wants.
+  list_ = new QListView(editor);
+  list_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+  list_->setObjectName(u"CompletionPopup"_s);
+  list_->setAttribute(Qt::WA_ShowWithoutActivating);
+  // The rows' tooltips show though the window is never the active one.
+  list_->setAttribute(Qt::WA_AlwaysShowToolTips);
+  list_->setFocusPolicy(Qt::NoFocus);
+  list_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  list_->setLineWidth(1);
+  list_->setUniformItemSizes(true);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setMouseTracking(true);
+  list_->setItemDelegate(new CompletionDelegate(list_));
+  model_ = new CompletionModel(this);
+  list_->setModel(model_);
+  connect(list_, &QListView::clicked, this, &CompletionPopup::AcceptRow);
+
+  connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &CompletionPopup::Refresh);
+  connect(editor, &QPlainTextEdit::textChanged, this, &CompletionPopup::Refresh);
+  connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this, &CompletionPopup::Place);
+  connect(editor->horizontalScrollBar(), &QScrollBar::valueChanged, this, &CompletionPopup::Place);
+  connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this, &CompletionPopup::Refresh);
+}
+
+QListView* CompletionPopup::List() const { return list_; }
+
+bool CompletionPopup::IsOpen() const { return anchor_ >= 0; }
+
+bool CompletionPopup::Open() {
+  if (IsOpen()) Close();
+  return Fill(true);
+}
+
+void CompletionPopup::Typed(const QString& text) {
+  if (IsOpen() || text.size() != 1 || !IsCompletionWordChar(text.front())) return;
+  const QTextCursor caret = editor_->textCursor();
+  if (caret.hasSelection()) return;
+  const QString line = caret.block().text();
+  const int column = caret.positionInBlock();
+  const WordBounds word = CompletionWordAt(line, column);
+  // "$abc" is a number, not a name.
+  if (column - word.start != 3 || (word.start > 0 && line[word.start - 1] == u'$')) return;
+  Fill(true);
+}
+
+void CompletionPopup::Prepare() {
+  if (prepared_) return;
+  prepared_ = true;
+  // Making a window of its own takes the window system tens of milliseconds
+  // at times; better while the user has not started typing.
+  QTimer::singleShot(kPrepareDelayMs, this, [this] {
+    if (!list_ || IsOpen()) return;
+    list_->setFont(editor_->font());
+    list_->winId();
+    // One drawing of a few rows, out of sight, readies the fonts and styles
+    // the first real one needs.
+    model_->SetEntries(CompletionsFor(u"").first(kMostRows));
+    list_->resize(list_->sizeHint());
+    list_->grab();
+    model_->SetEntries({});
+  });
+}
+
+void CompletionPopup::Close() {
+  if (!IsOpen()) return;
+  anchor_ = -1;
+  opened_empty_ = false;
+  if (list_) list_->hide();
+}
+
+std::string_view CompletionPopup::CurrentEntry() const {
+  if (!IsOpen() || !list_) return {};
+  return model_->EntryAt(list_->currentIndex().row());
+}
+
+bool CompletionPopup::Fill(bool opening) {
+  if (!list_ || editor_->isReadOnly()) {
+    Close();
+    return false;
+  }
+  const QTextCursor caret = editor_->textCursor();
+  const QTextBlock block = caret.block();
+  const QString line = block.text();
+  const int column = caret.positionInBlock();
+  const WordBounds word = CompletionWordAt(line, column);
+  const QStringView prefix = QStringView(line).sliced(word.start, column - word.start);
+
+  if (opening) {
+    if (caret.hasSelection()) return false;
+    const LineState in = editor_->Highlighter()->StateBefore(block, block.blockNumber());
+    if (!IsCodeAt(line, column, in)) return false;
+  } else if (caret.hasSelection() || block.position() + word.start != anchor_ ||
+             (prefix.isEmpty() && !opened_empty_)) {
+    Close();
+    return false;
+  }
+  // Once the word has had a character, losing it closes the list.
+  if (!prefix.isEmpty()) opened_empty_ = false;
+
+  const std::span<const std::string_view> entries = CompletionsFor(prefix);
+  if (entries.empty()) {
+    Close();
+    return false;
+  }
+  const bool changed = model_->SetEntries(entries);
+  if (opening || changed) {
+    list_->setCurrentIndex(model_->index(0));
+    list_->scrollToTop();
+  }
+  if (opening) {
+    width_ = 0;
+    anchor_ = block.position() + word.start;
+    opened_empty_ = prefix.isEmpty();
+    // First in line for the editor's keys, before the call tip's Esc.
+    editor_->installEventFilter(this);
+    QWidget* window = editor_->window();
+    if (window != window_) {
+      if (window_) window_->removeEventFilter(this);
+      window_ = window;
+      if (window != editor_) window->installEventFilter(this);
+    }
+    list_->setFont(editor_->font());
+    QPalette palette = list_->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::Base, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText})
+      palette.setColor(role, editor_->palette().color(QPalette::Active, role));
+    list_->setPalette(palette);
+  }
+  if (opening || changed) Measure();
+  Place();
+  return IsOpen();
+}
+
+void CompletionPopup::Refresh() {
+  if (IsOpen()) Fill(false);
+}
+
+int CompletionPopup::VisibleRows() const { return std::min(kMostRows, model_->rowCount()); }
+
+void CompletionPopup::Measure() {
+  // Wide enough for every name and for most parameter lists, which are cut
+  // short beyond that (the tooltip has them whole); never narrower than it
+  // was since it opened, so that it does not jump while typing. A long list
+  // is not measured: it surely holds a list as long as that, and measuring
+  // thousands of rows would hold up the key that opened it.
+  const QFontMetrics metrics(list_->font());
+  const int most = kMostChars * metrics.averageCharWidth();
+  int text_width = 0;
+  if (model_->rowCount() > kMostMeasuredRows) {
+    text_width = most;
+  } else {
+    for (int row = 0; row < model_->rowCount(); ++row) {
+      const std::string_view entry = model_->EntryAt(row);
+      const int shown = metrics.horizontalAdvance(Shown(entry));
+      text_width = std::max(
+          text_width, shown <= most
+                          ? shown
+                          : std::max(most, metrics.horizontalAdvance(Latin1(EntryName(entry)))));
+    }
+  }
+  const int scroll_bar =
+      model_->rowCount() > kMostRows ? list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+  const int width = text_width + kKindGap + KindLabelWidth(list_->font()) + 2 * kPadding +
+                    2 * list_->frameWidth() + scroll_bar;
+  width_ = std::max(width_, width);
+}
+
+void CompletionPopup::Place() {
+  if (!IsOpen() || !list_) return;
+  QWidget* viewport = editor_->viewport();
+  QTextCursor at(editor_->document());
+  at.setPosition(std::min(anchor_, editor_->document()->characterCount() - 1));
+  const QRect word = editor_->cursorRect(at);
+  if (!viewport->rect().intersects(editor_->cursorRect())) {  // scrolled out of sight
+    list_->hide();
+    return;
+  }
+
+  const int frame = list_->frameWidth();
+  QSize size(width_, VisibleRows() * (QFontMetrics(list_->font()).height() + kPadding) + 2 * frame);
+
+  // Under the word, its text in line with the word's; above it when there is
+  // no room below.
+  QPoint place = viewport->mapToGlobal(QPoint(word.left() - kPadding - frame, word.bottom() + 1));
+  if (const QScreen* screen = editor_->screen()) {
+    const QRect room = screen->availableGeometry();
+    size.setWidth(std::min(size.width(), room.width()));
+    if (place.y() + size.height() > room.bottom() + 1)
+      place.setY(viewport->mapToGlobal(word.topLeft()).y() - size.height());
+    place.setX(std::clamp(place.x(), room.left(), room.right() + 1 - size.width()));
+  }
+  list_->setGeometry(QRect(place, size));
+  if (!list_->isVisible()) list_->show();
+  list_->scrollTo(list_->currentIndex());
+}
+
+void CompletionPopup::MoveCurrent(int key) {
+  const int count = model_->rowCount();
+  if (count == 0) return;
+  const int page = std::max(1, VisibleRows() - 1);
+  int row = list_->currentIndex().row();
+  switch (key) {
+    case Qt::Key_Up:
+      row = row <= 0 ? count - 1 : row - 1;
+      break;
+    case Qt::Key_Down:
+      row = row + 1 >= count ? 0 : row + 1;
+      break;
+    case Qt::Key_PageUp:
+      row = std::max(0, row - page);
+      break;
+    case Qt::Key_PageDown:
+      row = std::min(count - 1, row + page);
+      break;
+    case Qt::Key_Home:
+      row = 0;
+      break;
+    case Qt::Key_End:
+      row = count - 1;
+      break;
+    default:
+      return;
+  }
+  const QModelIndex index = model_->index(row);
+  list_->setCurrentIndex(index);
+  list_->scrollTo(index);
+}
+
+void CompletionPopup::AcceptRow(const QModelIndex& index) {
+  if (!IsOpen() || !index.isValid()) return;
+  list_->setCurrentIndex(index);
+  Accept();
+}
+
+void CompletionPopup::Accept() {
+  const std::string_view entry = CurrentEntry();
+  if (entry.empty()) return;
+  Close();
+  const QTextCursor caret = editor_->textCursor();
+  const QTextBlock block = caret.block();
+  const QString line = block.text();
+  const WordBounds word = CompletionWordAt(line, caret.positionInBlock());
+
+  // The name goes in after the word and then the word goes, so that the step
+  // ends in a removal: Qt would merge the arguments typed next into a step
+  // that ends in typed-like text, and one Ctrl+Z would take them all.
+  QString text = Latin1(EntryName(entry));
+  int past = int(text.size());
+  if (KindOfEntry(entry) == EntryKind::Function) {
+    ++past;  // a "(" already there serves
+    if (word.end >= line.size() || line[word.end] != u'(') text += u'(';
+  }
+  const int start = block.position() + word.start;
+  QTextCursor edit = caret;  // undone, the step leaves the caret here
+  edit.beginEditBlock();
+  edit.setPosition(block.position() + word.end);
+  edit.insertText(text);
+  edit.setPosition(start);
+  edit.setPosition(block.position() + word.end, QTextCursor::KeepAnchor);
+  edit.removeSelectedText();
+  edit.setPosition(start + past);
+  edit.endEditBlock();
+  editor_->setTextCursor(edit);
+  editor_->ensureCursorVisible();
+}
+
+bool CompletionPopup::eventFilter(QObject* watched, QEvent* event) {
+  if (!IsOpen()) return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      // While the list shows, its keys are its own, even if the window has a
+      // shortcut on one of them.
+      if (watched == editor_ && IsListKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+      }
+      break;
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (watched != editor_ || !IsListKey(key)) break;
+      switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+          Accept();
+          break;
+        case Qt::Key_Escape:
+          Close();
+          break;
+        default:
+          MoveCurrent(key->key());
+          break;
+      }
+      return true;
+    }
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+    case QEvent::WindowDeactivate:
+      if (watched == editor_ || watched == window_) Close();
+      break;
+    case QEvent::Move:
+    case QEvent::Resize:
+      Place();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace vestrel

@@ -1,0 +1,81 @@
+#include "assist/HintListModel.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "dictionary/FunctionDictionary.h"
+#include "dictionary/HintWords.h"
+
+namespace vestrel {
+namespace {
+
+// Of either version's dictionary, so that a switch of version costs no
+// allocation either.
+std::size_t LargestTableSize() {
+  std::size_t largest = 0;
+  for (const GameMakerVersion version : {GameMakerVersion::Gm7, GameMakerVersion::Gm81}) {
+    for (const DictionaryTable& table : DictionaryTables(version)) {
+      largest = std::max(largest, table.entries.size());
+    }
+  }
+  return largest;
+}
+
+// Every match points into a constant dictionary, so the same entry always
+// has the same address and identity is enough to recognise the same list;
+// the other version's entries live elsewhere, so a switch always refills.
+bool SameEntries(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](std::string_view x, std::string_view y) {
+                      return x.data() == y.data() && x.size() == y.size();
+                    });
+}
+
+}  // namespace
+
+HintListModel::HintListModel(QObject* parent) : QAbstractListModel(parent) {
+  const std::size_t largest = LargestTableSize();
+  entries_.reserve(largest);
+  candidates_.reserve(largest);
+}
+
+int HintListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
+
+QVariant HintListModel::data(const QModelIndex& index, int role) const {
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+    return {};
+  }
+  const std::string_view entry = entries_[static_cast<std::size_t>(index.row())];
+  switch (role) {
+    case Qt::DisplayRole:
+      return QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
+      return HintToolTip(entry);
+    default:
+      return {};
+  }
+}
+
+Qt::ItemFlags HintListModel::flags(const QModelIndex& index) const {
+  const Qt::ItemFlags flags = QAbstractListModel::flags(index);
+  // The root must keep its plain flags: only real rows are leaves.
+  return index.isValid() ? flags | Qt::ItemNeverHasChildren : flags;
+}
+
+void HintListModel::ShowHintsForWord(QStringView word) {
+  FillFunctionHints(word, candidates_);
+  if (SameEntries(candidates_, entries_)) return;
+  beginResetModel();
+  entries_.swap(candidates_);
+  endResetModel();
+}
+
+std::string_view HintListModel::EntryAt(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= entries_.size()) return {};
+  return entries_[static_cast<std::size_t>(row)];
+}
+
+}  // namespace vestrel

@@ -1,0 +1,140 @@
+#include "files/TextCodec.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace vestrel {
+namespace {
+
+using UpperHalf = std::array<char16_t, 128>;
+
+// Bytes 0x80-0xFF of code page 1251; 0x98 is unassigned and stands for U+0098.
+constexpr UpperHalf kCp1251 = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,  // C0
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,  // C8
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,  // D0
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,  // D8
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,  // E0
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,  // E8
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,  // F0
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // F8
+};
+
+// Bytes 0x80-0xFF of code page 1252; 0x81, 0x8D, 0x8F, 0x90 and 0x9D are
+// unassigned and stand for the C1 control of the same number.
+constexpr UpperHalf kCp1252 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98
+    0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x00A7,  // A0
+    0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,  // A8
+    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x00B8, 0x00B9, 0x00BA, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00BF,  // B8
+    0x00C0, 0x00C1, 0x00C2, 0x00C3, 0x00C4, 0x00C5, 0x00C6, 0x00C7,  // C0
+    0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF,  // C8
+    0x00D0, 0x00D1, 0x00D2, 0x00D3, 0x00D4, 0x00D5, 0x00D6, 0x00D7,  // D0
+    0x00D8, 0x00D9, 0x00DA, 0x00DB, 0x00DC, 0x00DD, 0x00DE, 0x00DF,  // D8
+    0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E4, 0x00E5, 0x00E6, 0x00E7,  // E0
+    0x00E8, 0x00E9, 0x00EA, 0x00EB, 0x00EC, 0x00ED, 0x00EE, 0x00EF,  // E8
+    0x00F0, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7,  // F0
+    0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF,  // F8
+};
+
+// Every character of code page 1251's upper half lies in one of four 256-wide
+// pages of Unicode, so the reverse map is four small tables instead of a
+// search. A zero entry means "no byte" (byte 0 is reached only from U+0000,
+// which never gets here).
+using ReverseTable = std::array<std::array<std::uint8_t, 256>, 4>;
+
+constexpr int PageIndex(char32_t c) {
+  switch (c >> 8) {
+    case 0x00:
+      return 0;
+    case 0x04:
+      return 1;
+    case 0x20:
+      return 2;
+    case 0x21:
+      return 3;
+    default:
+      return -1;
+  }
+}
+
+constexpr ReverseTable BuildReverse() {
+  ReverseTable table{};
+  for (int i = 0; i < 128; ++i) {
+    const char16_t c = kCp1251[i];
+    table[PageIndex(c)][c & 0xFF] = std::uint8_t(0x80 + i);
+  }
+  return table;
+}
+
+constexpr ReverseTable kReverse1251 = BuildReverse();
+
+// The lower half is ASCII, which Qt widens many bytes at a time; the bytes of
+// the upper half are then put right, found eight at a time.
+QString Decode(QByteArrayView bytes, const UpperHalf& upper) {
+  QString text = QString::fromLatin1(bytes);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const qsizetype size = bytes.size();
+  qsizetype i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, in + i, 8);
+    if ((eight & 0x8080808080808080ULL) == 0) continue;
+    for (qsizetype j = i; j < i + 8; ++j)
+      if (in[j] >= 0x80) out[j] = upper[in[j] - 0x80];
+  }
+  for (; i < size; ++i)
+    if (in[i] >= 0x80) out[i] = upper[in[i] - 0x80];
+  return text;
+}
+
+}  // namespace
+
+QString DecodeCp1251(QByteArrayView bytes) { return Decode(bytes, kCp1251); }
+
+QString DecodeSingleByte(QByteArrayView bytes, int code_page) {
+  return Decode(bytes, code_page == 1252 ? kCp1252 : kCp1251);
+}
+
+std::optional<QByteArray> EncodeCp1251(QStringView text, EncodeFailure* failure) {
+  QByteArray bytes(text.size(), Qt::Uninitialized);
+  char* out = bytes.data();
+  const char16_t* in = text.utf16();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = in[i];
+    if (c < 0x80) {
+      out[i] = char(c);
+      continue;
+    }
+    const int page = PageIndex(c);
+    const std::uint8_t b = page < 0 ? 0 : kReverse1251[page][c & 0xFF];
+    if (b != 0) {
+      out[i] = char(b);
+      continue;
+    }
+    if (failure) {
+      char32_t code_point = c;
+      if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(in[i + 1]))
+        code_point = QChar::surrogateToUcs4(c, in[i + 1]);
+      *failure = {i, code_point};
+    }
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+}  // namespace vestrel

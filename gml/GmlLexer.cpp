@@ -1,0 +1,238 @@
+// The GML reader behind the highlighting and the bracket matching.
+//
+// Language knowledge is data: the keyword table below and the built-in names
+// of the function dictionary, whose notation tells each entry's kind. The
+// reader itself only knows how numbers, strings, comments and "#define" lines
+// are written.
+
+#include "gml/GmlLexer.h"
+
+#include <QString>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <unordered_map>
+
+#include "dictionary/FunctionDictionary.h"
+
+namespace vestrel {
+namespace {
+
+// The reserved words of GML 8, operators spelt as words included.
+constexpr std::string_view kKeywords[] = {
+    "if",    "else",    "while", "do",       "until", "for",    "repeat", "with",      "switch",
+    "case",  "default", "break", "continue", "exit",  "return", "var",    "globalvar", "not",
+    "and",   "or",      "xor",   "div",      "mod",   "begin",  "end",    "then",      "self",
+    "other", "all",     "noone", "global",   "true",  "false",
+};
+
+constexpr std::string_view kDefine = "#define";
+
+// Built-in names are plain ASCII and short; anything else is the script's own.
+constexpr int kLongestName = 64;
+
+// The name of a dictionary entry and the kind its notation gives it:
+// "abs(x)" a function, "bbox_left*" read-only, "c_aqua#" a constant,
+// "alarm[0..11]" an array ("view_xview[0..7]*" a read-only one), else a
+// variable.
+std::pair<std::string_view, TokenKind> ReadEntry(std::string_view entry) {
+  const std::size_t paren = entry.find('(');
+  if (paren != std::string_view::npos) return {entry.substr(0, paren), TokenKind::Function};
+  TokenKind kind = TokenKind::Variable;
+  if (entry.ends_with('*')) {
+    kind = TokenKind::ReadOnlyVariable;
+    entry.remove_suffix(1);
+  } else if (entry.ends_with('#')) {
+    kind = TokenKind::Constant;
+    entry.remove_suffix(1);
+  }
+  const std::size_t bracket = entry.find('[');
+  if (bracket != std::string_view::npos) {
+    if (kind == TokenKind::Variable) kind = TokenKind::ArrayVariable;
+    entry = entry.substr(0, bracket);
+  }
+  return {entry, kind};
+}
+
+using NameTable = std::unordered_map<std::string_view, TokenKind>;
+
+NameTable BuildNames(GameMakerVersion version) {
+  NameTable names;
+  for (const std::string_view keyword : kKeywords) names.emplace(keyword, TokenKind::Keyword);
+  // A keyword keeps its style where the dictionary lists the same word too
+  // ("all"); between two entries of one name the first one counts.
+  for (const DictionaryTable& table : DictionaryTables(version)) {
+    for (const std::string_view entry : table.entries) names.emplace(ReadEntry(entry));
+  }
+  return names;
+}
+
+// Each version's table is made when that version's names are first read.
+const NameTable& Names(GameMakerVersion version) {
+  if (version == GameMakerVersion::Gm81) {
+    static const NameTable gm81 = BuildNames(GameMakerVersion::Gm81);
+    return gm81;
+  }
+  static const NameTable gm7 = BuildNames(GameMakerVersion::Gm7);
+  return gm7;
+}
+
+bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsHexDigit(char16_t c) {
+  return IsDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+// Letters of any script make up a name, so a Cyrillic word stays one word.
+bool IsNameStart(char16_t c) {
+  return IsAsciiLetter(c) || c == u'_' || (c >= 0x80 && QChar::isLetter(c));
+}
+bool IsNameChar(char16_t c) { return IsNameStart(c) || IsDigit(c); }
+
+bool IsDefineLine(QStringView line) {
+  if (!line.startsWith(QLatin1StringView(kDefine.data(), qsizetype(kDefine.size())))) return false;
+  return line.size() == qsizetype(kDefine.size()) || !IsNameChar(line[kDefine.size()].unicode());
+}
+
+class LineReader {
+ public:
+  LineReader(QStringView line, std::vector<Token>* tokens, bool names,
+             GameMakerVersion version = GameMakerVersion::Gm7)
+      : text_(line.utf16()),
+        size_(int(line.size())),
+        tokens_(tokens),
+        names_(names),
+        version_(version) {}
+
+  LineState Read(LineState in) {
+    if (IsDefineLine(QStringView(text_, size_))) {
+      // Game Maker splits a .gml file into scripts at these lines, so a
+      // comment left open in one script does not run on into the next.
+      Emit(0, size_, TokenKind::Directive);
+      return LineState::Code;
+    }
+    int i = 0;
+    if (in == LineState::BlockComment && !CloseComment(0, 0, &i)) return LineState::BlockComment;
+    while (i < size_) {
+      const char16_t c = text_[i];
+      const char16_t next = i + 1 < size_ ? text_[i + 1] : u'\0';
+      if (c == u'/' && next == u'/') {
+        Emit(i, size_ - i, TokenKind::Comment);
+        return LineState::Code;
+      }
+      if (c == u'/' && next == u'*') {
+        if (!CloseComment(i, i + 2, &i)) return LineState::BlockComment;
+      } else if (c == u'"' || c == u'\'') {
+        i = ReadString(i);
+      } else if (!names_) {
+        ++i;
+      } else if (IsDigit(c) ||
+                 (c == u'.' && IsDigit(next) && (i == 0 || !IsNameChar(text_[i - 1])))) {
+        i = ReadDecimal(i);
+      } else if (c == u'$' && IsHexDigit(next)) {
+        int end = i + 1;
+        while (end < size_ && IsHexDigit(text_[end])) ++end;
+        Emit(i, end - i, TokenKind::Number);
+        i = end;
+      } else if (IsNameStart(c)) {
+        i = ReadName(i);
+      } else {
+        ++i;
+      }
+    }
+    return LineState::Code;
+  }
+
+ private:
+  // A comment that starts at `from`, where "*/" may close it from `search`
+  // on (past its own "/*"). Returns whether it closes on this line; `end` is
+  // then just after the "*/".
+  bool CloseComment(int from, int search, int* end) {
+    for (int j = search; j + 1 < size_; ++j) {
+      if (text_[j] == u'*' && text_[j + 1] == u'/') {
+        Emit(from, j + 2 - from, TokenKind::Comment);
+        *end = j + 2;
+        return true;
+      }
+    }
+    Emit(from, size_ - from, TokenKind::Comment);
+    *end = size_;
+    return false;
+  }
+
+  // GML 8 strings know no escapes: the string ends at the next quote of its
+  // kind, or at the end of the line.
+  int ReadString(int from) {
+    const char16_t quote = text_[from];
+    int end = from + 1;
+    while (end < size_ && text_[end] != quote) ++end;
+    if (end < size_) ++end;
+    Emit(from, end - from, TokenKind::String);
+    return end;
+  }
+
+  int ReadDecimal(int from) {
+    int end = from;
+    while (end < size_ && IsDigit(text_[end])) ++end;
+    if (end < size_ && text_[end] == u'.') {
+      ++end;
+      while (end < size_ && IsDigit(text_[end])) ++end;
+    }
+    Emit(from, end - from, TokenKind::Number);
+    return end;
+  }
+
+  int ReadName(int from) {
+    int end = from + 1;
+    while (end < size_ && IsNameChar(text_[end])) ++end;
+    if (tokens_) {
+      if (const std::optional<TokenKind> kind =
+              NameKind(QStringView(text_ + from, end - from), version_))
+        Emit(from, end - from, *kind);
+    }
+    return end;
+  }
+
+  void Emit(int start, int length, TokenKind kind) {
+    if (tokens_ && length > 0) tokens_->push_back({start, length, kind});
+  }
+
+  const char16_t* text_;
+  int size_;
+  std::vector<Token>* tokens_;
+  bool names_;                // numbers and names too, not only what is not code
+  GameMakerVersion version_;  // whose built-in names are styled
+};
+
+}  // namespace
+
+LineState LexLine(QStringView line, LineState in, std::vector<Token>* tokens,
+                  GameMakerVersion version) {
+  // Without tokens only the state matters, and names cannot change it.
+  return LineReader(line, tokens, tokens != nullptr, version).Read(in);
+}
+
+LineState NonCodeStretches(QStringView line, LineState in, std::vector<Token>* stretches) {
+  return LineReader(line, stretches, false).Read(in);
+}
+
+bool IsGmlKeyword(QStringView word) {
+  return std::any_of(std::begin(kKeywords), std::end(kKeywords), [word](std::string_view keyword) {
+    return QLatin1String(keyword.data(), qsizetype(keyword.size())) == word;
+  });
+}
+
+std::optional<TokenKind> NameKind(QStringView name, GameMakerVersion version) {
+  if (name.isEmpty() || name.size() > kLongestName) return std::nullopt;
+  char ascii[kLongestName];
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i].unicode();
+    if (c >= 0x80) return std::nullopt;
+    ascii[i] = char(c);
+  }
+  const NameTable& names = Names(version);
+  const auto found = names.find(std::string_view(ascii, std::size_t(name.size())));
+  if (found == names.end()) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace vestrel

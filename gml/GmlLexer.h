@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+#include "dictionary/GameMakerVersion.h"
+
+namespace vestrel {
+
+// What the end of a line leaves open for the next line. Only a block comment
+// spans lines: a GML 8 string ends with its line, so a string left open is
+// shown up to the line's end and carries nothing into the next line.
+enum class LineState { Code = 0, BlockComment = 1 };
+
+// The kinds of text that get a style of their own. Anything else (operators,
+// spaces, the script's own names) is shown plainly.
+enum class TokenKind {
+  Keyword,
+  Number,
+  String,
+  Comment,
+  Directive,  // a "#define" line, which starts a script in a .gml file
+  Function,   // the built-in names, by the notation of their dictionary entry
+  Variable,
+  ReadOnlyVariable,
+  ArrayVariable,
+  Constant,
+};
+inline constexpr int kTokenKindCount = 10;
+
+struct Token {
+  int start = 0;  // in UTF-16 units of the line
+  int length = 0;
+  TokenKind kind = TokenKind::Keyword;
+  friend bool operator==(const Token&, const Token&) = default;
+};
+
+// Reads one line that starts in `in` and returns the state it hands to the
+// next line. When `tokens` is given, the styled stretches of the line are
+// appended to it in order, built-in names as the dictionary of `version`
+// knows them; without it only the state is worked out, which is what a pass
+// over lines nobody looks at needs (the state never depends on the version).
+LineState LexLine(QStringView line, LineState in, std::vector<Token>* tokens = nullptr,
+                  GameMakerVersion version = ActiveVersion());
+
+// Like LexLine, but gives only the stretches that are not code: strings,
+// comments and "#define" lines. Cheaper, since no name is looked up.
+LineState NonCodeStretches(QStringView line, LineState in, std::vector<Token>* stretches);
+
+// Whether `word` is one of the language's own words ("if", "mod", "true", ...).
+bool IsGmlKeyword(QStringView word);
+
+// The kind of a whole name: a keyword, a built-in name from the dictionary of
+// `version`, or nothing for the script's own names. Case counts, as in GML.
+std::optional<TokenKind> NameKind(QStringView name, GameMakerVersion version = ActiveVersion());
+
+}  // namespace vestrel

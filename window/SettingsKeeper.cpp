@@ -1,0 +1,122 @@
+#include "window/SettingsKeeper.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSplitter>
+
+#include "window/EditorFrame.h"
+#include "window/MainWindow.h"
+#include "files/ChosenEncodings.h"
+#include "window/RecentFiles.h"
+
+namespace vestrel {
+
+SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
+    : QObject(&form), form_(form), settings_(settings_file) {
+  QPlainTextEdit* editor = form.RichEdit1();
+  if (const std::optional<QFont> font = settings_.EditorFont()) editor->setFont(*font);
+  if (const std::optional<QColor> colour = settings_.BackColour()) form.SetBackColour(*colour);
+  if (const std::optional<QString> folder = settings_.FileFolder()) form.SetFileFolder(*folder);
+  if (const std::optional<QStringList> recent = settings_.RecentFiles())
+    form.Recent()->SetPaths(*recent);
+  connect(form.Recent(), &RecentFiles::Changed, this,
+          [this] { settings_.SetRecentFiles(form_.Recent()->Paths()); });
+  if (const std::optional<QStringList> chosen = settings_.ChosenEncodings())
+    form.Encodings()->SetEntries(*chosen);
+  connect(form.Encodings(), &ChosenEncodings::Changed, this,
+          [this] { settings_.SetChosenEncodings(form_.Encodings()->Entries()); });
+  KeepCheckItem(form.NewScriptsUtf8(), UserSettings::kNewScriptsUtf8, {});
+  KeepCheckItem(form.WordWrap1(), UserSettings::kWordWrap, [editor](bool on) {
+    editor->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  });
+  KeepCheckItem(form.LineNumbers1(), UserSettings::kLineNumbers,
+                [&form](bool on) { form.SetLineNumbersVisible(on); });
+  KeepCheckItem(form.CheckSyntax1(), UserSettings::kCheckSyntax, {});
+  KeepCheckItem(form.IndentWithTabs1(), UserSettings::kIndentWithTabs, {});
+  for (const auto& [item, key] : {std::pair{"ViewPalette1", UserSettings::kShowPalette},
+                                  std::pair{"ViewHints1", UserSettings::kShowHints},
+                                  std::pair{"ViewLogo1", UserSettings::kShowLogo},
+                                  std::pair{"ViewStatusBar1", UserSettings::kShowStatusBar}}) {
+    KeepCheckItem(form.findChild<QAction*>(QLatin1StringView(item)), key, {});
+  }
+  // A damaged state is refused by the splitter, which keeps its own.
+  for (const auto& [splitter, key] :
+       {std::pair{form.MainSplitter(), UserSettings::kMainSplitter},
+        std::pair{form.WorkArea()->Splitter(), UserSettings::kWorkAreaSplitter}}) {
+    if (const std::optional<QByteArray> state = settings_.SplitterState(key))
+      splitter->restoreState(*state);
+  }
+  KeepCheckItem(form.ShowSplash1(), UserSettings::kShowSplash, {});
+  KeepGameMaker();
+  KeepLanguage();
+  RestorePlacement();
+
+  connect(&form, &MainWindow::EditorFontChosen, this,
+          [this](const QFont& font) { settings_.SetEditorFont(font); });
+  connect(&form, &MainWindow::BackColourChosen, this,
+          [this](const QColor& colour) { settings_.SetBackColour(colour); });
+  connect(&form, &MainWindow::FileFolderChosen, this,
+          [this](const QString& folder) { settings_.SetFileFolder(folder); });
+  // "Выход" ends the program without closing the window first.
+  connect(qApp, &QCoreApplication::aboutToQuit, this, &SettingsKeeper::StorePlacement);
+  form.installEventFilter(this);
+}
+
+void SettingsKeeper::KeepCheckItem(QAction* item, const char* key,
+                                   const std::function<void(bool)>& apply) {
+  if (const std::optional<bool> on = settings_.Flag(key)) {
+    item->setChecked(*on);
+    if (apply) apply(*on);
+  }
+  connect(item, &QAction::toggled, this, [this, key](bool on) { settings_.SetFlag(key, on); });
+}
+
+void SettingsKeeper::KeepGameMaker() {
+  // The version belongs to the whole program; the window's menu and status
+  // bar follow it by themselves.
+  ActiveGameMaker& active = ActiveGameMaker::Instance();
+  if (const std::optional<GameMakerVersion> version = settings_.GameMaker())
+    active.SetVersion(*version);
+  connect(&active, &ActiveGameMaker::Changed, this,
+          [this](GameMakerVersion version) { settings_.SetGameMaker(version); });
+}
+
+void SettingsKeeper::KeepLanguage() {
+  // Like the version, the language belongs to the whole program; start-up
+  // has applied the stored one before any window showed.
+  ActiveLanguage& active = ActiveLanguage::Instance();
+  if (const std::optional<Language> language = settings_.UiLanguage()) active.SetChoice(*language);
+  connect(&active, &ActiveLanguage::Changed, this,
+          [this](Language language) { settings_.SetUiLanguage(language); });
+}
+
+void SettingsKeeper::RestorePlacement() {
+  const std::optional<WindowPlacement> placement = settings_.Placement();
+  if (!placement) return;
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
+  if (!PlacementFitsScreens(placement->normal, screens)) return;
+  form_.setGeometry(placement->normal);
+  if (placement->maximized) form_.setWindowState(form_.windowState() | Qt::WindowMaximized);
+}
+
+void SettingsKeeper::StorePlacement() {
+  // A window that never came up has no place of its own to keep.
+  if (!form_.testAttribute(Qt::WA_WState_ExplicitShowHide)) return;
+  settings_.SetSplitterState(UserSettings::kMainSplitter, form_.MainSplitter()->saveState());
+  settings_.SetSplitterState(UserSettings::kWorkAreaSplitter,
+                             form_.WorkArea()->Splitter()->saveState());
+  settings_.SetPlacement(
+      {form_.normalGeometry(), form_.windowState().testFlag(Qt::WindowMaximized)});
+}
+
+bool SettingsKeeper::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &form_ && event->type() == QEvent::Close) StorePlacement();
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace vestrel
