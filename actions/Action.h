@@ -109,10 +109,10 @@ Action Dialog(const QString& id, const QString& icon, const QString& description
               std::vector<Row> rows, Checks checks, Generator generate);
 
 // Every palette action, whatever tab its icons stand on, as Game Maker
-// `version` (the active one unless told) has it. The list is Game Maker 7's;
+// `version` has it. The list is Game Maker 7's;
 // where another version declares an action of its own, that declaration takes
 // the place of the one of its id, so the ids and the order stay the same.
-std::span<const Action> AllActions(GameMakerVersion version = ActiveVersion());
-const Action* FindAction(const QString& id, GameMakerVersion version = ActiveVersion());
+std::span<const Action> AllActions(GameMakerVersion version);
+const Action* FindAction(const QString& id, GameMakerVersion version);
 
 }  // namespace vestrel

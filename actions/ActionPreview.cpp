@@ -14,8 +14,9 @@
 #include <cmath>
 #include <vector>
 
-#include "gml/GmlLexer.h"
+#include "editor/ActiveGameMaker.h"
 #include "editor/HighlightStyle.h"
+#include "gml/GmlLexer.h"
 #include "i18n/LiveText.h"
 #include "i18n/Tr.h"
 
@@ -79,8 +80,8 @@ std::vector<int> WrapLine(const QString& line, const std::vector<bool>& places, 
     const qreal room = ends.empty() ? first : rest;
     int end = from;
     while (end < n && line[end].isSpace()) ++end;  // leading spaces of the line itself
-    int fit = -1;       // the last place to end the row that fits
-    int squeeze = -1;   // the most characters that fit, for a word too wide
+    int fit = -1;                                  // the last place to end the row that fits
+    int squeeze = -1;  // the most characters that fit, for a word too wide
     for (int i = end + 1; i <= n; ++i) {
       int last = i;  // the row's visible end
       while (last > from && line[last - 1].isSpace()) --last;
@@ -273,7 +274,7 @@ void ActionPreview::Colour(const Lines& lines) {
   QTextBlock block = view_->document()->begin();
   for (qsizetype i = 0; i < lines.size() && block.isValid(); ++i, block = block.next()) {
     tokens.clear();
-    state = LexLine(lines[i], state, &tokens);
+    state = LexLine(lines[i], state, &tokens, ActiveVersion());
     for (const Token& token : tokens) {
       if (token.length <= 0) continue;
       QTextCursor span(block);
@@ -289,8 +290,7 @@ void ActionPreview::Colour(const Lines& lines) {
 void ActionPreview::SetProblem(const QString& message) {
   if (message == problem_message_) return;
   problem_message_ = message;
-  problem_->setText(
-      problem_->fontMetrics().elidedText(message, Qt::ElideRight, problem_->width()));
+  problem_->setText(problem_->fontMetrics().elidedText(message, Qt::ElideRight, problem_->width()));
   problem_->setToolTip(problem_->text() == message ? QString() : message);
   problem_->setAccessibleName(message);
 }

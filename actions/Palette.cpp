@@ -10,6 +10,7 @@
 #include "actions/main/MainTab.h"
 #include "actions/move/MoveTab.h"
 #include "actions/score/ScoreTab.h"
+#include "editor/ActiveGameMaker.h"
 
 namespace vestrel {
 
@@ -46,7 +47,8 @@ QStringList TabPictures(const Tab& tab) {
   QStringList pictures{tab.background};
   for (const Group& group : tab.groups)
     for (const IconPlace& place : group.icons)
-      if (const Action* action = FindAction(place.action)) pictures << action->icon;
+      if (const Action* action = FindAction(place.action, ActiveVersion()))
+        pictures << action->icon;
   pictures << tab.logo;
   pictures.removeDuplicates();
   return pictures;

@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "actions/Action.h"
+#include "editor/ActiveGameMaker.h"
+#include "i18n/LiveText.h"
 #include "ui/PixelFont.h"
 #include "ui/SvgArt.h"
-#include "i18n/LiveText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -204,7 +205,7 @@ PalettePage::PalettePage(const Tab& tab, const QString& site_address, QWidget* p
   for (const Group& group : tab.groups) {
     std::vector<PaletteIcon*> icons;
     for (const IconPlace& place : group.icons) {
-      const Action* action = FindAction(place.action);
+      const Action* action = FindAction(place.action, ActiveVersion());
       if (!action) continue;
       auto* icon = new PaletteIcon(place, action->icon, action->description, this);
       DrawSvgAhead(action->icon, (QSizeF(kIconSide, kIconSide) * devicePixelRatioF()).toSize());

@@ -13,12 +13,13 @@
 #include <QToolButton>
 
 #include "actions/ActionPreview.h"
+#include "editor/ActiveGameMaker.h"
 #include "editor/Insertion.h"
-#include "ui/PixelFont.h"
-#include "ui/SvgArt.h"
 #include "gml/Checker.h"
 #include "i18n/LiveText.h"
 #include "i18n/Tr.h"
+#include "ui/PixelFont.h"
+#include "ui/SvgArt.h"
 
 using namespace Qt::StringLiterals;
 
@@ -283,8 +284,8 @@ QString FirstProblem(const Lines& lines, GameMakerVersion version) {
   const gml::Diagnostic* first = nullptr;
   for (const gml::Diagnostic& problem : found) {
     if (problem.position > text.size()) continue;  // in the body added here
-    if (!first || (problem.severity == gml::Severity::kError &&
-                   first->severity != gml::Severity::kError))
+    if (!first ||
+        (problem.severity == gml::Severity::kError && first->severity != gml::Severity::kError))
       first = &problem;
     if (first->severity == gml::Severity::kError) break;
   }

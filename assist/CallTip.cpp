@@ -13,6 +13,7 @@
 
 #include "dictionary/CallSignature.h"
 #include "dictionary/GameMakerVersion.h"
+#include "editor/ActiveGameMaker.h"
 
 using namespace Qt::StringLiterals;
 
@@ -108,7 +109,7 @@ void CallTip::Refresh() {
   }
   dismissed_paren_ = -1;
 
-  const std::optional<std::string_view> entry = FindFunctionEntry(call->name);
+  const std::optional<std::string_view> entry = FindFunctionEntry(call->name, ActiveVersion());
   if (!entry) {
     Hide();
     return;

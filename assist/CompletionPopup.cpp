@@ -12,11 +12,13 @@
 #include <algorithm>
 #include <span>
 
-#include "editor/CodeEditor.h"
-#include "editor/GmlHighlighter.h"
 #include "dictionary/Completions.h"
 #include "dictionary/GameMakerVersion.h"
+#include "editor/ActiveGameMaker.h"
+#include "editor/CodeEditor.h"
+#include "editor/GmlHighlighter.h"
 #include "editor/HighlightStyle.h"
+#include "gml/GmlLexer.h"
 #include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
@@ -249,6 +251,10 @@ CompletionPopup::CompletionPopup(CodeEditor* editor) : QObject(editor), editor_(
   connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this, &CompletionPopup::Place);
   connect(editor->horizontalScrollBar(), &QScrollBar::valueChanged, this, &CompletionPopup::Place);
   connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this, &CompletionPopup::Refresh);
+  connect(editor, &CodeEditor::CompletionAsked, this, &CompletionPopup::Open);
+  connect(editor, &CodeEditor::TextTyped, this, &CompletionPopup::Typed);
+  connect(editor, &CodeEditor::FocusedForEditing, this, &CompletionPopup::Prepare);
+  connect(editor, &CodeEditor::DocumentChanging, this, &CompletionPopup::Close);
 }
 
 QListView* CompletionPopup::List() const { return list_; }
@@ -283,7 +289,7 @@ void CompletionPopup::Prepare() {
     list_->winId();
     // One drawing of a few rows, out of sight, readies the fonts and styles
     // the first real one needs.
-    model_->SetEntries(CompletionsFor(u"").first(kMostRows));
+    model_->SetEntries(CompletionsFor(u"", ActiveVersion()).first(kMostRows));
     list_->resize(list_->sizeHint());
     list_->grab();
     model_->SetEntries({});
@@ -326,7 +332,7 @@ bool CompletionPopup::Fill(bool opening) {
   // Once the word has had a character, losing it closes the list.
   if (!prefix.isEmpty()) opened_empty_ = false;
 
-  const std::span<const std::string_view> entries = CompletionsFor(prefix);
+  const std::span<const std::string_view> entries = CompletionsFor(prefix, ActiveVersion());
   if (entries.empty()) {
     Close();
     return false;

@@ -5,6 +5,7 @@
 
 #include "dictionary/FunctionDictionary.h"
 #include "dictionary/HintWords.h"
+#include "editor/ActiveGameMaker.h"
 
 namespace vestrel {
 namespace {
@@ -66,7 +67,7 @@ Qt::ItemFlags HintListModel::flags(const QModelIndex& index) const {
 }
 
 void HintListModel::ShowHintsForWord(QStringView word) {
-  FillFunctionHints(word, candidates_);
+  FillFunctionHints(word, candidates_, ActiveVersion());
   if (SameEntries(candidates_, entries_)) return;
   beginResetModel();
   entries_.swap(candidates_);

@@ -19,11 +19,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "bench/BenchSupport.h"
 #include "assist/CallTip.h"
-#include "window/MainWindow.h"
-#include "gml/CallContext.h"
+#include "bench/BenchSupport.h"
 #include "dictionary/CallSignature.h"
+#include "editor/ActiveGameMaker.h"
+#include "gml/CallContext.h"
+#include "window/MainWindow.h"
 
 namespace vestrel {
 namespace {
@@ -64,10 +65,10 @@ void BenchPure() {
               }));
   // The last function of the largest table, and a miss that reads all of it.
   std::printf("FindFunctionEntry, last of table d     %8.3f us\n", MicrosPerRound(200000, [&](int) {
-                sink = sink + (FindFunctionEntry(u"d3d_model_floor") ? 1 : 0);
+                sink = sink + (FindFunctionEntry(u"d3d_model_floor", ActiveVersion()) ? 1 : 0);
               }));
   std::printf("FindFunctionEntry, miss in table d     %8.3f us\n", MicrosPerRound(200000, [&](int) {
-                sink = sink + (FindFunctionEntry(u"draw_nothing") ? 1 : 0);
+                sink = sink + (FindFunctionEntry(u"draw_nothing", ActiveVersion()) ? 1 : 0);
               }));
 }
 
@@ -84,7 +85,7 @@ void BenchCorpus(const QString& folder) {
       QElapsedTimer timer;
       timer.start();
       const std::optional<CallContext> call = CallContextAt(block, block.length() - 1);
-      const bool known = call && FindFunctionEntry(call->name);
+      const bool known = call && FindFunctionEntry(call->name, ActiveVersion());
       us.push_back(timer.nsecsElapsed() / 1e3);
       calls += known ? 1 : 0;
     }

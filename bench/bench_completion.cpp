@@ -15,12 +15,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "bench/BenchSupport.h"
-#include "editor/CodeEditor.h"
 #include "assist/CompletionPopup.h"
-#include "editor/GmlHighlighter.h"
-#include "window/MainWindow.h"
+#include "bench/BenchSupport.h"
 #include "dictionary/Completions.h"
+#include "editor/ActiveGameMaker.h"
+#include "editor/CodeEditor.h"
+#include "editor/GmlHighlighter.h"
+#include "window/EditorFrame.h"
+#include "window/MainWindow.h"
 
 namespace vestrel {
 namespace {
@@ -58,7 +60,8 @@ void Report(const char* what, const std::vector<double>& us, const char* target 
 void BenchPure() {
   QElapsedTimer timer;
   timer.start();
-  for (int i = 0; i < 200000; ++i) sink = sink + long(CompletionsFor(u"draw_sp").size());
+  for (int i = 0; i < 200000; ++i)
+    sink = sink + long(CompletionsFor(u"draw_sp", ActiveVersion()).size());
   std::printf("CompletionsFor(\"draw_sp\")                 %8.3f us\n",
               timer.nsecsElapsed() / 1e3 / 200000);
 }
@@ -79,7 +82,7 @@ void BenchEditor() {
   while ((!editor->Highlighter()->IsSettled() || settle.elapsed() < 500) &&
          settle.elapsed() < 10000)
     QApplication::processEvents();
-  CompletionPopup* popup = editor->Completion();
+  CompletionPopup* popup = form.WorkArea()->Completion();
   QListView* list = popup->List();
   std::printf("%d-line script, caret on line %d, focus %s\n", kLines,
               editor->textCursor().blockNumber() + 1,

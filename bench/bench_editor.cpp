@@ -13,10 +13,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "editor/Insertion.h"
 #include "bench/BenchSupport.h"
-#include "window/MainWindow.h"
+#include "editor/Insertion.h"
+#include "editor/LoadScript.h"
 #include "files/ScriptFile.h"
+#include "window/MainWindow.h"
 
 namespace vestrel {
 namespace {

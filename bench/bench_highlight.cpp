@@ -22,10 +22,11 @@
 
 #include "bench/BenchSupport.h"
 #include "editor/CodeEditor.h"
-#include "window/EditorFrame.h"
 #include "editor/GmlHighlighter.h"
-#include "window/MainWindow.h"
+#include "editor/LoadScript.h"
 #include "files/ScriptFile.h"
+#include "window/EditorFrame.h"
+#include "window/MainWindow.h"
 
 namespace vestrel {
 namespace {

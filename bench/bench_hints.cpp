@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/BenchSupport.h"
 #include "assist/HintListModel.h"
+#include "bench/BenchSupport.h"
 #include "dictionary/HintWords.h"
 
 namespace {
@@ -64,11 +64,11 @@ void BenchDictionary() {
   std::vector<std::string_view> out;
   out.reserve(335);
   Report("FillFunctionHints(\"d\")", NanosPerRound(kRounds, [&](int) {
-           vestrel::FillFunctionHints(u"d", out);
+           vestrel::FillFunctionHints(u"d", out, vestrel::GameMakerVersion::Gm7);
            sink = sink + static_cast<long long>(out.size());
          }));
   Report("FillFunctionHints(\"draw_sp\")", NanosPerRound(kRounds, [&](int) {
-           vestrel::FillFunctionHints(u"draw_sp", out);
+           vestrel::FillFunctionHints(u"draw_sp", out, vestrel::GameMakerVersion::Gm7);
            sink = sink + static_cast<long long>(out.size());
          }));
   Report("FillFunctionHints(\"d\"), Game Maker 8.1 (335 entries)", NanosPerRound(kRounds, [&](int) {

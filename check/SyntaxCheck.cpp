@@ -9,8 +9,9 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "editor/CodeEditor.h"
 #include "dictionary/GameMakerVersion.h"
+#include "editor/ActiveGameMaker.h"
+#include "editor/CodeEditor.h"
 #include "i18n/Language.h"
 #include "i18n/Tr.h"
 

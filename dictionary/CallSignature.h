@@ -14,8 +14,7 @@ namespace vestrel {
 // no dictionary function (a variable, a constant, a script of the game, a
 // name spelt in other case). Only the table of the name's first letter is
 // read.
-std::optional<std::string_view> FindFunctionEntry(QStringView name,
-                                                  GameMakerVersion version = ActiveVersion());
+std::optional<std::string_view> FindFunctionEntry(QStringView name, GameMakerVersion version);
 
 // The call tip's rich text for a function entry: the entry as written, with the
 // parameter for argument `argument` (from 0) in bold, an optional one with its

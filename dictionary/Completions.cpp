@@ -136,28 +136,4 @@ WordBounds CompletionWordAt(QStringView line, int column) {
   return {start, end};
 }
 
-bool IsCodeAt(QStringView line, int column, LineState in) {
-  const QStringView before = line.first(std::clamp<qsizetype>(column, 0, line.size()));
-  std::vector<Token> stretches;
-  NonCodeStretches(before, in, &stretches);
-  if (stretches.empty()) return true;
-  const Token& last = stretches.back();
-  const int end = last.start + last.length;
-  if (end < before.size()) return true;  // code follows the last of them
-  // The last stretch reaches the caret: the caret is in it unless it is a
-  // string or block comment that closes right there.
-  const QStringView text = before.sliced(last.start, last.length);
-  switch (last.kind) {
-    case TokenKind::String:
-      return text.size() >= 2 && text.back() == text.front();
-    case TokenKind::Comment: {
-      const bool continued = last.start == 0 && in == LineState::BlockComment;
-      if (!continued && text.startsWith(u"//")) return false;
-      return text.endsWith(u"*/") && text.size() >= (continued ? 2 : 4);
-    }
-    default:
-      return false;  // a "#define" line
-  }
-}
-
 }  // namespace vestrel

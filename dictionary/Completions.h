@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "dictionary/GameMakerVersion.h"
-#include "gml/GmlLexer.h"
 
 namespace vestrel {
 
@@ -28,8 +27,7 @@ std::string_view EntryName(std::string_view entry);
 // An empty prefix gives the whole dictionary. The span points into a list
 // made at the first call for each version and kept; a look-up is a binary
 // search.
-std::span<const std::string_view> CompletionsFor(QStringView prefix,
-                                                 GameMakerVersion version = ActiveVersion());
+std::span<const std::string_view> CompletionsFor(QStringView prefix, GameMakerVersion version);
 
 // A description of an entry for the completion list's tooltip, in the chosen
 // language, the kind in the words the program uses elsewhere:
@@ -51,10 +49,5 @@ struct WordBounds {
   friend bool operator==(const WordBounds&, const WordBounds&) = default;
 };
 WordBounds CompletionWordAt(QStringView line, int column);
-
-// Whether a caret after `column` characters of `line`, which starts in
-// state `in`, stands in code: not inside a string, a comment or a "#define"
-// line. A string or comment closed just before the caret leaves it in code.
-bool IsCodeAt(QStringView line, int column, LineState in);
 
 }  // namespace vestrel

@@ -17,15 +17,14 @@ struct DictionaryTable {
   std::span<const std::string_view> entries;
 };
 
-// The dictionary of `version`, the active one unless told: all its tables in
+// The dictionary of `version`: all its tables in
 // letter order, a to y without q and u. Game Maker 7's is the data below;
 // Game Maker 8.1's is in Gm81Dictionary.
-std::span<const DictionaryTable> DictionaryTables(GameMakerVersion version = ActiveVersion());
+std::span<const DictionaryTable> DictionaryTables(GameMakerVersion version);
 
 // The table of a lower-case letter in the dictionary of `version`, or an
 // empty span for any character that has none (q, u, z, capitals, digits,
 // punctuation, anything beyond ASCII).
-std::span<const std::string_view> FunctionDictionary(char16_t ch,
-                                                     GameMakerVersion version = ActiveVersion());
+std::span<const std::string_view> FunctionDictionary(char16_t ch, GameMakerVersion version);
 
 }  // namespace vestrel

@@ -25,7 +25,7 @@ QString WordAtCaret(QStringView line, int column);
 // character; the word is then cut before its first "(" and at most its first
 // 255 characters are compared, case-sensitively.
 void FillFunctionHints(QStringView word, std::vector<std::string_view>& out,
-                       GameMakerVersion version = ActiveVersion());
+                       GameMakerVersion version);
 
 // The text a chosen hint puts into the script: a function's bare name, or a
 // variable, constant or array (with its range) without its "*" or "#" marker.

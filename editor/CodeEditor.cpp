@@ -7,11 +7,10 @@
 #include <QTextBlock>
 #include <algorithm>
 
-#include "editor/Insertion.h"
-#include "assist/CompletionPopup.h"
 #include "editor/GmlHighlighter.h"
-#include "editor/Indentation.h"
 #include "editor/HighlightStyle.h"
+#include "editor/Indentation.h"
+#include "editor/Insertion.h"
 
 namespace vestrel {
 namespace {
@@ -79,7 +78,6 @@ CodeEditor::CodeEditor(QWidget* parent)
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::MarkBrackets);
   UpdateGutterWidth();
   FollowBackground();
-  completion_ = new CompletionPopup(this);
 }
 
 void CodeEditor::SetHighlighting(bool on) {
@@ -89,7 +87,7 @@ void CodeEditor::SetHighlighting(bool on) {
 
 void CodeEditor::ShowDocument(QTextDocument* document, bool coloured, int expected_lines) {
   expected_lines_ = expected_lines;
-  completion_->Close();
+  Q_EMIT DocumentChanging();
   setDocument(document);
   highlighter_->SetDocument(document);
   highlighter_->SetEnabled(coloured);
@@ -300,13 +298,11 @@ void CodeEditor::MarkBrackets() {
 
 void CodeEditor::SetIndentWithTabs(bool tabs) { indent_with_tabs_ = tabs; }
 
-bool CodeEditor::OpenCompletion() { return completion_->Open(); }
-
 void CodeEditor::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   if (key == Qt::Key_Space && modifiers == Qt::ControlModifier) {
-    OpenCompletion();
+    Q_EMIT CompletionAsked();
     return;
   }
   if (key == Qt::Key_Slash && modifiers == Qt::ControlModifier) {
@@ -330,12 +326,12 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
   }
   QPlainTextEdit::keyPressEvent(event);
   if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-    completion_->Typed(event->text());
+    Q_EMIT TextTyped(event->text());
 }
 
 void CodeEditor::focusInEvent(QFocusEvent* event) {
   QPlainTextEdit::focusInEvent(event);
-  if (!isReadOnly()) completion_->Prepare();
+  if (!isReadOnly()) Q_EMIT FocusedForEditing();
 }
 
 void CodeEditor::NewLine() {
@@ -347,10 +343,10 @@ void CodeEditor::NewLine() {
   QString indent = LeadingIndent(before).toString();
   const LineState state = highlighter_->StateBefore(block, block.blockNumber());
   // "end" alone on its line closes a block as "}" does: back a level.
-  const int outdent = state == LineState::Code && before.trimmed() == u"end" &&
-                              !cursor.hasSelection()
-                          ? LastLevelLength(indent)
-                          : 0;
+  const int outdent =
+      state == LineState::Code && before.trimmed() == u"end" && !cursor.hasSelection()
+          ? LastLevelLength(indent)
+          : 0;
   indent.chop(outdent);
   if (OpensBlock(before, state)) indent += IndentUnit(indent_with_tabs_);
   // The indentation first and the line break before it, so that the step

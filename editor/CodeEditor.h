@@ -9,7 +9,6 @@
 
 namespace vestrel {
 
-class CompletionPopup;
 class GmlHighlighter;
 
 // The script editor: a plain-text editor with GML colours, line numbers in a
@@ -23,7 +22,7 @@ class GmlHighlighter;
 //                 otherwise a tab character, as ever
 //   Shift+Tab     outdents the selected lines, or the caret's line
 //   Ctrl+/        comments or uncomments the selected lines or the caret's
-//   Ctrl+Space    opens the completion list (see CompletionPopup)
+//   Ctrl+Space    asks for the completion list (CompletionAsked)
 // Each is one undo step.
 class CodeEditor : public QPlainTextEdit {
   Q_OBJECT
@@ -72,14 +71,18 @@ class CodeEditor : public QPlainTextEdit {
   void SetIndentWithTabs(bool tabs);
   bool IndentWithTabs() const { return indent_with_tabs_; }
 
-  CompletionPopup* Completion() const { return completion_; }
-
   // The editing commands behind the keys above, for menus too. Nothing
   // happens in a read-only editor.
   void IndentLines();         // Tab over lines
   void OutdentLines();        // Shift+Tab
   void ToggleLineComments();  // Ctrl+/
-  bool OpenCompletion();      // Ctrl+Space; whether the list opened
+
+ Q_SIGNALS:
+  // What a completion list attached from outside follows.
+  void CompletionAsked();               // Ctrl+Space
+  void TextTyped(const QString& text);  // by a key without Ctrl, Alt or Meta, once in the text
+  void FocusedForEditing();             // the focus came to an editor that may be edited
+  void DocumentChanging();              // another document is about to be shown
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -126,7 +129,6 @@ class CodeEditor : public QPlainTextEdit {
   std::map<SelectionLayer, QList<QTextEdit::ExtraSelection>> layers_;
   QList<GutterMark> gutter_marks_;
   bool indent_with_tabs_ = false;
-  CompletionPopup* completion_;
 };
 
 }  // namespace vestrel

@@ -10,6 +10,7 @@
 #include <climits>
 
 #include "dictionary/GameMakerVersion.h"
+#include "editor/ActiveGameMaker.h"
 #include "editor/HighlightStyle.h"
 
 namespace vestrel {
@@ -208,7 +209,7 @@ void GmlHighlighter::StyleForPainting(const QTextBlock& first, const QTextBlock&
     if (!stamp || stamp->revision != block.revision() || stamp->in != in ||
         stamp->generation != generation_) {
       tokens_.clear();
-      LexLine(block.text(), in, &tokens_);
+      LexLine(block.text(), in, &tokens_, ActiveVersion());
       ranges.clear();
       for (const Token& token : tokens_)
         ranges.append({token.start, token.length, formats_[int(token.kind)]});

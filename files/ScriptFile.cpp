@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -11,10 +10,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "files/ContentDigest.h"
 #include "files/FileKind.h"
-#include "recovery/RecoveryCopy.h"
-#include "files/rtf/RtfReader.h"
 #include "files/TextCodec.h"
+#include "files/rtf/RtfReader.h"
 #include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
@@ -122,19 +121,6 @@ QString OverlongLine(qsizetype line) {
       .arg(kMaxLineLength);
 }
 
-void ShowRtf(const RtfDocument& rtf, QPlainTextEdit& editor) {
-  QTextDocument* document = editor.document();
-  // Loading is not an undoable step: it starts a fresh history.
-  document->setUndoRedoEnabled(false);
-  editor.clear();
-  QTextCursor cursor(document);
-  cursor.beginEditBlock();
-  InsertRtfParagraphs(cursor, rtf, 0, rtf.paragraphs.size());
-  cursor.endEditBlock();
-  document->setUndoRedoEnabled(true);
-  editor.moveCursor(QTextCursor::Start);
-}
-
 // Reads the whole file in pieces, so that a cancelled load stops soon, each
 // piece straight into its place.
 std::optional<QByteArray> ReadAllOf(QFile& file, const std::atomic<bool>* cancelled) {
@@ -236,22 +222,6 @@ std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
   }
   content.lines = lines.lines;
   return content;
-}
-
-bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error, bool* from_rtf,
-                QByteArray* digest, TextForm* form, Encoding ascii) {
-  const std::optional<ScriptContent> content =
-      ReadScriptFile(path, error, nullptr, TakeDigest::kYes, ascii);
-  if (!content) return false;
-  if (content->rtf)
-    ShowRtf(*content->rtf, editor);
-  else
-    editor.setPlainText(content->text);
-  editor.document()->setModified(false);
-  if (from_rtf) *from_rtf = content->rtf.has_value();
-  if (digest) *digest = content->digest;
-  if (form) *form = content->form;
-  return true;
 }
 
 std::optional<QByteArray> EncodeScript(const QTextDocument& document, const TextForm& form,

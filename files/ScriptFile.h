@@ -5,10 +5,9 @@
 #include <atomic>
 #include <optional>
 
-#include "files/rtf/RtfReader.h"
 #include "files/TextForm.h"
+#include "files/rtf/RtfReader.h"
 
-class QPlainTextEdit;
 class QTextCursor;
 class QTextDocument;
 
@@ -22,18 +21,6 @@ inline constexpr qint64 kMaxScriptBytes = 64 * 1024 * 1024;
 // whole, so one endless line (a binary file without line breaks) would make
 // every keystroke take seconds. No script comes near it.
 inline constexpr qsizetype kMaxLineLength = 250'000;
-
-// Replaces the editor's text with the file at `path`: an RTF document is shown
-// with its formatting, anything else is read as text in the form its bytes
-// show (see ReadScriptFile). On failure the editor keeps its text, and `error`
-// says what went wrong, naming the file. The loaded text counts as
-// unmodified. `from_rtf`, if given, tells whether the text came from an RTF
-// file and so shows that file's own formatting; `digest`, if given, receives
-// the digest of the file's bytes (empty for an empty file); `form`, the form
-// to write the text back in.
-bool LoadScript(const QString& path, QPlainTextEdit& editor, QString* error,
-                bool* from_rtf = nullptr, QByteArray* digest = nullptr, TextForm* form = nullptr,
-                Encoding ascii = Encoding::kCp1251);
 
 // A script file as read from disk, before it enters an editor.
 struct ScriptContent {

@@ -41,8 +41,10 @@ struct Token {
 // appended to it in order, built-in names as the dictionary of `version`
 // knows them; without it only the state is worked out, which is what a pass
 // over lines nobody looks at needs (the state never depends on the version).
-LineState LexLine(QStringView line, LineState in, std::vector<Token>* tokens = nullptr,
-                  GameMakerVersion version = ActiveVersion());
+LineState LexLine(QStringView line, LineState in, std::vector<Token>* tokens,
+                  GameMakerVersion version);
+// Only the state `line` leaves open.
+LineState LexLine(QStringView line, LineState in);
 
 // Like LexLine, but gives only the stretches that are not code: strings,
 // comments and "#define" lines. Cheaper, since no name is looked up.
@@ -53,6 +55,11 @@ bool IsGmlKeyword(QStringView word);
 
 // The kind of a whole name: a keyword, a built-in name from the dictionary of
 // `version`, or nothing for the script's own names. Case counts, as in GML.
-std::optional<TokenKind> NameKind(QStringView name, GameMakerVersion version = ActiveVersion());
+std::optional<TokenKind> NameKind(QStringView name, GameMakerVersion version);
+
+// Whether a caret after `column` characters of `line`, which starts in
+// state `in`, stands in code: not inside a string, a comment or a "#define"
+// line. A string or comment closed just before the caret leaves it in code.
+bool IsCodeAt(QStringView line, int column, LineState in);
 
 }  // namespace vestrel

@@ -1,7 +1,5 @@
 #include "recovery/RecoveryCopy.h"
 
-#include <QCryptographicHash>
-
 #include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
@@ -50,10 +48,6 @@ std::optional<QString> Unescaped(QByteArrayView value) {
 }
 
 }  // namespace
-
-QByteArray ContentDigest(const QByteArray& bytes) {
-  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
 
 QByteArray EncodeRecoveryRecord(const RecoveryRecord& record) {
   const QByteArray text = record.text.toUtf8();
@@ -140,8 +134,8 @@ QString LostLines(const QString& copy, const std::optional<QString>& file, int l
   while (same_end < ours.size() - same_start && same_end < theirs.size() - same_start &&
          ours[ours.size() - 1 - same_end] == theirs[theirs.size() - 1 - same_end])
     ++same_end;
-  const qsizetype first = same_start;            // from 0
-  const qsizetype last = ours.size() - same_end;  // past the end
+  const qsizetype first = same_start;                    // from 0
+  const qsizetype last = ours.size() - same_end;         // past the end
   const auto range = [](qsizetype from, qsizetype to) {  // from 1, both shown
     return from == to ? QString::number(from) : u"%1–%2"_s.arg(from).arg(to);
   };
@@ -150,8 +144,8 @@ QString LostLines(const QString& copy, const std::optional<QString>& file, int l
     return (gone == 1 ? Tr("В копии нет строки %1 файла.") : Tr("В копии нет строк %1 файла."))
         .arg(range(first + 1, first + gone));
   }
-  QString shown = (last - first == 1 ? Tr("Строка %1:") : Tr("Строки %1:"))
-                      .arg(range(first + 1, last)) + u'\n';
+  QString shown =
+      (last - first == 1 ? Tr("Строка %1:") : Tr("Строки %1:")).arg(range(first + 1, last)) + u'\n';
   const int digits = int(QString::number(last).size());
   for (qsizetype i = first; i < last && i < first + lines; ++i) {
     QString line = ours[i];

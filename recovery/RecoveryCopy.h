@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "files/ContentDigest.h"
 #include "files/TextForm.h"
 
 namespace vestrel {
@@ -24,9 +25,6 @@ struct RecoveryRecord {
 // Recovery copies above this size are not read: no script comes near it, and
 // reading one must not cost the start of the program.
 inline constexpr qint64 kMaxRecoveryBytes = 256 * 1024 * 1024;
-
-// The digest that identifies a file's bytes (SHA-256).
-QByteArray ContentDigest(const QByteArray& bytes);
 
 // The file format: a header of "key=value" lines in UTF-8 after a fixed first
 // line, an empty line, then the text in UTF-8. The header states the text's

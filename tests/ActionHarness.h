@@ -21,6 +21,7 @@
 #include "actions/ParameterDialog.h"
 #include "actions/RunAction.h"
 #include "actions/ScriptActions.h"
+#include "editor/ActiveGameMaker.h"
 
 namespace vestrel {
 
@@ -76,7 +77,7 @@ inline QString Run(const QString& id, const Input& input = {}) {
   cursor.setPosition(kCaret);
   editor.setTextCursor(cursor);
   ParameterDialog dialog(&editor);
-  const Action* action = FindAction(id);
+  const Action* action = FindAction(id, ActiveVersion());
   if (!action) return QStringLiteral("no action ") + id;
   if (!action->dialog) {
     RunAction(*action, dialog, editor);
@@ -98,7 +99,7 @@ inline QString Run(const QString& id, const Input& input = {}) {
 // checked. A row whose label stays hidden shows no caption. Parts are
 // joined with " | ".
 inline QString DescribeDialog(const QString& id) {
-  const Action* action = FindAction(id);
+  const Action* action = FindAction(id, ActiveVersion());
   if (!action) return QStringLiteral("no action ") + id;
   if (!action->dialog) return QStringLiteral("direct");
   QPlainTextEdit editor;
@@ -179,7 +180,7 @@ inline void VerifyOwnActions(const QString& caption, std::span<const Action> dec
     for (const IconPlace& icon : group.icons) {
       if (script_ids.contains(icon.action)) continue;
       on_page << icon.action;
-      const Action* action = FindAction(icon.action);
+      const Action* action = FindAction(icon.action, ActiveVersion());
       QVERIFY2(action, qPrintable(icon.action));
       if (!action->dialog) ++direct_on_page;
     }

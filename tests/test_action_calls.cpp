@@ -10,6 +10,7 @@
 #include <set>
 
 #include "dictionary/CallSignature.h"
+#include "editor/ActiveGameMaker.h"
 #include "gml/GmlLexer.h"
 #include "tests/ActionHarness.h"
 
@@ -66,7 +67,9 @@ std::vector<Call> CallsIn(const QString& script) {
     qsizetype open = end;
     while (open < code.size() && code[open] == u' ') ++open;
     i = end;
-    if (open == code.size() || code[open] != u'(' || NameKind(name) == TokenKind::Keyword) continue;
+    if (open == code.size() || code[open] != u'(' ||
+        NameKind(name, ActiveVersion()) == TokenKind::Keyword)
+      continue;
     int depth = 0;
     int commas = 0;
     bool empty = true;
@@ -109,7 +112,7 @@ QStringList Faults(const QString& script, const QStringList& scripts) {
       faults << call.name + u": the argument list is never closed"_s;
       continue;
     }
-    const std::optional<std::string_view> entry = FindFunctionEntry(call.name);
+    const std::optional<std::string_view> entry = FindFunctionEntry(call.name, ActiveVersion());
     if (!entry) {
       faults << call.name + u": no such function"_s;
       continue;
@@ -238,7 +241,7 @@ class ActionCallsTest : public QObject {
                                  Placeholder(4), Placeholder(5), Placeholder(6)};
     QStringList faulty;
     QStringList report;
-    for (const Action& action : AllActions()) {
+    for (const Action& action : AllActions(ActiveVersion())) {
       std::set<QString> faults;
       for (const Input& input : Variants(action)) {
         const QString script = harness::Run(action.id, input);

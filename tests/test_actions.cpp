@@ -17,6 +17,7 @@
 #include "actions/ParameterDialog.h"
 #include "actions/RunAction.h"
 #include "actions/ScriptActions.h"
+#include "editor/ActiveGameMaker.h"
 #include "tests/ActionHarness.h"
 
 using namespace Qt::StringLiterals;
@@ -96,7 +97,7 @@ class ActionsTest : public QObject {
   void dialogShowsWhatTheActionNeeds() {
     QPlainTextEdit editor;
     ParameterDialog dialog(&editor);
-    dialog.Configure(*FindAction(u"Image31"_s));
+    dialog.Configure(*FindAction(u"Image31"_s, ActiveVersion()));
     QVERIFY(dialog.ComboBox(1)->isVisibleTo(&dialog));
     QVERIFY(!dialog.Label(1)->isVisibleTo(&dialog));
     QCOMPARE(dialog.ComboBox(1)->currentText(), u"="_s);
@@ -124,14 +125,14 @@ class ActionsTest : public QObject {
     ParameterDialog dialog(&editor);
     QCOMPARE(dialog.BitBtn1()->text(), u"ОК"_s);
     QCOMPARE(dialog.BitBtn2()->text(), u"Отмена"_s);
-    for (const Action& action : AllActions()) {
+    for (const Action& action : AllActions(ActiveVersion())) {
       if (!action.dialog) continue;
       dialog.Configure(action);
       QCOMPARE(dialog.windowTitle(), action.description);
       dialog.reject();
       QVERIFY(dialog.windowTitle().isEmpty());
     }
-    dialog.Configure(*FindAction(u"Image32"_s));
+    dialog.Configure(*FindAction(u"Image32"_s, ActiveVersion()));
     dialog.AcceptParameters();
     QVERIFY(dialog.windowTitle().isEmpty());
   }
@@ -163,19 +164,20 @@ class ActionsTest : public QObject {
     };
     const Action all_kinds =
         Dialog(u"AllKinds"_s, QString(), u"Всё сразу"_s,
-               {Edit(u"Имя:"_s, u"a"_s), List(u"Список:"_s, {u"x"_s, u"y"_s}),
-                Colour(u"Цвет:"_s), Font(u"Шрифт:"_s), Edit(u"Последнее:"_s).At(6)},
+               {Edit(u"Имя:"_s, u"a"_s), List(u"Список:"_s, {u"x"_s, u"y"_s}), Colour(u"Цвет:"_s),
+                Font(u"Шрифт:"_s), Edit(u"Последнее:"_s).At(6)},
                Checks::Both, [](const Fields&) -> Lines { return {u"a"_s}; });
-    const QStringList forward{u"Edit1"_s,  u"ComboBox2"_s,    u"Edit3"_s,        u"SpeedButton3"_s,
-                              u"Edit4"_s,  u"SpeedButton10"_s, u"Edit6"_s,       u"Not2Btn"_s,
-                              u"Relative2Btn"_s, u"BitBtn1"_s, u"BitBtn2"_s,     u"Edit1"_s};
+    const QStringList forward{u"Edit1"_s,        u"ComboBox2"_s, u"Edit3"_s,
+                              u"SpeedButton3"_s, u"Edit4"_s,     u"SpeedButton10"_s,
+                              u"Edit6"_s,        u"Not2Btn"_s,   u"Relative2Btn"_s,
+                              u"BitBtn1"_s,      u"BitBtn2"_s,   u"Edit1"_s};
     QCOMPARE(walk(all_kinds, Qt::Key_Tab, 11), forward);
     QStringList backward = forward;
     std::reverse(backward.begin(), backward.end());
     QCOMPARE(walk(all_kinds, Qt::Key_Backtab, 11), backward);
 
     // A real action: a list without caption, two edits, НЕ.
-    QCOMPARE(walk(*FindAction(u"Image31"_s), Qt::Key_Tab, 6),
+    QCOMPARE(walk(*FindAction(u"Image31"_s, ActiveVersion()), Qt::Key_Tab, 6),
              (QStringList{u"ComboBox1"_s, u"Edit2"_s, u"Edit3"_s, u"Not2Btn"_s, u"BitBtn1"_s,
                           u"BitBtn2"_s, u"ComboBox1"_s}));
   }
@@ -183,7 +185,7 @@ class ActionsTest : public QObject {
   void cancelLeavesNothingPending() {
     QPlainTextEdit editor;
     ParameterDialog dialog(&editor);
-    dialog.Configure(*FindAction(u"Image25"_s));
+    dialog.Configure(*FindAction(u"Image25"_s, ActiveVersion()));
     dialog.Edit(1)->setText(u"x"_s);
     dialog.reject();
     QVERIFY(!dialog.PendingAction());
@@ -191,7 +193,7 @@ class ActionsTest : public QObject {
     QVERIFY(dialog.Edit(1)->text().isEmpty());
     QVERIFY(editor.toPlainText().isEmpty());
 
-    dialog.Configure(*FindAction(u"Image32"_s));
+    dialog.Configure(*FindAction(u"Image32"_s, ActiveVersion()));
     dialog.Edit(1)->setText(u"3"_s);
     dialog.AcceptParameters();
     QCOMPARE(editor.toPlainText(), u"repeat(3){\n//код для повторения\n}\n"_s);
@@ -204,14 +206,14 @@ class ActionsTest : public QObject {
       QTest::keyClicks(dialog.focusWidget(), u"hp"_s);
       QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
     });
-    dialog.Open(*FindAction(u"Image1"_s));
+    dialog.Open(*FindAction(u"Image1"_s, ActiveVersion()));
     QCOMPARE(editor.toPlainText(), u"#define hp\n"_s);
 
     QTimer::singleShot(0, &dialog, [&] {
       QTest::keyClicks(dialog.focusWidget(), u"q"_s);
       QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
     });
-    dialog.Open(*FindAction(u"Image1"_s));
+    dialog.Open(*FindAction(u"Image1"_s, ActiveVersion()));
     QCOMPARE(editor.toPlainText(), u"#define hp\n"_s);
     QVERIFY(!dialog.PendingAction());
   }
@@ -308,7 +310,7 @@ class ActionsTest : public QObject {
       QSet<QString> on_tab;
       for (const Group& group : tab.groups) {
         for (const IconPlace& icon : group.icons) {
-          QVERIFY2(FindAction(icon.action), qPrintable(icon.name));
+          QVERIFY2(FindAction(icon.action, ActiveVersion()), qPrintable(icon.name));
           QVERIFY2(!icon_names.contains(icon.name), qPrintable(icon.name));
           icon_names.insert(icon.name);
           if (script_ids.contains(icon.action)) on_tab.insert(icon.action);
@@ -316,7 +318,7 @@ class ActionsTest : public QObject {
       }
       QCOMPARE(on_tab, tab.caption == u"Рисование"_s ? QSet<QString>() : script_ids);
     }
-    for (const Action& action : AllActions()) QVERIFY(!action.description.isEmpty());
+    for (const Action& action : AllActions(ActiveVersion())) QVERIFY(!action.description.isEmpty());
   }
 };
 

@@ -13,10 +13,11 @@
 #include <string_view>
 
 #include "assist/CallTip.h"
-#include "window/EditorFrame.h"
-#include "gml/CallContext.h"
 #include "dictionary/CallSignature.h"
 #include "dictionary/FunctionDictionary.h"
+#include "editor/ActiveGameMaker.h"
+#include "gml/CallContext.h"
+#include "window/EditorFrame.h"
 
 using namespace Qt::StringLiterals;
 
@@ -60,7 +61,7 @@ bool ShowAndType(Window& window, const QString& text) {
 }
 
 QString Markup(const QString& name, int argument) {
-  const std::optional<std::string_view> entry = FindFunctionEntry(name);
+  const std::optional<std::string_view> entry = FindFunctionEntry(name, ActiveVersion());
   return entry ? CallTipMarkup(*entry, argument) : QString();
 }
 
@@ -284,13 +285,13 @@ class CallTipsTest : public QObject {
 
   void everyDictionaryFunctionIsFound() {
     int functions = 0;
-    for (const DictionaryTable& table : DictionaryTables()) {
+    for (const DictionaryTable& table : DictionaryTables(ActiveVersion())) {
       for (const std::string_view entry : table.entries) {
         const std::size_t paren = entry.find('(');
         if (paren == std::string_view::npos) continue;
         ++functions;
         const QString name = QString::fromLatin1(entry.data(), qsizetype(paren));
-        QCOMPARE(FindFunctionEntry(name), std::optional<std::string_view>(entry));
+        QCOMPARE(FindFunctionEntry(name, ActiveVersion()), std::optional<std::string_view>(entry));
       }
     }
     QCOMPARE(functions, 1011);

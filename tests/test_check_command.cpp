@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace vestrel {
 namespace {
 
-const QString kCorpus = QStringLiteral(VESTREL_TEST_DATA "/../../../shared/corpus");
+const QString kCorpus = QStringLiteral(VESTREL_CORPUS);
 const QString kPicture = QStringLiteral(VESTREL_TEST_DATA "/picture.png");
 
 // Ten arguments: Game Maker 7's sprite_create_from_screen, two too many for 8.1's.

@@ -19,7 +19,7 @@ using gml::CheckGml;
 using gml::Diagnostic;
 using gml::Severity;
 
-const QString kCorpus = QStringLiteral(VESTREL_TEST_DATA "/../../../shared/corpus");
+const QString kCorpus = QStringLiteral(VESTREL_CORPUS);
 
 // "3:5 error: text" for each problem, to compare whole results at once.
 QStringList Described(const std::vector<Diagnostic>& diagnostics) {

@@ -11,12 +11,14 @@
 #include <QVBoxLayout>
 #include <string_view>
 
-#include "editor/CodeEditor.h"
 #include "assist/CompletionPopup.h"
-#include "window/EditorFrame.h"
 #include "dictionary/Completions.h"
 #include "dictionary/FunctionDictionary.h"
 #include "dictionary/GameMakerVersion.h"
+#include "editor/ActiveGameMaker.h"
+#include "editor/CodeEditor.h"
+#include "gml/GmlLexer.h"
+#include "window/EditorFrame.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,7 +47,7 @@ class Window : public QWidget {
   }
 
   CodeEditor* Editor() const { return frame->Editor(); }
-  CompletionPopup* Popup() const { return Editor()->Completion(); }
+  CompletionPopup* Popup() const { return frame->Completion(); }
   QListView* List() const { return Popup()->List(); }
   bool Shows() const { return Popup()->IsOpen() && List()->isVisible(); }
   QStringList Rows() const {
@@ -376,10 +378,10 @@ class CompletionTest : public QObject {
     QVERIFY(Show(window, u"x = |;"_s));
     QTest::keyClick(window.Editor(), Qt::Key_Space, Qt::ControlModifier);
     QVERIFY(window.Shows());  // no word: every name
-    QCOMPARE(window.Rows().size(), qsizetype(CompletionsFor(u"").size()));
+    QCOMPARE(window.Rows().size(), qsizetype(CompletionsFor(u"", ActiveVersion()).size()));
     QTest::keyClicks(window.Editor(), u"r"_s);
     QVERIFY(window.Shows());
-    QVERIFY(window.Rows().size() < qsizetype(CompletionsFor(u"").size()));
+    QVERIFY(window.Rows().size() < qsizetype(CompletionsFor(u"", ActiveVersion()).size()));
     QTest::keyClick(window.Editor(), Qt::Key_Backspace);  // the word is gone
     QVERIFY(!window.Shows());
     QCOMPARE(window.Text(), u"x = ;"_s);
@@ -394,7 +396,7 @@ class CompletionTest : public QObject {
     // A read-only editor offers nothing.
     QTest::keyClick(window.Editor(), Qt::Key_Escape);
     window.Editor()->setReadOnly(true);
-    QVERIFY(!window.Editor()->OpenCompletion());
+    QVERIFY(!window.Popup()->Open());
     QVERIFY(!window.Shows());
   }
 

@@ -12,6 +12,7 @@
 #include "actions/ParameterDialog.h"
 #include "actions/ScriptActions.h"
 #include "actions/control/ControlTab.h"
+#include "editor/ActiveGameMaker.h"
 #include "tests/ActionHarness.h"
 
 using namespace Qt::StringLiterals;
@@ -202,7 +203,7 @@ class ControlTabTest : public QObject {
     QPlainTextEdit editor;
     ParameterDialog dialog(&editor);
     auto open = [&](const QString& id) {
-      dialog.Configure(*FindAction(id));
+      dialog.Configure(*FindAction(id, ActiveVersion()));
       return std::pair(dialog.Not2Btn()->isChecked(), dialog.Relative2Btn()->isChecked());
     };
     using State = std::pair<bool, bool>;

@@ -10,6 +10,7 @@
 #include "actions/Palette.h"
 #include "actions/ParameterDialog.h"
 #include "actions/draw/DrawTab.h"
+#include "editor/ActiveGameMaker.h"
 #include "tests/ActionHarness.h"
 
 using namespace Qt::StringLiterals;
@@ -240,7 +241,9 @@ class DrawTabTest : public QObject {
   void coloursAndChoicesOpenTheSameEachTime() {
     QPlainTextEdit editor;
     ParameterDialog dialog(&editor);
-    auto open = [&](const char* id) { dialog.Configure(*FindAction(QLatin1String(id))); };
+    auto open = [&](const char* id) {
+      dialog.Configure(*FindAction(QLatin1String(id), ActiveVersion()));
+    };
 
     open("Image162");
     harness::Fill(dialog, Input{.colours = {{5, QColor(0, 128, 0)}, {6, QColor(0, 128, 0)}}});

@@ -14,21 +14,21 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "ui/ErrorBox.h"
-#include "window/MainWindow.h"
-#include "ui/Questions.h"
 #include "recovery/Recovery.h"
 #include "recovery/RecoveryCopy.h"
 #include "recovery/RecoveryFolder.h"
 #include "tests/FileHelpers.h"
 #include "tests/Typing.h"
+#include "ui/ErrorBox.h"
+#include "ui/Questions.h"
+#include "window/MainWindow.h"
 
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
 namespace {
 
-const QString kCorpus = QStringLiteral(VESTREL_TEST_DATA "/../../../shared/corpus");
+const QString kCorpus = QStringLiteral(VESTREL_CORPUS);
 
 QString Text(const MainWindow& form) {
   return form.RichEdit1()->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
@@ -100,7 +100,8 @@ class EncodingsTest : public QObject {
   // A real UTF-8 script from a Game Maker 8.2 project: Chinese comments read
   // as such, Russian typed into it written in UTF-8, the rest as it was.
   void realUtf8ScriptTakesCyrillicInUtf8() {
-    QFile corpus(kCorpus + u"/InnovationLeap__Super-Mario-Worker-Project-GM82__objects__o_marker.gml"_s);
+    QFile corpus(kCorpus +
+                 u"/InnovationLeap__Super-Mario-Worker-Project-GM82__objects__o_marker.gml"_s);
     if (!corpus.open(QIODevice::ReadOnly)) QSKIP("the corpus of real scripts is not there");
     const QByteArray bytes = corpus.readAll();
     const QString script = dir_.filePath(u"o_marker.gml"_s);
@@ -122,7 +123,8 @@ class EncodingsTest : public QObject {
     const QString script = dir_.filePath(u"crashed.gml"_s);
     WriteAll(script, "a = 1;\n");
     const RecoveryRecord record{script, ContentDigest("a = 1;\n"), QDateTime::currentDateTimeUtc(),
-                                u"a = 1;\n// Жёлтый\n"_s, TextForm{Encoding::kUtf8, false, LineEnd::kLf}};
+                                u"a = 1;\n// Жёлтый\n"_s,
+                                TextForm{Encoding::kUtf8, false, LineEnd::kLf}};
     const QString folder = RecoveryFolder();
     QDir().mkpath(folder);
     WriteAll(QDir(folder).filePath(u"crashed"_s + QLatin1StringView(kRecoverySuffix)),

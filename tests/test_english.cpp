@@ -22,11 +22,12 @@
 #include "actions/Action.h"
 #include "actions/ParameterDialog.h"
 #include "actions/TabbedNotebook.h"
-#include "window/EditorFrame.h"
-#include "search/FindBar.h"
-#include "window/MainWindow.h"
 #include "dictionary/GameMakerVersion.h"
+#include "editor/ActiveGameMaker.h"
 #include "i18n/Language.h"
+#include "search/FindBar.h"
+#include "window/EditorFrame.h"
+#include "window/MainWindow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,7 +52,8 @@ class RussianFinder {
     Look(where + u" (tooltip)"_s, action->toolTip());
     Look(where + u" (status tip)"_s, action->statusTip());
     if (const QMenu* menu = action->menu()) {
-      for (const QAction* item : menu->actions()) LookAtAction(where + u" → "_s + action->text(), item);
+      for (const QAction* item : menu->actions())
+        LookAtAction(where + u" → "_s + action->text(), item);
     }
   }
 

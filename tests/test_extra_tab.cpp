@@ -12,6 +12,7 @@
 #include "actions/Palette.h"
 #include "actions/ParameterDialog.h"
 #include "actions/extra/ExtraTab.h"
+#include "editor/ActiveGameMaker.h"
 #include "tests/ActionHarness.h"
 
 using namespace Qt::StringLiterals;
@@ -292,7 +293,7 @@ class ExtraTabTest : public QObject {
   void colourRowsOpenWhiteEveryTime() {
     QPlainTextEdit editor;
     ParameterDialog dialog(&editor);
-    const Action& colours = *FindAction(u"Image133"_s);
+    const Action& colours = *FindAction(u"Image133"_s, ActiveVersion());
     dialog.SetPickers({[](const QColor&, QWidget*) { return std::optional<QColor>(Qt::red); }, {}});
     dialog.Configure(colours);
     dialog.SpeedButton(3)->click();
@@ -317,7 +318,7 @@ class ExtraTabTest : public QObject {
   void listsOpenAtTheirFirstItemEveryTime() {
     QPlainTextEdit editor;
     ParameterDialog dialog(&editor);
-    const Action& burst = *FindAction(u"Image142"_s);
+    const Action& burst = *FindAction(u"Image142"_s, ActiveVersion());
     dialog.Configure(burst);
     dialog.ComboBox(1)->setCurrentIndex(7);
     dialog.ComboBox(2)->setCurrentIndex(15);

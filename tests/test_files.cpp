@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "editor/LoadScript.h"
 #include "files/FileKind.h"
 #include "files/ScriptFile.h"
 #include "tests/FileHelpers.h"
@@ -263,8 +264,9 @@ class FilesTest : public QObject {
     QVERIFY2(error.contains(u"U+1F600"_s), qPrintable(error));
 
     editor.setPlainText(u"fine"_s);
-    QVERIFY(!WriteScript(dir_.path(), *editor.document(), TextForm{}, &error));              // a folder
-    QVERIFY(!WriteScript(path + u"/inside.gml"_s, *editor.document(), TextForm{}, &error));  // under a file
+    QVERIFY(!WriteScript(dir_.path(), *editor.document(), TextForm{}, &error));  // a folder
+    QVERIFY(!WriteScript(path + u"/inside.gml"_s, *editor.document(), TextForm{},
+                         &error));  // under a file
     QVERIFY(error.contains(u"inside.gml"_s));
     QCOMPARE(ReadAll(path), QByteArray("old text\r\n"));
   }

@@ -13,15 +13,16 @@
 
 #include "actions/PalettePage.h"
 #include "actions/TabbedNotebook.h"
-#include "window/EditorFrame.h"
-#include "window/MainWindow.h"
-#include "dictionary/CallSignature.h"
-#include "gml/GmlLexer.h"
-#include "editor/HighlightStyle.h"
 #include "assist/HintListModel.h"
+#include "dictionary/CallSignature.h"
 #include "dictionary/HintWords.h"
+#include "editor/ActiveGameMaker.h"
+#include "editor/HighlightStyle.h"
+#include "gml/GmlLexer.h"
 #include "tests/ActionHarness.h"
 #include "tests/PaletteLookup.h"
+#include "window/EditorFrame.h"
+#include "window/MainWindow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,7 +58,7 @@ QList<Token> Tokens(const QString& line, std::optional<GameMakerVersion> version
   if (version)
     LexLine(line, LineState::Code, &tokens, *version);
   else
-    LexLine(line, LineState::Code, &tokens);
+    LexLine(line, LineState::Code, &tokens, ActiveVersion());
   return QList<Token>(tokens.begin(), tokens.end());
 }
 
@@ -117,10 +118,11 @@ class GameMakerVersionTest : public QObject {
     QCOMPARE_NE(Tokens(line, other), Tokens(line, version));
     SetActive(version);
     std::vector<std::string_view> hints;
-    FillFunctionHints(u"sprite_ad", hints);
+    FillFunctionHints(u"sprite_ad", hints, ActiveVersion());
     QCOMPARE(QString(QLatin1StringView(hints.at(0))), sprite_add);
-    QCOMPARE(FindFunctionEntry(u"sprite_add"), FindFunctionEntry(u"sprite_add", version));
-    QCOMPARE(NameKind(u"irandom"_s), NameKind(u"irandom"_s, version));
+    QCOMPARE(FindFunctionEntry(u"sprite_add", ActiveVersion()),
+             FindFunctionEntry(u"sprite_add", version));
+    QCOMPARE(NameKind(u"irandom"_s, ActiveVersion()), NameKind(u"irandom"_s, version));
     QCOMPARE(Tokens(line, std::nullopt), Tokens(line, version));
   }
 

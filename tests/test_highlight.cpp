@@ -11,15 +11,16 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "editor/ActiveGameMaker.h"
 #include "editor/BracketMatch.h"
 #include "editor/CodeEditor.h"
-#include "window/EditorFrame.h"
-#include "ui/ErrorBox.h"
 #include "editor/GmlHighlighter.h"
-#include "gml/GmlLexer.h"
 #include "editor/HighlightStyle.h"
-#include "window/MainWindow.h"
+#include "gml/GmlLexer.h"
 #include "tests/FileHelpers.h"
+#include "ui/ErrorBox.h"
+#include "window/EditorFrame.h"
+#include "window/MainWindow.h"
 
 Q_DECLARE_METATYPE(vestrel::LineState)
 Q_DECLARE_METATYPE(vestrel::BracketMatch)
@@ -146,7 +147,7 @@ class HighlightTest : public QObject {
     QFETCH(QString, styled);
     QFETCH(LineState, out);
     std::vector<Token> tokens;
-    QCOMPARE(LexLine(line, in, &tokens), out);
+    QCOMPARE(LexLine(line, in, &tokens, ActiveVersion()), out);
     QCOMPARE(Markup(line, tokens), styled);
     QCOMPARE(LexLine(line, in), out);  // the state alone comes out the same
   }
@@ -273,7 +274,7 @@ class HighlightTest : public QObject {
 
     const QTextBlock first = editor.document()->firstBlock();
     std::vector<Token> tokens;
-    LexLine(first.text(), kCode, &tokens);
+    LexLine(first.text(), kCode, &tokens, ActiveVersion());
     const QList<QTextLayout::FormatRange> formats = first.layout()->formats();
     QCOMPARE(formats.size(), qsizetype(tokens.size()));
     for (qsizetype i = 0; i < formats.size(); ++i) {

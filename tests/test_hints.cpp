@@ -11,6 +11,7 @@
 
 #include "assist/HintListModel.h"
 #include "dictionary/HintWords.h"
+#include "editor/ActiveGameMaker.h"
 
 namespace vestrel {
 namespace {
@@ -100,7 +101,7 @@ class HintsTest : public QObject {
     const QString found = WordAtCaret(line, column);
     QCOMPARE(found, word);
     std::vector<std::string_view> entries = {"left over"};
-    FillFunctionHints(found, entries);
+    FillFunctionHints(found, entries, ActiveVersion());
     QCOMPARE(ToStrings(entries), hints);
   }
 

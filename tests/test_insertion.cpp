@@ -7,9 +7,10 @@
 
 #include "actions/Action.h"
 #include "actions/ColorName.h"
-#include "editor/Insertion.h"
 #include "actions/ParameterDialog.h"
 #include "actions/RunAction.h"
+#include "editor/ActiveGameMaker.h"
+#include "editor/Insertion.h"
 
 using namespace Qt::StringLiterals;
 
@@ -142,7 +143,7 @@ class InsertionTest : public QObject {
     QPlainTextEdit editor(u"{\n    x=1;\n}\n"_s);
     editor.setTextCursor(QTextCursor(editor.document()->findBlockByNumber(1)));
     ParameterDialog dialog(&editor);
-    const Action* action = FindAction(id);
+    const Action* action = FindAction(id, ActiveVersion());
     QVERIFY(action);
     if (action->dialog) {
       dialog.Configure(*action);

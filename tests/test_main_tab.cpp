@@ -11,6 +11,7 @@
 #include "actions/ParameterDialog.h"
 #include "actions/ScriptActions.h"
 #include "actions/main/MainTab.h"
+#include "editor/ActiveGameMaker.h"
 #include "tests/ActionHarness.h"
 
 using namespace Qt::StringLiterals;
@@ -281,7 +282,7 @@ class MainTabTest : public QObject {
   void blendColourIsTheLastPicked() {
     QPlainTextEdit editor;
     ParameterDialog dialog(&editor);
-    const Action& blend = *FindAction(u"Image42"_s);
+    const Action& blend = *FindAction(u"Image42"_s, ActiveVersion());
     dialog.Configure(blend);
     harness::Fill(dialog, Input{.colours = {{1, QColor(0, 128, 128)}}});
     QVERIFY(dialog.Edit(1)->isReadOnly());
@@ -289,7 +290,7 @@ class MainTabTest : public QObject {
     QVERIFY(!dialog.Edit(1)->isReadOnly());
     QCOMPARE(dialog.EditColour(1), QColor(Qt::white));
 
-    dialog.Configure(*FindAction(u"Image44"_s));  // another action between the two
+    dialog.Configure(*FindAction(u"Image44"_s, ActiveVersion()));  // another action between the two
     dialog.reject();
     dialog.Configure(blend);
     QCOMPARE(dialog.EditColour(1), QColor(0, 128, 128));

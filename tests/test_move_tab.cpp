@@ -11,6 +11,7 @@
 #include "actions/RunAction.h"
 #include "actions/ScriptActions.h"
 #include "actions/move/MoveTab.h"
+#include "editor/ActiveGameMaker.h"
 #include "tests/ActionHarness.h"
 
 using namespace Qt::StringLiterals;
@@ -193,7 +194,7 @@ class MoveTabTest : public QObject {
   void relativeStartsUntickedEveryTime() {
     QPlainTextEdit editor;
     ParameterDialog dialog(&editor);
-    const Action& action = *FindAction(u"Image14"_s);
+    const Action& action = *FindAction(u"Image14"_s, ActiveVersion());
     dialog.Configure(action);
     dialog.Relative2Btn()->setChecked(true);
     dialog.AcceptParameters();
@@ -211,7 +212,7 @@ class MoveTabTest : public QObject {
     cursor.setPosition(1);
     editor.setTextCursor(cursor);
     ParameterDialog dialog(&editor);
-    RunAction(*FindAction(u"Image15"_s), dialog, editor);
+    RunAction(*FindAction(u"Image15"_s, ActiveVersion()), dialog, editor);
     QCOMPARE(editor.toPlainText(), u"a\nb\nx=xstart;\ny=ystart;\n"_s);
     QVERIFY(!dialog.PendingAction());
   }

@@ -7,20 +7,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
-#include <QToolTip>
-#include <QStatusBar>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <cmath>
 
@@ -30,9 +30,10 @@
 #include "actions/ParameterDialog.h"
 #include "actions/RunAction.h"
 #include "actions/ScriptActions.h"
-#include "ui/SvgArt.h"
 #include "actions/TabbedNotebook.h"
+#include "editor/ActiveGameMaker.h"
 #include "i18n/Language.h"
+#include "ui/SvgArt.h"
 
 using namespace Qt::StringLiterals;
 
@@ -71,7 +72,7 @@ struct PageWindow {
     layout->addWidget(page);
     dialog = new ParameterDialog(editor, &window);
     QObject::connect(page, &PalettePage::ActionClicked, &window, [this](const QString& id) {
-      RunAction(*FindAction(id), *dialog, *editor);
+      RunAction(*FindAction(id, ActiveVersion()), *dialog, *editor);
     });
   }
 
@@ -101,7 +102,8 @@ class PaletteTest : public QObject {
         QVERIFY2(!group.captions.empty(), qPrintable(tab.caption));
         for (const IconPlace& icon : group.icons) {
           const QString where = tab.caption + u' ' + icon.name;
-          QVERIFY2(FindAction(icon.action), qPrintable(where + u" runs no action"_s));
+          QVERIFY2(FindAction(icon.action, ActiveVersion()),
+                   qPrintable(where + u" runs no action"_s));
           QVERIFY2(!names.contains(icon.name), qPrintable(where + u" is named twice"_s));
           names.insert(icon.name);
           QVERIFY2(icon.size == QSize(24, 24) || icon.size == QSize(24, 25), qPrintable(where));
@@ -125,9 +127,9 @@ class PaletteTest : public QObject {
 
     // Six pages offer 124 actions between them.
     QCOMPARE(PaletteTabs().size(), std::size_t(6));
-    QCOMPARE(AllActions().size(), std::size_t(124));
+    QCOMPARE(AllActions(ActiveVersion()).size(), std::size_t(124));
     QHash<QString, QString> artwork_of;
-    for (const Action& action : AllActions()) {
+    for (const Action& action : AllActions(ActiveVersion())) {
       QVERIFY2(!action.description.isEmpty(), qPrintable(action.id));
       // A page's own action has exactly one icon; the script group stands on five pages.
       QCOMPARE(icons_of.value(action.id), script_ids.contains(action.id) ? 5 : 1);
@@ -151,7 +153,7 @@ class PaletteTest : public QObject {
     QCOMPARE(page.back(), first.logo);
     for (const Group& group : first.groups)
       for (const IconPlace& icon : group.icons)
-        QVERIFY(page.contains(FindAction(icon.action)->icon));
+        QVERIFY(page.contains(FindAction(icon.action, ActiveVersion())->icon));
 
     auto draw = [](const QSize& size, const std::function<void(QPainter&, const QRectF&)>& paint) {
       QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -200,7 +202,7 @@ class PaletteTest : public QObject {
           PaletteIcon* icon = built.value(place.name);
           QVERIFY2(icon, qPrintable(place.name));
           QCOMPARE(icon->geometry(), QRect(place.pos, place.size));
-          QCOMPARE(icon->toolTip(), FindAction(place.action)->description);
+          QCOMPARE(icon->toolTip(), FindAction(place.action, ActiveVersion())->description);
           QCOMPARE(icon->accessibleName(), icon->toolTip());
         }
       }
@@ -240,7 +242,8 @@ class PaletteTest : public QObject {
       }
       for (qsizetype i = 1; i < groups.size(); ++i)
         if (groups[i] != groups[i - 1])
-          QVERIFY2(!groups.mid(0, i).contains(groups[i]), qPrintable(tab.caption + u' ' + order[i]));
+          QVERIFY2(!groups.mid(0, i).contains(groups[i]),
+                   qPrintable(tab.caption + u' ' + order[i]));
     }
   }
 
@@ -281,16 +284,17 @@ class PaletteTest : public QObject {
     QCOMPARE(Focused(), order.first());
     // Down as far as it goes ends on the page's lowest row, and stays there.
     for (qsizetype i = 0; i < order.size(); ++i) Press(Qt::Key_Down);
-    const int lowest = std::max_element(w.page->IconsInReadingOrder().cbegin(),
-                                        w.page->IconsInReadingOrder().cend(),
-                                        [](const PaletteIcon* a, const PaletteIcon* b) {
-                                          return a->geometry().center().y() <
-                                                 b->geometry().center().y();
-                                        })
-                           .operator*()
-                           ->geometry()
-                           .center()
-                           .y();
+    const int lowest =
+        std::max_element(w.page->IconsInReadingOrder().cbegin(),
+                         w.page->IconsInReadingOrder().cend(),
+                         [](const PaletteIcon* a, const PaletteIcon* b) {
+                           return a->geometry().center().y() < b->geometry().center().y();
+                         })
+            .
+            operator*()
+            ->geometry()
+            .center()
+            .y();
     const auto* bottom = qobject_cast<PaletteIcon*>(QApplication::focusWidget());
     QVERIFY(qAbs(bottom->geometry().center().y() - lowest) <= bottom->height() / 2);
 
@@ -429,11 +433,10 @@ class PaletteTest : public QObject {
       QVERIFY(icon->hasFocus());
       const QImage focused = render(ratio);
       const QList<int> expected_lengths{int(std::floor(2 * ratio)), int(std::ceil(2 * ratio))};
-      const QList<QList<int>> sides{
-          runs(focused, ratio, {middle_x, frame.top() - 1}, {0, 1}),
-          runs(focused, ratio, {middle_x, frame.bottom() + 1}, {0, -1}),
-          runs(focused, ratio, {frame.left() - 1, middle_y}, {1, 0}),
-          runs(focused, ratio, {frame.right() + 1, middle_y}, {-1, 0})};
+      const QList<QList<int>> sides{runs(focused, ratio, {middle_x, frame.top() - 1}, {0, 1}),
+                                    runs(focused, ratio, {middle_x, frame.bottom() + 1}, {0, -1}),
+                                    runs(focused, ratio, {frame.left() - 1, middle_y}, {1, 0}),
+                                    runs(focused, ratio, {frame.right() + 1, middle_y}, {-1, 0})};
       for (const QList<int>& side : sides) {
         QVERIFY2(side.size() == 1, qPrintable(at));
         QVERIFY2(expected_lengths.contains(side.first()),
@@ -467,7 +470,7 @@ class PaletteTest : public QObject {
     QLabel* caption = page->findChild<QLabel*>();
     QPlainTextEdit editor;
     ParameterDialog dialog(&editor);
-    dialog.Configure(*FindAction(u"Image29"_s));
+    dialog.Configure(*FindAction(u"Image29"_s, ActiveVersion()));
 
     const auto back = qScopeGuard([] { ActiveLanguage::Instance().SetChoice(Language::Russian); });
     // The tab, the group, the icon's tooltip and accessible name, the
@@ -480,7 +483,7 @@ class PaletteTest : public QObject {
     };
     auto reopen = [&] {
       dialog.ResetActionDialog();
-      dialog.Configure(*FindAction(u"Image29"_s));
+      dialog.Configure(*FindAction(u"Image29"_s, ActiveVersion()));
     };
 
     ActiveLanguage::Instance().SetChoice(Language::English);

@@ -12,18 +12,19 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <algorithm>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "actions/Action.h"
 #include "actions/ActionPreview.h"
 #include "actions/ParameterDialog.h"
-#include "gml/GmlLexer.h"
+#include "editor/ActiveGameMaker.h"
 #include "editor/HighlightStyle.h"
+#include "gml/GmlLexer.h"
 #include "tests/UnderWine.h"
 
 using namespace Qt::StringLiterals;
@@ -79,8 +80,7 @@ QStringList BadBreaks(const QStringList& rows) {
       const QString& after = parts[i];
       if (before.isEmpty() || after.isEmpty()) continue;
       if (std::all_of(before.begin(), before.end(), InWord)) continue;
-      if ((InWord(before.back()) && InWord(after.front())) ||
-          u",;)]}"_s.contains(after.front()))
+      if ((InWord(before.back()) && InWord(after.front())) || u",;)]}"_s.contains(after.front()))
         bad << before.right(12) + u" | "_s + after.left(12);
     }
   }
@@ -107,7 +107,7 @@ class PreviewTest : public QObject {
     QStringList faults;
     int dialogs = 0;
     int changed = 0;
-    for (const Action& action : AllActions()) {
+    for (const Action& action : AllActions(ActiveVersion())) {
       if (!action.dialog) continue;
       ++dialogs;
       editor.clear();
@@ -168,7 +168,7 @@ class PreviewTest : public QObject {
     QPlainTextEdit editor;
     ParameterDialog dialog(&editor);
     QVERIFY(dialog.Preview()->ShownLines().isEmpty());
-    const Action* repeat = FindAction(u"Image32"_s);
+    const Action* repeat = FindAction(u"Image32"_s, ActiveVersion());
     dialog.Configure(*repeat);
     dialog.Edit(1)->setText(u"3"_s);
     QCOMPARE(dialog.Preview()->ShownLines(),
@@ -196,8 +196,7 @@ class PreviewTest : public QObject {
     QTest::newRow("a condition, its body to come")
         << u"Image25"_s << QStringList{u"a>b"_s} << QString();
     QTest::newRow("one line: no line number")
-        << u"Image29"_s << QStringList{u"hp"_s, u"(1"_s}
-        << u"Ошибка: Ожидается символ «)»"_s;
+        << u"Image29"_s << QStringList{u"hp"_s, u"(1"_s} << u"Ошибка: Ожидается символ «)»"_s;
     QTest::newRow("a text with quote marks compiles")
         << u"Image56"_s << QStringList{u"say \"hi\", it's"_s} << QString();
   }
@@ -207,7 +206,7 @@ class PreviewTest : public QObject {
     QFETCH(QString, problem);
     QPlainTextEdit editor;
     ParameterDialog dialog(&editor);
-    dialog.Configure(*FindAction(id));
+    dialog.Configure(*FindAction(id, ActiveVersion()));
     for (int n = 1; n <= edits.size(); ++n) dialog.Edit(n)->setText(edits[n - 1]);
     QCOMPARE(dialog.Preview()->ProblemText()->accessibleName(), problem);
     QVERIFY(dialog.Preview()->ProblemText()->text().startsWith(problem.left(20)));
@@ -219,7 +218,7 @@ class PreviewTest : public QObject {
   void previewIsColoured() {
     QPlainTextEdit editor;
     ParameterDialog dialog(&editor);
-    dialog.Configure(*FindAction(u"Image32"_s));
+    dialog.Configure(*FindAction(u"Image32"_s, ActiveVersion()));
     dialog.Edit(1)->setText(u"3"_s);
     const QTextDocument* document = dialog.Preview()->View()->document();
     auto colour_at = [&](int line, int column) {
@@ -233,9 +232,9 @@ class PreviewTest : public QObject {
       return QColor();
     };
     const int three = int(document->firstBlock().text().indexOf(u'3'));
-    QCOMPARE(colour_at(0, 0), TokenColour(TokenKind::Keyword, false));      // repeat
+    QCOMPARE(colour_at(0, 0), TokenColour(TokenKind::Keyword, false));     // repeat
     QCOMPARE(colour_at(0, three), TokenColour(TokenKind::Number, false));  // 3
-    QCOMPARE(colour_at(1, 0), TokenColour(TokenKind::Comment, false));  // //код
+    QCOMPARE(colour_at(1, 0), TokenColour(TokenKind::Comment, false));     // //код
     dialog.reject();
   }
 
@@ -245,7 +244,9 @@ class PreviewTest : public QObject {
   // view gives back, and what a copy from it takes, is the lines as given.
   void longLinesWrapBetweenTokens() {
     if (UnderWine())
-      QSKIP("Wine has no Courier New; its stand-in fixed font is wider, so names meant to fit are cut");
+      QSKIP(
+          "Wine has no Courier New; its stand-in fixed font is wider, so names meant to fit are "
+          "cut");
     ActionPreview preview;
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
@@ -307,14 +308,16 @@ class PreviewTest : public QObject {
   // wraps between tokens only.
   void everyActionWrapsBetweenTokens() {
     if (UnderWine())
-      QSKIP("Wine has no Courier New; its stand-in fixed font is wider, so names meant to fit are cut");
+      QSKIP(
+          "Wine has no Courier New; its stand-in fixed font is wider, so names meant to fit are "
+          "cut");
     QPlainTextEdit editor;
     ParameterDialog dialog(&editor);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QStringList faults;
     int wrapped = 0;
-    for (const Action& action : AllActions()) {
+    for (const Action& action : AllActions(ActiveVersion())) {
       if (!action.dialog) continue;
       dialog.Configure(action);
       for (int n = 1; n <= 6; ++n) {
@@ -381,7 +384,7 @@ class PreviewTest : public QObject {
           dialog.reject();
         }
       });
-      dialog.Open(*FindAction(u"Image1"_s));
+      dialog.Open(*FindAction(u"Image1"_s, ActiveVersion()));
     }
     QVERIFY(stuck.isEmpty());
     QCOMPARE(editor.toPlainText(), u"#define hp\n"_s);

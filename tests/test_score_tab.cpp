@@ -9,6 +9,7 @@
 #include "actions/Palette.h"
 #include "actions/ParameterDialog.h"
 #include "actions/score/ScoreTab.h"
+#include "editor/ActiveGameMaker.h"
 #include "tests/ActionHarness.h"
 
 using namespace Qt::StringLiterals;
@@ -262,7 +263,7 @@ class ScoreTabTest : public QObject {
   void highScoreColoursResetButTheFontStays() {
     QPlainTextEdit editor;
     ParameterDialog dialog(&editor);
-    const Action& action = *FindAction(u"Image111"_s);
+    const Action& action = *FindAction(u"Image111"_s, ActiveVersion());
     dialog.Configure(action);
     harness::Fill(dialog, Input{.colours = {{3, QColor(0, 0, 255)}, {4, QColor(0, 255, 0)}},
                                 .fonts = {{5, QFont(u"Courier New"_s, 12)}}});

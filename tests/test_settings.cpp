@@ -18,15 +18,16 @@
 #include <vector>
 
 #include "app/StartupSequence.h"
-#include "editor/CodeEditor.h"
-#include "window/EditorFrame.h"
-#include "ui/ErrorBox.h"
-#include "window/MainWindow.h"
-#include "window/SettingsKeeper.h"
 #include "check/SyntaxCheck.h"
-#include "window/UserSettings.h"
+#include "editor/ActiveGameMaker.h"
+#include "editor/CodeEditor.h"
 #include "tests/FileHelpers.h"
 #include "tests/UnderWine.h"
+#include "ui/ErrorBox.h"
+#include "window/EditorFrame.h"
+#include "window/MainWindow.h"
+#include "window/SettingsKeeper.h"
+#include "window/UserSettings.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;

@@ -14,13 +14,14 @@
 #include <QTextBlock>
 #include <QToolTip>
 
-#include "editor/CodeEditor.h"
-#include "window/EditorFrame.h"
-#include "window/MainWindow.h"
 #include "check/SyntaxCheck.h"
 #include "dictionary/GameMakerVersion.h"
+#include "editor/ActiveGameMaker.h"
+#include "editor/CodeEditor.h"
 #include "i18n/Language.h"
 #include "tests/Typing.h"
+#include "window/EditorFrame.h"
+#include "window/MainWindow.h"
 
 using namespace Qt::StringLiterals;
 

@@ -28,18 +28,16 @@ class TextFormTest : public QObject {
     QTest::addColumn<QString>("text");
     const int cp = int(Encoding::kCp1251), utf = int(Encoding::kUtf8);
     const int crlf = int(LineEnd::kCrLf), lf = int(LineEnd::kLf), cr = int(LineEnd::kCr);
-    QTest::newRow("ASCII, the default 1251") << QByteArray("a = 1;\r\nb = 2;\r\n") << cp << cp
-                                             << false << crlf << u"a = 1;\nb = 2;\n"_s;
+    QTest::newRow("ASCII, the default 1251")
+        << QByteArray("a = 1;\r\nb = 2;\r\n") << cp << cp << false << crlf << u"a = 1;\nb = 2;\n"_s;
     QTest::newRow("ASCII, the default UTF-8")
         << QByteArray("a = 1;\nb = 2;\n") << utf << utf << false << lf << u"a = 1;\nb = 2;\n"_s;
     QTest::newRow("1251 Cyrillic") << QByteArray("// \xcf\xf0\xe8\xe2\xe5\xf2\r\n") << utf << cp
                                    << false << crlf << u"// Привет\n"_s;
     QTest::newRow("UTF-8 Cyrillic, CJK, an emoji")
-        << QByteArray("// Привет 你好 🎮\n") << cp << utf << false << lf
-        << u"// Привет 你好 🎮\n"_s;
-    QTest::newRow("UTF-8 with a byte order mark")
-        << QByteArray("\xef\xbb\xbfx = \"Ж\";\r\n") << cp << utf << true << crlf
-        << u"x = \"Ж\";\n"_s;
+        << QByteArray("// Привет 你好 🎮\n") << cp << utf << false << lf << u"// Привет 你好 🎮\n"_s;
+    QTest::newRow("UTF-8 with a byte order mark") << QByteArray("\xef\xbb\xbfx = \"Ж\";\r\n") << cp
+                                                  << utf << true << crlf << u"x = \"Ж\";\n"_s;
     QTest::newRow("two byte order marks: the second is text")
         << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\n") << cp << utf << true << lf << u"\ufeffx\n"_s;
     QTest::newRow("a byte order mark, ASCII after it")
@@ -47,15 +45,13 @@ class TextFormTest : public QObject {
     // "Р°" in code page 1251 is the bytes D0 B0, valid UTF-8 for "а": read as
     // UTF-8. Real 1251 text is almost never valid UTF-8 through a whole file.
     QTest::newRow("1251 bytes that are valid UTF-8")
-        << QByteArray("s = \"\xd0\xb0\";\r\n") << cp << utf << false << crlf
-        << u"s = \"а\";\n"_s;
+        << QByteArray("s = \"\xd0\xb0\";\r\n") << cp << utf << false << crlf << u"s = \"а\";\n"_s;
     QTest::newRow("a byte order mark before what is not UTF-8: 1251, every byte kept")
         << QByteArray("\xef\xbb\xbfs = \"\xcf\";\r\n") << utf << cp << false << crlf
         << u"п»їs = \"П\";\n"_s;
     QTest::newRow("UTF-8 cut short is 1251")
         << QByteArray("s = \"\xd0\";\r\n") << utf << cp << false << crlf << u"s = \"Р\";\n"_s;
-    QTest::newRow("CR line ends") << QByteArray("a\rb\r") << cp << cp << false << cr
-                                  << u"a\nb\n"_s;
+    QTest::newRow("CR line ends") << QByteArray("a\rb\r") << cp << cp << false << cr << u"a\nb\n"_s;
     QTest::newRow("no line end: the encoding's own")
         << QByteArray("a = \"\xd0\xb6\"") << cp << utf << false << lf << u"a = \"ж\""_s;
   }
@@ -106,7 +102,7 @@ class TextFormTest : public QObject {
   // The real scripts: every non-ASCII one is UTF-8, and every one whose line
   // ends are all of one kind comes back byte for byte.
   void corpusScriptsKeepTheirForm() {
-    const QDir corpus(QStringLiteral(VESTREL_TEST_DATA "/../../../shared/corpus"));
+    const QDir corpus(QStringLiteral(VESTREL_CORPUS));
     if (!corpus.exists()) QSKIP("the corpus of real scripts is not there");
     int utf8 = 0;
     for (const QString& name : corpus.entryList({u"*.gml"_s}, QDir::Files)) {

@@ -9,16 +9,18 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-#include "editor/Insertion.h"
-#include "ui/PixelFont.h"
 #include "assist/CallTip.h"
-#include "search/FindBar.h"
-#include "dictionary/GameMakerVersion.h"
+#include "assist/CompletionPopup.h"
 #include "assist/HintListModel.h"
+#include "dictionary/GameMakerVersion.h"
 #include "dictionary/HintWords.h"
+#include "editor/ActiveGameMaker.h"
+#include "editor/Insertion.h"
 #include "i18n/Language.h"
 #include "i18n/LiveText.h"
 #include "i18n/Tr.h"
+#include "search/FindBar.h"
+#include "ui/PixelFont.h"
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +57,7 @@ EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent) {
   layout->setSpacing(0);
 
   editor_ = new CodeEditor(top);
+  completion_ = new CompletionPopup(editor_);  // the editor owns it
   editor_->setObjectName(u"RichEdit1"_s);
   editor_->setFont(PixelFont(16));
   editor_->setLineWrapMode(QPlainTextEdit::NoWrap);

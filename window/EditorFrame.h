@@ -10,6 +10,7 @@ class QSplitter;
 
 namespace vestrel {
 
+class CompletionPopup;
 class FindBar;
 class HintListModel;
 
@@ -23,6 +24,8 @@ class EditorFrame : public QWidget {
 
   QPlainTextEdit* RichEdit1() const { return editor_; }
   CodeEditor* Editor() const { return editor_; }
+  // The list of names Ctrl+Space and typing offer in the editor.
+  CompletionPopup* Completion() const { return completion_; }
   QListView* ListBox2() const { return hints_; }
   HintListModel* Hints() const { return model_; }
   // The find bar, made the first time it is asked for: most sessions never
@@ -46,6 +49,7 @@ class EditorFrame : public QWidget {
 
  private:
   CodeEditor* editor_;
+  CompletionPopup* completion_;
   QListView* hints_;
   HintListModel* model_;
   FindBar* search_ = nullptr;

@@ -6,9 +6,8 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QCompleter>
-#include <QFileDialog>
-#include <QPushButton>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -18,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
@@ -26,37 +26,39 @@
 #include <QTextBlock>
 #include <QToolButton>
 #include <QToolTip>
-#include <memory>
 #include <QWindow>
+#include <memory>
 
 #include "actions/Action.h"
-#include "ui/FirstPaint.h"
 #include "actions/PalettePage.h"
 #include "actions/ParameterDialog.h"
-#include "ui/PixelFont.h"
 #include "actions/RunAction.h"
-#include "ui/SvgArt.h"
 #include "actions/TabbedNotebook.h"
-#include "ui/AnotherWindow.h"
-#include "files/ChosenEncodings.h"
-#include "window/EditorFrame.h"
-#include "ui/ErrorBox.h"
-#include "search/FindBar.h"
-#include "editor/GoToLine.h"
-#include "ui/ProductSite.h"
-#include "ui/Questions.h"
-#include "window/RecentFiles.h"
-#include "recovery/Recovery.h"
-#include "recovery/RecoveryCopy.h"
-#include "recovery/RecoveryKeeper.h"
-#include "files/ScriptFile.h"
-#include "window/ScriptLoader.h"
-#include "ui/ShellOpen.h"
-#include "window/ShortcutsDialog.h"
 #include "check/SyntaxCheck.h"
+#include "editor/ActiveGameMaker.h"
+#include "editor/GoToLine.h"
+#include "editor/LoadScript.h"
+#include "files/ChosenEncodings.h"
+#include "files/ScriptFile.h"
 #include "gml/Checker.h"
 #include "i18n/LiveText.h"
 #include "i18n/Tr.h"
+#include "recovery/Recovery.h"
+#include "recovery/RecoveryCopy.h"
+#include "recovery/RecoveryKeeper.h"
+#include "search/FindBar.h"
+#include "ui/AnotherWindow.h"
+#include "ui/ErrorBox.h"
+#include "ui/FirstPaint.h"
+#include "ui/PixelFont.h"
+#include "ui/ProductSite.h"
+#include "ui/Questions.h"
+#include "ui/ShellOpen.h"
+#include "ui/SvgArt.h"
+#include "window/EditorFrame.h"
+#include "window/RecentFiles.h"
+#include "window/ScriptLoader.h"
+#include "window/ShortcutsDialog.h"
 
 using namespace Qt::StringLiterals;
 
@@ -311,15 +313,17 @@ void MainWindow::CreateMenus() {
   reopen_items_[int(Encoding::kCp1251)] =
       add_item(encoding_menu_, u"ReopenCp12511"_s, Ui("Открыть заново в &Windows-1251"),
                [this] { ReopenIn(Encoding::kCp1251); });
-  reopen_items_[int(Encoding::kUtf8)] = add_item(
-      encoding_menu_, u"ReopenUtf81"_s, Ui("Открыть заново в &UTF-8"), [this] { ReopenIn(Encoding::kUtf8); });
+  reopen_items_[int(Encoding::kUtf8)] =
+      add_item(encoding_menu_, u"ReopenUtf81"_s, Ui("Открыть заново в &UTF-8"),
+               [this] { ReopenIn(Encoding::kUtf8); });
   encoding_menu_->addSeparator();
   auto* save_group = new QActionGroup(encoding_menu_);
-  save_items_[int(Encoding::kCp1251)] = add_item(encoding_menu_, u"SaveCp12511"_s,
-                                                 Ui("Сохранять в W&indows-1251"),
-                                                 [this] { SaveIn(Encoding::kCp1251); });
-  save_items_[int(Encoding::kUtf8)] = add_item(encoding_menu_, u"SaveUtf81"_s, Ui("Сохранять в U&TF-8"),
-                                               [this] { SaveIn(Encoding::kUtf8); });
+  save_items_[int(Encoding::kCp1251)] =
+      add_item(encoding_menu_, u"SaveCp12511"_s, Ui("Сохранять в W&indows-1251"),
+               [this] { SaveIn(Encoding::kCp1251); });
+  save_items_[int(Encoding::kUtf8)] =
+      add_item(encoding_menu_, u"SaveUtf81"_s, Ui("Сохранять в U&TF-8"),
+               [this] { SaveIn(Encoding::kUtf8); });
   for (QAction* item : save_items_) {
     item->setCheckable(true);
     save_group->addAction(item);
@@ -331,8 +335,8 @@ void MainWindow::CreateMenus() {
       {LineEnd::kLf, u"LineEndsLf1"_s, Ui("Окончания строк LF (Game Maker 8.2, &Linux)")},
       {LineEnd::kCr, u"LineEndsCr1"_s, Ui("Окончания строк &CR")}};
   for (const auto& [line_end, name, caption] : line_ends) {
-    QAction* item = add_item(encoding_menu_, name, caption,
-                             [this, line_end] { SetLineEnds(line_end); });
+    QAction* item =
+        add_item(encoding_menu_, name, caption, [this, line_end] { SetLineEnds(line_end); });
     item->setCheckable(true);
     line_end_group->addAction(item);
     line_end_items_[int(line_end)] = item;
@@ -539,7 +543,8 @@ void MainWindow::CreatePalette() {
 
 void MainWindow::RunPaletteAction(const QString& action_id) {
   if (Loading()) return;
-  if (const Action* action = FindAction(action_id)) RunAction(*action, *Form5(), *RichEdit1());
+  if (const Action* action = FindAction(action_id, ActiveVersion()))
+    RunAction(*action, *Form5(), *RichEdit1());
 }
 
 void MainWindow::UpdateStatus() {
@@ -841,8 +846,7 @@ bool MainWindow::OpenScript(const QString& path) {
   bool formatted = false;
   QByteArray digest;
   TextForm form;
-  if (!LoadScript(path, *RichEdit1(), &error, &formatted, &digest, &form,
-                  AsciiEncodingFor(path))) {
+  if (!LoadScript(path, *RichEdit1(), &error, &formatted, &digest, &form, AsciiEncodingFor(path))) {
     ShowError(this, error);
     return false;
   }
@@ -918,8 +922,7 @@ std::optional<QByteArray> MainWindow::BoundScriptHoldsText() const {
   if (DetectForm(bytes, form.encoding) != form) return std::nullopt;
   QString text = DecodeText(bytes, form);
   text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
-  if (text != document->toRawText().replace(QChar::ParagraphSeparator, u'\n'))
-    return std::nullopt;
+  if (text != document->toRawText().replace(QChar::ParagraphSeparator, u'\n')) return std::nullopt;
   return bytes.isEmpty() ? QByteArray() : ContentDigest(bytes);
 }
 

@@ -8,9 +8,10 @@
 #include <QScreen>
 #include <QSplitter>
 
+#include "editor/ActiveGameMaker.h"
+#include "files/ChosenEncodings.h"
 #include "window/EditorFrame.h"
 #include "window/MainWindow.h"
-#include "files/ChosenEncodings.h"
 #include "window/RecentFiles.h"
 
 namespace vestrel {

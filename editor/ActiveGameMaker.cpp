@@ -1,4 +1,4 @@
-#include "dictionary/GameMakerVersion.h"
+#include "editor/ActiveGameMaker.h"
 
 namespace vestrel {
 
