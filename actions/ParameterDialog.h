@@ -55,10 +55,10 @@ class ParameterDialog : public QDialog {
   QLineEdit* Edit(int n) const { return edits_.at(n - 1); }
   QComboBox* ComboBox(int n) const { return combos_.at(n - 1); }
   QToolButton* SpeedButton(int n) const { return speed_buttons_.at(n - 1); }  // 1..12
-  QCheckBox* Not2Btn() const { return not_; }
-  QCheckBox* Relative2Btn() const { return relative_; }
-  QPushButton* BitBtn1() const { return ok_; }
-  QPushButton* BitBtn2() const { return cancel_; }
+  QCheckBox* NotBox() const { return not_; }
+  QCheckBox* RelativeBox() const { return relative_; }
+  QPushButton* OkButton() const { return ok_; }
+  QPushButton* CancelButton() const { return cancel_; }
   QColor EditColour(int n) const { return edit_colours_.at(n - 1); }
   // The preview of the pending action's lines, empty when none is pending. A
   // syntax highlighter attaches to Preview()->View()->document().

@@ -20,9 +20,9 @@ class AboutBox : public QDialog {
 
   explicit AboutBox(QWidget* parent = nullptr);
 
-  LinkLabel* Label2() const { return label2_; }
-  QPlainTextEdit* Memo1() const { return memo1_; }
-  QPushButton* BitBtn1() const { return bit_btn1_; }
+  LinkLabel* SiteLink() const { return label2_; }
+  QPlainTextEdit* CreditsView() const { return memo1_; }
+  QPushButton* OkButton() const { return bit_btn1_; }
 
   // The nine lines of the credits, in the chosen language.
   static QStringList Credits();

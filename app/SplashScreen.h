@@ -22,10 +22,10 @@ class SplashScreen : public QWidget {
   // The splash stays up for `hold`, counted from its creation.
   explicit SplashScreen(std::chrono::milliseconds hold = kHold);
 
-  QLabel* Label3() const { return label3_; }
-  QProgressBar* ProgressBar1() const { return progress_bar1_; }
-  QTimer* Timer1() const { return timer1_; }
-  QTimer* Timer2() const { return timer2_; }
+  QLabel* StageText() const { return label3_; }
+  QProgressBar* ProgressBar() const { return progress_bar1_; }
+  QTimer* HoldTimer() const { return timer1_; }
+  QTimer* StepTimer() const { return timer2_; }
 
  signals:
   // The hold time is over.

@@ -66,7 +66,7 @@ std::unique_ptr<MainWindow> OpenWindows(const StartupPlan& plan, const StartupTr
     auto* about = new AboutBox(window);
     window->SetAboutBox(about);
     step(StartupStep::kAboutCreated, about);
-    step(StartupStep::kForm5Created, window->Form5());
+    step(StartupStep::kForm5Created, window->ParameterDialog());
   });
   form->show();
   step(StartupStep::kMainWindowShown, form.get());

@@ -118,7 +118,7 @@ void BenchEditor() {
   MainWindow form;
   form.show();
   form.activateWindow();
-  QPlainTextEdit& editor = *form.RichEdit1();
+  QPlainTextEdit& editor = *form.Editor();
   editor.setPlainText(MakeScript());
   editor.setFocus();
   for (int i = 0; i < 100 && !editor.hasFocus(); ++i) QApplication::processEvents();

@@ -70,7 +70,7 @@ void BenchEditor() {
   MainWindow form;
   form.show();
   form.activateWindow();
-  auto* editor = static_cast<CodeEditor*>(form.RichEdit1());
+  auto* editor = static_cast<CodeEditor*>(form.Editor());
   editor->setPlainText(MakeScript());
   editor->setFocus();
   editor->moveCursor(QTextCursor::End);

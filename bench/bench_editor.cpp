@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   MainWindow form;
   form.show();
   QApplication::processEvents();
-  QPlainTextEdit& editor = *form.RichEdit1();
+  QPlainTextEdit& editor = *form.Editor();
 
   std::vector<double> open_ms, insert_us, move_us, save_ms;
   for (int round = 0; round < 5; ++round) {

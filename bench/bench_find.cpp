@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   MainWindow form;
   form.show();
-  QPlainTextEdit& editor = *form.RichEdit1();
+  QPlainTextEdit& editor = *form.Editor();
   editor.setPlainText(MakeScript());
   QApplication::processEvents();
   QTextDocument& document = *editor.document();

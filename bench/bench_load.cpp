@@ -70,7 +70,7 @@ void WatchTheWindow() {
         shown = true;
         Report("shown");
       }
-      if (!form->RichEdit1()->isReadOnly()) {
+      if (!form->Editor()->isReadOnly()) {
         Report("loaded");
         QCoreApplication::exit(0);
       }

@@ -56,8 +56,8 @@ Q_NEVER_INLINE void SecondTurns(vestrel::TabbedNotebook& notebook) {
 }
 
 void TurnThePages(vestrel::MainWindow& form) {
-  FirstTurns(*form.TabbedNotebook1());
-  SecondTurns(*form.TabbedNotebook1());
+  FirstTurns(*form.Notebook());
+  SecondTurns(*form.Notebook());
   std::fflush(stdout);
   std::_Exit(0);
 }

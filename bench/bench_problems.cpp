@@ -54,10 +54,10 @@ int RunChild(const QString& path, bool check) {
   char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
   MainWindow form;
-  form.CheckSyntax1()->setChecked(check);
+  form.CheckSyntaxItem()->setChecked(check);
   form.show();
   QApplication::processEvents();
-  QPlainTextEdit& editor = *form.RichEdit1();
+  QPlainTextEdit& editor = *form.Editor();
 
   const double cpu_before = CpuSeconds();
   form.OpenScript(path);

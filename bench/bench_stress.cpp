@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   MainWindow form;
   form.show();
-  QPlainTextEdit& editor = *form.RichEdit1();
+  QPlainTextEdit& editor = *form.Editor();
   QString script;
   for (int i = 0; i < kLines; ++i)
     script += QStringLiteral("    draw_text(x, y, \"Счёт: \" + string(score%1));\n").arg(i);
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   // "Если компакт-диск вставлен": three lines above the caret's line.
   // Its page is made when first asked for.
   PaletteIcon* icon = nullptr;
-  TabbedNotebook& notebook = *form.TabbedNotebook1();
+  TabbedNotebook& notebook = *form.Notebook();
   for (int page = 0; !icon && page < notebook.count(); ++page)
     icon = notebook.widget(page)->findChild<PaletteIcon*>(QStringLiteral("Image148"));
   std::vector<double> insert_us;

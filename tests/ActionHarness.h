@@ -65,8 +65,8 @@ inline void Fill(ParameterDialog& dialog, const Input& input) {
     dialog.SetPickers({{}, [f = font](const QFont&, QWidget*) { return std::optional<QFont>(f); }});
     dialog.SpeedButton(row + 6)->click();
   }
-  if (input.not_checked) dialog.Not2Btn()->setChecked(*input.not_checked);
-  if (input.relative_checked) dialog.Relative2Btn()->setChecked(*input.relative_checked);
+  if (input.not_checked) dialog.NotBox()->setChecked(*input.not_checked);
+  if (input.relative_checked) dialog.RelativeBox()->setChecked(*input.relative_checked);
 }
 
 // Clicks action `id` with the caret at kCaret of kStart, fills its dialog
@@ -128,7 +128,7 @@ inline QString DescribeDialog(const QString& id) {
     }
     parts << row;
   }
-  for (QCheckBox* box : {dialog.Not2Btn(), dialog.Relative2Btn()}) {
+  for (QCheckBox* box : {dialog.NotBox(), dialog.RelativeBox()}) {
     if (box->isVisibleTo(&dialog))
       parts << u'+' + box->text() + (box->isChecked() ? QStringLiteral("[x]") : QString());
   }

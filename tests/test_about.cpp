@@ -43,22 +43,22 @@ class AboutTest : public QObject {
     QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
 
     const QString site = QString::fromLatin1(ProductSiteAddress);
-    QCOMPARE(about.Label2()->text(), site);
-    QCOMPARE(about.Label2()->cursor().shape(), Qt::PointingHandCursor);
-    QVERIFY(about.Label2()->font().bold());
-    QVERIFY(!about.Label2()->font().underline());
+    QCOMPARE(about.SiteLink()->text(), site);
+    QCOMPARE(about.SiteLink()->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(about.SiteLink()->font().bold());
+    QVERIFY(!about.SiteLink()->font().underline());
 
-    const QStringList credits = about.Memo1()->toPlainText().split(u'\n');
+    const QStringList credits = about.CreditsView()->toPlainText().split(u'\n');
     QCOMPARE(credits.size(), 9);
     QCOMPARE(credits.mid(0, 3), QStringList({u"Vestrel"_s, u"v1.0.1"_s, u"Автор программы:"_s}));
     QCOMPARE(credits.at(4), u"URL:  "_s + site);
     QVERIFY(credits.at(5).startsWith(u"E-mail:"_s));
     QCOMPARE(credits.mid(6, 2), QStringList({QString(), u"Спасибо за помощь:"_s}));
-    QVERIFY(about.Memo1()->isReadOnly());
-    QVERIFY(!about.Memo1()->isEnabled());
+    QVERIFY(about.CreditsView()->isReadOnly());
+    QVERIFY(!about.CreditsView()->isEnabled());
 
-    QCOMPARE(about.BitBtn1()->text(), u"OK"_s);
-    QVERIFY(!about.BitBtn1()->icon().isNull());
+    QCOMPARE(about.OkButton()->text(), u"OK"_s);
+    QVERIFY(!about.OkButton()->icon().isNull());
   }
 
   // A box made before the language changes follows it: its title, the line
@@ -72,7 +72,7 @@ class AboutTest : public QObject {
     QCOMPARE(about.windowTitle(), u"About..."_s);
     QCOMPARE(label1->text(), u"You can always find new versions of the program at:"_s);
     QCOMPARE(label1->size(), label1->sizeHint());
-    QStringList credits = about.Memo1()->toPlainText().split(u'\n');
+    QStringList credits = about.CreditsView()->toPlainText().split(u'\n');
     QCOMPARE(credits.at(2), u"Author:"_s);
     QCOMPARE(credits.at(7), u"With thanks to:"_s);
 
@@ -81,7 +81,7 @@ class AboutTest : public QObject {
     QCOMPARE(about.windowTitle(), u"О программе..."_s);
     QCOMPARE(label1->text(), u"Новые версии программы вы всегда найдёте на сайте:"_s);
     QCOMPARE(label1->size(), label1->sizeHint());
-    credits = about.Memo1()->toPlainText().split(u'\n');
+    credits = about.CreditsView()->toPlainText().split(u'\n');
     QCOMPARE(credits, AboutBox::Credits());
     QCOMPARE(credits.at(2), u"Автор программы:"_s);
   }
@@ -100,7 +100,7 @@ class AboutTest : public QObject {
     AboutBox about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    LinkLabel* link = about.Label2();
+    LinkLabel* link = about.SiteLink();
 
     QTest::mouseMove(link);
     QTRY_VERIFY(link->font().underline());
@@ -118,23 +118,23 @@ class AboutTest : public QObject {
     AboutBox about;
     about.show();
     QVERIFY(QTest::qWaitForWindowActive(&about));
-    QCOMPARE(QApplication::focusWidget(), about.BitBtn1());
+    QCOMPARE(QApplication::focusWidget(), about.OkButton());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), about.Label2());
-    QTest::keyClick(about.Label2(), Qt::Key_Return);
-    QTest::keyClick(about.Label2(), Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), about.SiteLink());
+    QTest::keyClick(about.SiteLink(), Qt::Key_Return);
+    QTest::keyClick(about.SiteLink(), Qt::Key_Space);
     QCOMPARE(opened_.size(), 2);
     QVERIFY(about.isVisible());
 
-    QTest::keyClick(about.Label2(), Qt::Key_Escape);
+    QTest::keyClick(about.SiteLink(), Qt::Key_Escape);
     QVERIFY(!about.isVisible());
     QCOMPARE(about.result(), int(QDialog::Rejected));
 
     about.show();
     QVERIFY(QTest::qWaitForWindowActive(&about));
-    about.BitBtn1()->setFocus();
-    QTest::keyClick(about.BitBtn1(), Qt::Key_Return);
+    about.OkButton()->setFocus();
+    QTest::keyClick(about.OkButton(), Qt::Key_Return);
     QVERIFY(!about.isVisible());
     QCOMPARE(about.result(), int(QDialog::Accepted));
   }

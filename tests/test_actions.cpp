@@ -105,8 +105,8 @@ class ActionsTest : public QObject {
     QVERIFY(!dialog.Edit(1)->isVisibleTo(&dialog));
     QCOMPARE(dialog.Label(2)->text(), u"Выражение:"_s);
     QCOMPARE(dialog.Label(3)->text(), u"Значение:"_s);
-    QVERIFY(dialog.Not2Btn()->isVisibleTo(&dialog));
-    QVERIFY(!dialog.Relative2Btn()->isVisibleTo(&dialog));
+    QVERIFY(dialog.NotBox()->isVisibleTo(&dialog));
+    QVERIFY(!dialog.RelativeBox()->isVisibleTo(&dialog));
     QVERIFY(!dialog.Edit(4)->isVisibleTo(&dialog));
 
     // The keyboard goes through the rows, then the checkboxes, then the
@@ -116,15 +116,15 @@ class ActionsTest : public QObject {
       if (w->isVisibleTo(&dialog) && (w->focusPolicy() & Qt::TabFocus)) chain << w;
     }
     QCOMPARE(chain, (QList<QWidget*>{dialog.ComboBox(1), dialog.Edit(2), dialog.Edit(3),
-                                     dialog.Not2Btn(), dialog.BitBtn1(), dialog.BitBtn2()}));
+                                     dialog.NotBox(), dialog.OkButton(), dialog.CancelButton()}));
   }
 
   // The title is the description of the icon clicked; the buttons speak Russian.
   void dialogTitleAndButtons() {
     QPlainTextEdit editor;
     ParameterDialog dialog(&editor);
-    QCOMPARE(dialog.BitBtn1()->text(), u"ОК"_s);
-    QCOMPARE(dialog.BitBtn2()->text(), u"Отмена"_s);
+    QCOMPARE(dialog.OkButton()->text(), u"ОК"_s);
+    QCOMPARE(dialog.CancelButton()->text(), u"Отмена"_s);
     for (const Action& action : AllActions(ActiveVersion())) {
       if (!action.dialog) continue;
       dialog.Configure(action);
@@ -228,7 +228,7 @@ class ActionsTest : public QObject {
       QVERIFY(QTest::qWaitForWindowActive(&dialog));
       QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
       QTest::keyClicks(dialog.focusWidget(), u"4"_s);
-      dialog.BitBtn1()->click();
+      dialog.OkButton()->click();
     });
     const Action action =
         Dialog(u"Pair"_s, QString(), QString(),

@@ -35,7 +35,7 @@ namespace vestrel {
 namespace {
 
 QString Text(const MainWindow& form) {
-  return form.RichEdit1()->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+  return form.Editor()->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
 }
 
 QString LeaveCopy(const QString& folder, const QString& script, const QString& text,
@@ -113,7 +113,7 @@ class BoundScriptTest : public QObject {
       QCOMPARE(dialog.RestoreButton()->text(), u"Восстановить в другом окне"_s);
       dialog.RestoreButton()->click();
     });
-    if (typed) Type(*form->RichEdit1(), u"// kept"_s);
+    if (typed) Type(*form->Editor(), u"// kept"_s);
     const QString text = Text(*form);
     const QString title = form->windowTitle();
 
@@ -166,7 +166,7 @@ class BoundScriptTest : public QObject {
     const QString elsewhere = dir_.filePath(u"elsewhere.gml"_s);
     WriteAll(script, "a\r\n");
     MainWindow form(script);
-    Type(*form.RichEdit1(), u"b"_s);
+    Type(*form.Editor(), u"b"_s);
     QVERIFY(form.SaveScript(elsewhere));
     QCOMPARE(ReadAll(elsewhere), QByteArray("a\r\nb\r\n"));
     QVERIFY(form.isWindowModified());
@@ -184,13 +184,13 @@ class BoundScriptTest : public QObject {
     WriteAll(script, "own\r\n");
     {
       MainWindow form(script);
-      Type(*form.RichEdit1(), u" text"_s);
-      QTextDocument* own = form.RichEdit1()->document();
-      auto* stranger = new QTextDocument(u"another text"_s, form.RichEdit1());
-      form.RichEdit1()->setDocument(stranger);
+      Type(*form.Editor(), u" text"_s);
+      QTextDocument* own = form.Editor()->document();
+      auto* stranger = new QTextDocument(u"another text"_s, form.Editor());
+      form.Editor()->setDocument(stranger);
       QVERIFY(form.WriteBack());
       QCOMPARE(ReadAll(script), QByteArray("own\r\n text\r\n"));
-      form.RichEdit1()->setDocument(own);
+      form.Editor()->setDocument(own);
     }
     QCOMPARE(ReadAll(script), QByteArray("own\r\n text\r\n"));
   }
@@ -206,14 +206,14 @@ class BoundScriptTest : public QObject {
     const QString copy = LeaveCopy(folder_, theirs, u"theirs, unsaved"_s, u"c"_s);
     MainWindow form;
     QVERIFY(form.OpenScript(mine));
-    Type(*form.RichEdit1(), u"x"_s);
+    Type(*form.Editor(), u"x"_s);
     form.RestoreLeftCopy(u"c.recovery"_s);  // as a window started with --restore
     QCOMPARE(questions_, 1);                // "Не сохранять" for mine.gml
     QCOMPARE(Text(form), u"theirs, unsaved"_s);
     QCOMPARE(form.CurrentFile(), theirs);
     QVERIFY(form.windowTitle().startsWith(u"theirs.gml[*]"_s));
     QVERIFY(form.isWindowModified());
-    QVERIFY(!form.RichEdit1()->document()->isUndoAvailable());
+    QVERIFY(!form.Editor()->document()->isUndoAvailable());
     QVERIFY(!QFile::exists(copy));
     form.SaveCurrentScript();
     QCOMPARE(ReadAll(theirs), QByteArray("theirs, unsaved\r\n"));

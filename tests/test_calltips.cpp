@@ -41,7 +41,7 @@ class Window : public QWidget {
     resize(500, 400);
   }
 
-  QPlainTextEdit* Editor() const { return frame->RichEdit1(); }
+  QPlainTextEdit* Editor() const { return frame->Editor(); }
   QLabel* Tip() const { return Editor()->findChild<QLabel*>(u"CallTip"_s); }
   bool TipShows() const { return Tip()->isVisible(); }
 

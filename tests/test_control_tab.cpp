@@ -204,18 +204,18 @@ class ControlTabTest : public QObject {
     ParameterDialog dialog(&editor);
     auto open = [&](const QString& id) {
       dialog.Configure(*FindAction(id, ActiveVersion()));
-      return std::pair(dialog.Not2Btn()->isChecked(), dialog.Relative2Btn()->isChecked());
+      return std::pair(dialog.NotBox()->isChecked(), dialog.RelativeBox()->isChecked());
     };
     using State = std::pair<bool, bool>;
     QCOMPARE(open(u"Image88"_s), State(false, true));
-    dialog.Not2Btn()->setChecked(true);
-    dialog.Relative2Btn()->setChecked(false);
+    dialog.NotBox()->setChecked(true);
+    dialog.RelativeBox()->setChecked(false);
     dialog.AcceptParameters();
     QCOMPARE(open(u"Image88"_s), State(false, true));
     dialog.reject();
     QCOMPARE(open(u"Image86"_s), State(false, false));
-    dialog.Not2Btn()->setChecked(true);
-    dialog.Relative2Btn()->setChecked(true);
+    dialog.NotBox()->setChecked(true);
+    dialog.RelativeBox()->setChecked(true);
     dialog.reject();
     QCOMPARE(open(u"Image88"_s), State(false, true));
     dialog.AcceptParameters();

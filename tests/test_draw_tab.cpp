@@ -262,7 +262,7 @@ class DrawTabTest : public QObject {
                                 .relative_checked = false});
     dialog.AcceptParameters();
     open("Image172");
-    QCOMPARE(dialog.Relative2Btn()->isChecked(), true);
+    QCOMPARE(dialog.RelativeBox()->isChecked(), true);
     QCOMPARE(dialog.ComboBox(1)->count(), 12);
     QCOMPARE(dialog.ComboBox(1)->currentIndex(), 0);
     QCOMPARE(dialog.ComboBox(4)->currentIndex(), 1);
@@ -270,7 +270,7 @@ class DrawTabTest : public QObject {
     QCOMPARE(dialog.EditColour(5), QColor(Qt::white));
     dialog.AcceptParameters();
     open("Image157");
-    QCOMPARE(dialog.Relative2Btn()->isChecked(), false);
+    QCOMPARE(dialog.RelativeBox()->isChecked(), false);
     dialog.reject();
 
     QCOMPARE(editor.toPlainText(),

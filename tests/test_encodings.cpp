@@ -31,7 +31,7 @@ namespace {
 const QString kCorpus = QStringLiteral(VESTREL_CORPUS);
 
 QString Text(const MainWindow& form) {
-  return form.RichEdit1()->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+  return form.Editor()->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
 }
 
 void Trigger(MainWindow& form, const QString& name) {
@@ -91,7 +91,7 @@ class EncodingsTest : public QObject {
     QCOMPARE(ReadAll(script), bytes);
     {
       MainWindow form(script);
-      Type(*form.RichEdit1(), u"ё"_s);
+      Type(*form.Editor(), u"ё"_s);
     }
     QCOMPARE(ReadAll(script), typed);
     QVERIFY(errors_.isEmpty());
@@ -111,7 +111,7 @@ class EncodingsTest : public QObject {
       QTRY_VERIFY(!form.Loading());
       QVERIFY(Text(form).contains(u"//游戏界面的初始化代码在这里"_s));
       QCOMPARE(form.Form().encoding, Encoding::kUtf8);
-      Type(*form.RichEdit1(), u"// Привет\n"_s);
+      Type(*form.Editor(), u"// Привет\n"_s);
     }
     QVERIFY(bytes.endsWith("}\n"));
     QCOMPARE(ReadAll(script), bytes + "// \xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82\n");
@@ -149,7 +149,7 @@ class EncodingsTest : public QObject {
     {
       MainWindow form(ascii);
       QCOMPARE(form.FormButton()->text(), u"UTF-8 · LF"_s);
-      Type(*form.RichEdit1(), u"\n// ё"_s);
+      Type(*form.Editor(), u"\n// ё"_s);
     }
     QCOMPARE(ReadAll(ascii), "a = 1;\n// \xd1\x91\n"_ba);
     const QString crlf = project.filePath(u"scripts/crlf.gml"_s);
@@ -168,7 +168,7 @@ class EncodingsTest : public QObject {
     QCOMPARE(Text(form), u"s = \"а\";\n"_s);
     Trigger(form, u"ReopenCp12511"_s);
     QCOMPARE(Text(form), u"s = \"Р°\";\n"_s);
-    QVERIFY(!form.RichEdit1()->document()->isUndoAvailable());
+    QVERIFY(!form.Editor()->document()->isUndoAvailable());
     QCOMPARE(form.FormButton()->text(), u"Windows-1251 · CRLF"_s);
 
     const QString ascii = dir_.filePath(u"ascii.gml"_s);
@@ -177,7 +177,7 @@ class EncodingsTest : public QObject {
     QCOMPARE(form.Form().encoding, Encoding::kCp1251);  // the default for new scripts
     Trigger(form, u"SaveUtf81"_s);
     Trigger(form, u"LineEndsLf1"_s);
-    QVERIFY(!form.RichEdit1()->document()->isUndoAvailable());
+    QVERIFY(!form.Editor()->document()->isUndoAvailable());
     QVERIFY(form.isWindowModified());
     form.SaveCurrentScript();
     QCOMPARE(ReadAll(ascii), "a = 1;\n"_ba);
@@ -195,7 +195,7 @@ class EncodingsTest : public QObject {
     Trigger(form, u"NewScriptsUtf81"_s);
     Trigger(form, u"N2"_s);  // Новый
     QCOMPARE(form.FormButton()->text(), u"UTF-8 · LF"_s);
-    Type(*form.RichEdit1(), u"// ё"_s);
+    Type(*form.Editor(), u"// ё"_s);
     const QString script = dir_.filePath(u"new.gml"_s);
     QVERIFY(form.SaveScript(script));
     QCOMPARE(ReadAll(script), "// \xd1\x91\n"_ba);

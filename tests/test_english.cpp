@@ -111,8 +111,8 @@ QString FilledGml(const Action& action) {
     if (dialog.ComboBox(n)->isVisibleTo(&dialog))
       dialog.ComboBox(n)->setCurrentIndex(dialog.ComboBox(n)->count() - 1);
   }
-  dialog.Not2Btn()->setChecked(true);
-  dialog.Relative2Btn()->setChecked(true);
+  dialog.NotBox()->setChecked(true);
+  dialog.RelativeBox()->setChecked(true);
   dialog.AcceptParameters();
   return editor.toPlainText();
 }
@@ -149,13 +149,13 @@ class EnglishTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.WorkArea()->Search()->OpenReplace();
-    form.RichEdit1()->setPlainText(u"dr"_s);
-    form.RichEdit1()->moveCursor(QTextCursor::End);
-    QTRY_VERIFY(form.WorkArea()->ListBox2()->model()->rowCount() > 0);
+    form.Editor()->setPlainText(u"dr"_s);
+    form.Editor()->moveCursor(QTextCursor::End);
+    QTRY_VERIFY(form.WorkArea()->HintList()->model()->rowCount() > 0);
 
     RussianFinder finder;
     for (const QAction* menu : form.menuBar()->actions()) finder.LookAtAction(u"menu"_s, menu);
-    TabbedNotebook& palette = *form.TabbedNotebook1();
+    TabbedNotebook& palette = *form.Notebook();
     for (int page = 0; page < palette.count(); ++page) {
       palette.setCurrentIndex(page);
       finder.Look(u"page"_s, palette.tabText(page));

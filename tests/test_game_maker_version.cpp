@@ -67,7 +67,7 @@ QList<Token> Tokens(const QString& line, std::optional<GameMakerVersion> version
 QStringList DialogRows(MainWindow& form, const QString& id) {
   QStringList rows;
   QTimer::singleShot(0, &form, [&] {
-    ParameterDialog* dialog = form.Form5();
+    ParameterDialog* dialog = form.ParameterDialog();
     for (int n = 1; n <= 6; ++n) {
       if (dialog->Label(n)->isVisible()) rows << dialog->Label(n)->text();
     }
@@ -189,7 +189,7 @@ class GameMakerVersionTest : public QObject {
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QPlainTextEdit& editor = *form.RichEdit1();
+    QPlainTextEdit& editor = *form.Editor();
     editor.setFocus();
     QVERIFY(form.GameMakerItem(kGm7)->isChecked());
     QCOMPARE(form.VersionText()->text(), u"GM 7"_s);

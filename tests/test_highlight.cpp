@@ -400,8 +400,8 @@ class HighlightTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(form.OpenScript(in));
     QVERIFY(form.WorkArea()->Editor()->Highlighting());
-    form.RichEdit1()->viewport()->repaint();
-    QVERIFY(!form.RichEdit1()->document()->lastBlock().previous().layout()->formats().isEmpty());
+    form.Editor()->viewport()->repaint();
+    QVERIFY(!form.Editor()->document()->lastBlock().previous().layout()->formats().isEmpty());
     QVERIFY(form.SaveScript(out));
     QCOMPARE(ReadAll(out), bytes);
   }

@@ -37,10 +37,10 @@ namespace {
 // The part of the window the focus is in.
 QString FocusedPane(MainWindow& form) {
   const QWidget* focus = QApplication::focusWidget();
-  if (focus == form.RichEdit1()) return u"editor"_s;
+  if (focus == form.Editor()) return u"editor"_s;
   if (focus && form.WorkArea()->Search()->isAncestorOf(focus)) return u"find"_s;
   if (focus && form.PaletteArea()->isAncestorOf(focus)) return u"palette"_s;
-  if (focus == form.WorkArea()->ListBox2()) return u"hints"_s;
+  if (focus == form.WorkArea()->HintList()) return u"hints"_s;
   return focus ? focus->objectName() : u"none"_s;
 }
 
@@ -112,9 +112,9 @@ class LayoutTest : public QObject {
     MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.RichEdit1()->setPlainText(u"dr"_s);
-    form.RichEdit1()->moveCursor(QTextCursor::End);
-    form.RichEdit1()->setFocus();
+    form.Editor()->setPlainText(u"dr"_s);
+    form.Editor()->moveCursor(QTextCursor::End);
+    form.Editor()->setFocus();
     auto round = [&](Qt::KeyboardModifiers modifiers, int steps) {
       QStringList panes;
       for (int i = 0; i < steps; ++i) {
@@ -127,7 +127,7 @@ class LayoutTest : public QObject {
     QCOMPARE(round(Qt::ShiftModifier, 3), (QStringList{u"hints"_s, u"palette"_s, u"editor"_s}));
 
     form.WorkArea()->Search()->OpenFind();
-    form.RichEdit1()->setFocus();
+    form.Editor()->setFocus();
     QCOMPARE(round(Qt::NoModifier, 4),
              (QStringList{u"find"_s, u"palette"_s, u"hints"_s, u"editor"_s}));
 
@@ -138,8 +138,8 @@ class LayoutTest : public QObject {
     // In the hint list, Enter does what a double click does.
     form.findChild<QAction*>(u"ViewHints1"_s)->trigger();
     QCOMPARE(round(Qt::ShiftModifier, 1), QStringList{u"hints"_s});
-    QTest::keyClick(form.WorkArea()->ListBox2(), Qt::Key_Return);
-    QVERIFY(form.RichEdit1()->toPlainText().startsWith(u"draw_"_s));
+    QTest::keyClick(form.WorkArea()->HintList(), Qt::Key_Return);
+    QVERIFY(form.Editor()->toPlainText().startsWith(u"draw_"_s));
     QCOMPARE(FocusedPane(form), u"editor"_s);
   }
 
@@ -161,7 +161,7 @@ class LayoutTest : public QObject {
       main_sizes = form.MainSplitter()->sizes();
       form.findChild<QAction*>(u"ViewHints1"_s)->trigger();
       form.findChild<QAction*>(u"ViewStatusBar1"_s)->trigger();
-      QVERIFY(!form.WorkArea()->ListBox2()->isVisible());
+      QVERIFY(!form.WorkArea()->HintList()->isVisible());
       QVERIFY(!form.statusBar()->isVisible());
       keeper->StorePlacement();
     }
@@ -172,7 +172,7 @@ class LayoutTest : public QObject {
     QVERIFY(form.findChild<QAction*>(u"ViewPalette1"_s)->isChecked());
     QVERIFY(!form.findChild<QAction*>(u"ViewHints1"_s)->isChecked());
     QVERIFY(!form.findChild<QAction*>(u"ViewStatusBar1"_s)->isChecked());
-    QVERIFY(!form.WorkArea()->ListBox2()->isVisible());
+    QVERIFY(!form.WorkArea()->HintList()->isVisible());
     QVERIFY(!form.statusBar()->isVisible());
     QCOMPARE(form.MainSplitter()->sizes(), main_sizes);
   }
@@ -198,7 +198,7 @@ class LayoutTest : public QObject {
   // the caret's bold, fits beside a problem's mark.
   void gutterFitsTheLargestLineNumber() {
     MainWindow form;
-    QPlainTextEdit& editor = *form.RichEdit1();
+    QPlainTextEdit& editor = *form.Editor();
     QFont bold = editor.font();
     bold.setBold(true);
     for (const int lines : {9, 999, 100000}) {
@@ -244,7 +244,7 @@ class LayoutTest : public QObject {
     {
       MainWindow form;
       new SettingsKeeper(form, file);
-      QFileDialog* open = form.OpenDialog1();
+      QFileDialog* open = form.OpenDialog();
       const QList<QAction*> items{form.LanguageItem(Language::System),
                                   form.LanguageItem(Language::Russian),
                                   form.LanguageItem(Language::English)};

@@ -49,7 +49,7 @@ QByteArray BigScript(int lines = 80000, const QByteArray& line_end = "\r\n") {
 // Runs the event loop until part of the script, but not all of it, is in
 // the editor; each turn of the loop inserts one slice at most.
 bool WaitForPartOfTheText(MainWindow& form) {
-  while (form.Loading() && form.RichEdit1()->document()->blockCount() < 100)
+  while (form.Loading() && form.Editor()->document()->blockCount() < 100)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   return form.Loading();
 }
@@ -78,7 +78,7 @@ class LoadingTest : public QObject {
     WriteAll(path, original);
     MainWindow form(path);
     form.show();
-    QPlainTextEdit& editor = *form.RichEdit1();
+    QPlainTextEdit& editor = *form.Editor();
     QVERIFY(form.Loading());
     QVERIFY(WaitForPartOfTheText(form));
 
@@ -100,7 +100,7 @@ class LoadingTest : public QObject {
       });
       FindPaletteIcon(form, icon)->click();
     }
-    QListView* hints = form.WorkArea()->ListBox2();
+    QListView* hints = form.WorkArea()->HintList();
     form.WorkArea()->FillFunctionHints(u"ab"_s);
     hints->setCurrentIndex(hints->model()->index(0, 0));
     form.WorkArea()->InsertHint();
@@ -191,7 +191,7 @@ class LoadingTest : public QObject {
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QPlainTextEdit& editor = *form.RichEdit1();
+    QPlainTextEdit& editor = *form.Editor();
     QVERIFY(form.OpenScript(small));
     editor.moveCursor(QTextCursor::End);
     editor.insertPlainText(u"three"_s);
@@ -241,7 +241,7 @@ class LoadingTest : public QObject {
     MainWindow form(path);
     QVERIFY(form.OpenedFromCommandLine());
     form.show();
-    form.RichEdit1()->insertPlainText(u"b"_s);
+    form.Editor()->insertPlainText(u"b"_s);
     QVERIFY(form.OpenScript(big));
     SetAnotherVestrelForTesting({});
     QVERIFY(!form.Loading());
@@ -293,7 +293,7 @@ class LoadingTest : public QObject {
     QVERIFY(form.OpenScript(path));
     QVERIFY(WaitForPartOfTheText(form));
     QVERIFY(WaitUntilLoaded(form));
-    const QTextDocument& document = *form.RichEdit1()->document();
+    const QTextDocument& document = *form.Editor()->document();
     QCOMPARE(document.blockCount(), 20000);
     const QTextBlock last = document.lastBlock();
     QCOMPARE(last.text(), u"При x = 19999;"_s);
@@ -323,7 +323,7 @@ class LoadingTest : public QObject {
     QVERIFY(WaitUntilLoaded(form));
     QVERIFY(errors_.isEmpty());
     QVERIFY(form.OpenedFromCommandLine());
-    QVERIFY(form.RichEdit1()->toPlainText().startsWith(u"if argument0 = \"Push\""_s));
+    QVERIFY(form.Editor()->toPlainText().startsWith(u"if argument0 = \"Push\""_s));
   }
 
   void nonTextIsRefusedAndNeverWritten_data() {
@@ -346,23 +346,23 @@ class LoadingTest : public QObject {
       form.show();
       QVERIFY(WaitUntilLoaded(form));
       QVERIFY(!form.OpenedFromCommandLine());
-      QCOMPARE(form.RichEdit1()->toPlainText(), QString());
+      QCOMPARE(form.Editor()->toPlainText(), QString());
       QCOMPARE(errors_.size(), 1);
       QVERIFY2(errors_.first().contains(QDir::toNativeSeparators(path)),
                qPrintable(errors_.first()));
       QVERIFY2(errors_.first().contains(u"Это не текст"_s) && errors_.first().contains(kind),
                qPrintable(errors_.first()));
-      form.RichEdit1()->setPlainText(u"typed"_s);
+      form.Editor()->setPlainText(u"typed"_s);
       QVERIFY(form.close());
     }
     QCOMPARE(ReadAll(path), content);
 
     MainWindow form;
-    form.RichEdit1()->setPlainText(u"keep"_s);
+    form.Editor()->setPlainText(u"keep"_s);
     form.OpenScript(path);
     QVERIFY(WaitUntilLoaded(form));
     QCOMPARE(errors_.size(), 2);
-    QCOMPARE(form.RichEdit1()->toPlainText(), u"keep"_s);
+    QCOMPARE(form.Editor()->toPlainText(), u"keep"_s);
     QCOMPARE(form.CurrentFile(), QString());
   }
 

@@ -134,16 +134,16 @@ class MainWindowTest : public QObject {
                                     u"Shortcuts1=&Сочетания клавиш"_s,
                                     u"N8=&О программе..."_s}));
     QStringList pages;
-    for (int i = 0; i < form.TabbedNotebook1()->count(); ++i)
-      pages << form.TabbedNotebook1()->tabText(i);
+    for (int i = 0; i < form.Notebook()->count(); ++i)
+      pages << form.Notebook()->tabText(i);
     QCOMPARE(pages, (QStringList{u"Движение"_s, u"Главные"_s, u"Контроллеры"_s, u"Очки"_s,
                                  u"Экстра"_s, u"Рисование"_s}));
-    QCOMPARE(form.TabbedNotebook1()->currentIndex(), 0);
+    QCOMPARE(form.Notebook()->currentIndex(), 0);
   }
 
   void statusBarFollowsTheCaret() {
     MainWindow form;
-    QPlainTextEdit& editor = *form.RichEdit1();
+    QPlainTextEdit& editor = *form.Editor();
     QCOMPARE(form.StatusText()->text(), u"1:1"_s);
     editor.setPlainText(u"one\ntwo\nthree four\n"_s);
     PlaceCaret(editor, 2, 0);
@@ -169,10 +169,10 @@ class MainWindowTest : public QObject {
     QVERIFY(!item->isChecked());
     item->trigger();
     QVERIFY(item->isChecked());
-    QCOMPARE(form.RichEdit1()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(form.Editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     item->trigger();
     QVERIFY(!item->isChecked());
-    QCOMPARE(form.RichEdit1()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(form.Editor()->lineWrapMode(), QPlainTextEdit::NoWrap);
   }
 
   void logoOpensTheSite() {
@@ -182,7 +182,7 @@ class MainWindowTest : public QObject {
       return true;
     });
     MainWindow form;
-    auto* page = qobject_cast<PalettePage*>(form.TabbedNotebook1()->widget(2));
+    auto* page = qobject_cast<PalettePage*>(form.Notebook()->widget(2));
     QCOMPARE(page->Logo()->toolTip(), QString::fromLatin1(ProductSiteAddress));
     page->resize(292, 598);
     QTest::mouseClick(page->Logo(), Qt::LeftButton);
@@ -192,26 +192,26 @@ class MainWindowTest : public QObject {
 
   void paletteClickThroughTheDialog() {
     MainWindow form;
-    QPlainTextEdit& editor = *form.RichEdit1();
+    QPlainTextEdit& editor = *form.Editor();
     editor.setPlainText(u"a\nb\nc"_s);
     PlaceCaret(editor, 1, 1);
 
     // OK: the icon on the Control tab runs the shared condition action.
     QTimer::singleShot(0, &form, [&] {
-      ParameterDialog* dialog = form.Form5();
+      ParameterDialog* dialog = form.ParameterDialog();
       dialog->Edit(1)->setText(u"x"_s);
-      dialog->Not2Btn()->setChecked(true);
+      dialog->NotBox()->setChecked(true);
       QTest::keyClick(dialog->Edit(1), Qt::Key_Return);
     });
     FindPaletteIcon(form, u"Image79"_s)->click();
     QCOMPARE(editor.toPlainText(), u"a\nif(not x){\n//код на выполнение\n}\nb\nc"_s);
     QCOMPARE(form.StatusText()->text(), u"5:1"_s);
-    QVERIFY(!form.Form5()->isVisible());
+    QVERIFY(!form.ParameterDialog()->isVisible());
 
     // Cancel inserts nothing.
     QTimer::singleShot(0, &form, [&] {
-      form.Form5()->Edit(1)->setText(u"5"_s);
-      QTest::keyClick(form.Form5()->Edit(1), Qt::Key_Escape);
+      form.ParameterDialog()->Edit(1)->setText(u"5"_s);
+      QTest::keyClick(form.ParameterDialog()->Edit(1), Qt::Key_Escape);
     });
     FindPaletteIcon(form, u"Image104"_s)->click();
     QCOMPARE(editor.toPlainText(), u"a\nif(not x){\n//код на выполнение\n}\nb\nc"_s);
@@ -228,7 +228,7 @@ class MainWindowTest : public QObject {
   // gives back the script exactly.
   void everyPaletteInsertionIsOneUndoStep() {
     MainWindow form;
-    QPlainTextEdit& editor = *form.RichEdit1();
+    QPlainTextEdit& editor = *form.Editor();
     QString original;
     for (int i = 0; i < 2000; ++i) original += u"x = %1;\n"_s.arg(i);
     editor.setPlainText(original);
@@ -246,10 +246,10 @@ class MainWindowTest : public QObject {
 
   void hintDoubleClickInsertsTheName() {
     MainWindow form;
-    QPlainTextEdit& editor = *form.RichEdit1();
+    QPlainTextEdit& editor = *form.Editor();
     editor.setPlainText(u"x = ab"_s);
     editor.moveCursor(QTextCursor::End);
-    QListView* list = form.WorkArea()->ListBox2();
+    QListView* list = form.WorkArea()->HintList();
     QCOMPARE(list->model()->rowCount(), 1);
     QCOMPARE(list->model()->index(0, 0).data().toString(), u"abs(x)"_s);
     form.WorkArea()->InsertHint();  // nothing selected: nothing happens
@@ -263,14 +263,14 @@ class MainWindowTest : public QObject {
   void emptyHintListSaysWhatFillsIt() {
     MainWindow form;
     form.show();
-    auto* empty = form.WorkArea()->ListBox2()->findChild<QLabel*>(u"HintListEmpty"_s);
+    auto* empty = form.WorkArea()->HintList()->findChild<QLabel*>(u"HintListEmpty"_s);
     QVERIFY(empty);
-    form.RichEdit1()->setPlainText(u"x = "_s);
-    form.RichEdit1()->moveCursor(QTextCursor::End);
+    form.Editor()->setPlainText(u"x = "_s);
+    form.Editor()->moveCursor(QTextCursor::End);
     QVERIFY(empty->isVisible());
     QCOMPARE(empty->text(), u"Начните вводить имя функции, переменной или константы"_s);
-    Type(*form.RichEdit1(), u"ab"_s);
-    QVERIFY(form.WorkArea()->ListBox2()->model()->rowCount() > 0);
+    Type(*form.Editor(), u"ab"_s);
+    QVERIFY(form.WorkArea()->HintList()->model()->rowCount() > 0);
     QVERIFY(!empty->isVisible());
   }
 
@@ -288,22 +288,22 @@ class MainWindowTest : public QObject {
       dialog.selectFile(answer);
       return true;
     });
-    form.OpenDialog1()->setOption(QFileDialog::DontUseNativeDialog);
-    form.SaveDialog1()->setOption(QFileDialog::DontUseNativeDialog);
-    QCOMPARE(form.OpenDialog1()->windowTitle(), u"Открыть..."_s);
-    QCOMPARE(form.SaveDialog1()->windowTitle(), u"Сохранить как..."_s);
-    QCOMPARE(form.OpenDialog1()->nameFilters().size(), 4);
+    form.OpenDialog()->setOption(QFileDialog::DontUseNativeDialog);
+    form.SaveDialog()->setOption(QFileDialog::DontUseNativeDialog);
+    QCOMPARE(form.OpenDialog()->windowTitle(), u"Открыть..."_s);
+    QCOMPARE(form.SaveDialog()->windowTitle(), u"Сохранить как..."_s);
+    QCOMPARE(form.OpenDialog()->nameFilters().size(), 4);
 
-    form.RichEdit1()->setPlainText(u"before"_s);
+    form.Editor()->setPlainText(u"before"_s);
     form.OpenScriptDialog();  // cancelled
-    QCOMPARE(form.RichEdit1()->toPlainText(), u"before"_s);
+    QCOMPARE(form.Editor()->toPlainText(), u"before"_s);
     answer = dir.filePath(u"missing.gml"_s);
     form.OpenScriptDialog();
     QCOMPARE(errors_.size(), 1);
-    QCOMPARE(form.RichEdit1()->toPlainText(), u"before"_s);
+    QCOMPARE(form.Editor()->toPlainText(), u"before"_s);
     answer = script;
     form.OpenScriptDialog();
-    QCOMPARE(form.RichEdit1()->toPlainText(), u"show_message(\"Привет\");\n"_s);
+    QCOMPARE(form.Editor()->toPlainText(), u"show_message(\"Привет\");\n"_s);
 
     // A failed save keeps the name; a good one clears it for the next save.
     answer = dir.path();
@@ -324,7 +324,7 @@ class MainWindowTest : public QObject {
   void saveAsProposesANameAndAddsTheExtension() {
     QTemporaryDir dir;
     MainWindow form;
-    form.SaveDialog1()->setOption(QFileDialog::DontUseNativeDialog);
+    form.SaveDialog()->setOption(QFileDialog::DontUseNativeDialog);
     QString proposed;
     form.SetFileDialogRunner([&](QFileDialog& dialog) {
       proposed = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s)->text();
@@ -334,7 +334,7 @@ class MainWindowTest : public QObject {
       dialog.findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(u"notes"_s);
       return true;
     });
-    form.RichEdit1()->setPlainText(u"x = 1;"_s);
+    form.Editor()->setPlainText(u"x = 1;"_s);
     form.SaveScriptAs();
     QCOMPARE(proposed, u"Без имени.gml"_s);
     QCOMPARE(form.CurrentFile(), dir.filePath(u"notes.txt"_s));
@@ -349,8 +349,8 @@ class MainWindowTest : public QObject {
       MainWindow form(path);
       QVERIFY(form.OpenedFromCommandLine());
       form.show();
-      form.RichEdit1()->moveCursor(QTextCursor::End);
-      form.RichEdit1()->insertPlainText(u"c"_s);
+      form.Editor()->moveCursor(QTextCursor::End);
+      form.Editor()->insertPlainText(u"c"_s);
       QVERIFY(form.close());
       QCOMPARE(ReadAll(path), QByteArray("a\r\nb\xA0\x98\r\nc\r\n"));
       QFile::remove(path);
@@ -379,7 +379,7 @@ class MainWindowTest : public QObject {
     WriteAll(path, "old\r\n");
     auto form = std::make_unique<MainWindow>(path);
     form->show();
-    form->RichEdit1()->setPlainText(u"new 中"_s);
+    form->Editor()->setPlainText(u"new 中"_s);
     // Code page 1251 has no 中: UTF-8 is offered, and declined.
     QStringList offers;
     SetMessageBoxRunnerForTesting([&offers](QMessageBox& box) {
@@ -393,11 +393,11 @@ class MainWindowTest : public QObject {
     QVERIFY(form->isVisible());
     QCOMPARE(offers, (QStringList{u"Utf8Question"_s, u"Utf8Question"_s}));
     QCOMPARE(errors_.size(), 2);
-    QCOMPARE(form->RichEdit1()->toPlainText(), u"new 中"_s);
+    QCOMPARE(form->Editor()->toPlainText(), u"new 中"_s);
     QCOMPARE(ReadAll(path), QByteArray("old\r\n"));
 
     // Once the text can be written, Выход writes it, and only once.
-    form->RichEdit1()->setPlainText(u"new"_s);
+    form->Editor()->setPlainText(u"new"_s);
     form->Quit();
     QCOMPARE(ReadAll(path), QByteArray("new\r\n"));
     QFile::remove(path);
@@ -413,7 +413,7 @@ class MainWindowTest : public QObject {
       QVERIFY(!form.OpenedFromCommandLine());
       QCOMPARE(errors_.size(), 1);
       QVERIFY(errors_.first().contains(QDir::toNativeSeparators(path)));
-      form.RichEdit1()->setPlainText(u"typed"_s);
+      form.Editor()->setPlainText(u"typed"_s);
       QVERIFY(form.close());
     }
     QVERIFY(!QFile::exists(path));

@@ -104,7 +104,7 @@ class MenusTest : public QObject {
       form.show();
       form.activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&form));
-      QPlainTextEdit& editor = *form.RichEdit1();
+      QPlainTextEdit& editor = *form.Editor();
       Type(editor, u"a"_s);
       Type(editor, u"b"_s);
       if (item == u"Redo1"_s) {
@@ -116,7 +116,7 @@ class MenusTest : public QObject {
         editor.copy();
       }
       if (item == u"N20"_s) editor.moveCursor(QTextCursor::End);
-      QWidget* focus = in_editor ? static_cast<QWidget*>(&editor) : form.WorkArea()->ListBox2();
+      QWidget* focus = in_editor ? static_cast<QWidget*>(&editor) : form.WorkArea()->HintList();
       focus->setFocus();
       QSignalSpy triggered(MenuItem(form, item), &QAction::triggered);
       QTest::keySequence(focus, key);
@@ -136,7 +136,7 @@ class MenusTest : public QObject {
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.RichEdit1()->setPlainText(u"one\ntwo"_s);
+    form.Editor()->setPlainText(u"one\ntwo"_s);
     const QList<std::pair<QString, QKeySequence>> keys = {
         {u"Save1"_s, QKeySequence(u"Ctrl+S"_s)},
         {u"N3"_s, QKeySequence::Open},
@@ -149,21 +149,21 @@ class MenusTest : public QObject {
     for (const auto& [name, key] : keys) {
       form.activateWindow();  // again after the dialogs
       QVERIFY(QTest::qWaitForWindowActive(&form));
-      form.RichEdit1()->setFocus();
+      form.Editor()->setFocus();
       QSignalSpy triggered(MenuItem(form, name), &QAction::triggered);
       if (name == u"GoToLine1"_s)
         QTimer::singleShot(0, &form, [] { QApplication::activeModalWidget()->close(); });
-      QTest::keySequence(form.RichEdit1(), key);
+      QTest::keySequence(form.Editor(), key);
       QVERIFY2(triggered.size() == 1, qPrintable(name));
     }
     QCOMPARE(dialogs, 2);  // Сохранить without a file, then Открыть...
     QVERIFY(form.WorkArea()->Search()->isVisible());
-    QCOMPARE(form.RichEdit1()->toPlainText(), QString());  // Новый
+    QCOMPARE(form.Editor()->toPlainText(), QString());  // Новый
   }
 
   void goToLineMovesTheCaret() {
     MainWindow form;
-    form.RichEdit1()->setPlainText(u"a\nb\nc\nd"_s);
+    form.Editor()->setPlainText(u"a\nb\nc\nd"_s);
     QTimer::singleShot(0, &form, [] {
       auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
       QVERIFY(dialog);
@@ -171,11 +171,11 @@ class MenusTest : public QObject {
       dialog->accept();
     });
     form.PromptGoToLine();
-    QCOMPARE(form.RichEdit1()->textCursor().blockNumber(), 2);
-    QCOMPARE(form.RichEdit1()->textCursor().positionInBlock(), 0);
+    QCOMPARE(form.Editor()->textCursor().blockNumber(), 2);
+    QCOMPARE(form.Editor()->textCursor().positionInBlock(), 0);
     QTimer::singleShot(0, &form, [] { QApplication::activeModalWidget()->close(); });
     form.PromptGoToLine();  // cancelled: the caret stays
-    QCOMPARE(form.RichEdit1()->textCursor().blockNumber(), 2);
+    QCOMPARE(form.Editor()->textCursor().blockNumber(), 2);
   }
 
   void saveWritesTheOpenFileOrAsks() {
@@ -195,7 +195,7 @@ class MenusTest : public QObject {
     QCOMPARE(form.CurrentFile(), QString());
 
     // No file yet: Сохранить asks, like Сохранить...; a cancel writes nothing.
-    form.RichEdit1()->setPlainText(u"new"_s);
+    form.Editor()->setPlainText(u"new"_s);
     form.SaveCurrentScript();
     QCOMPARE(dialogs, 1);
     answer = b;
@@ -205,7 +205,7 @@ class MenusTest : public QObject {
     QCOMPARE(form.CurrentFile(), b);
 
     // From now on it writes that file without asking.
-    Type(*form.RichEdit1(), u"er"_s);
+    Type(*form.Editor(), u"er"_s);
     form.SaveCurrentScript();
     QCOMPARE(dialogs, 2);
     QCOMPARE(ReadAll(b), QByteArray("newer\r\n"));
@@ -213,7 +213,7 @@ class MenusTest : public QObject {
     // The file last opened is the one written.
     answer = a;
     form.OpenScriptDialog();
-    Type(*form.RichEdit1(), u"x"_s);
+    Type(*form.Editor(), u"x"_s);
     form.SaveCurrentScript();
     QCOMPARE(ReadAll(a), QByteArray("old\r\nx\r\n"));
     QCOMPARE(ReadAll(b), QByteArray("newer\r\n"));
@@ -237,12 +237,12 @@ class MenusTest : public QObject {
       dialog.selectFile(other);
       return true;
     });
-    Type(*form.RichEdit1(), u"b"_s);
+    Type(*form.Editor(), u"b"_s);
     form.SaveScriptAs();  // Сохранить... elsewhere leaves the script the open file
     QCOMPARE(ReadAll(other), QByteArray("a\r\nb\r\n"));
     QCOMPARE(form.CurrentFile(), script);
     QVERIFY(form.isWindowModified());  // not yet written back
-    Type(*form.RichEdit1(), u"c"_s);
+    Type(*form.Editor(), u"c"_s);
     form.SaveCurrentScript();
     QCOMPARE(ReadAll(script), QByteArray("a\r\nbc\r\n"));
     QVERIFY(!form.isWindowModified());
@@ -250,7 +250,7 @@ class MenusTest : public QObject {
     // A text that code page 1251 cannot hold: UTF-8 is offered. Declined, the
     // text keeps its mark and the file stays; taken, the file is UTF-8, its
     // line ends as they were.
-    Type(*form.RichEdit1(), u"中"_s);
+    Type(*form.Editor(), u"中"_s);
     int offers = 0;
     bool take = false;
     SetMessageBoxRunnerForTesting([&](QMessageBox& box) {
@@ -279,13 +279,13 @@ class MenusTest : public QObject {
     MainWindow bare;
     QCOMPARE(bare.windowTitle(), u"[*]"_s + kTitle);
     QVERIFY(!bare.isWindowModified());
-    Type(*bare.RichEdit1(), u"x"_s);
+    Type(*bare.Editor(), u"x"_s);
     QVERIFY(bare.isWindowModified());
 
     MainWindow form(script);
     QCOMPARE(form.windowTitle(), u"script.gml[*]  —  "_s + kTitle);
     QVERIFY(!form.isWindowModified());  // loading is no change
-    QPlainTextEdit& editor = *form.RichEdit1();
+    QPlainTextEdit& editor = *form.Editor();
     Type(editor, u"b"_s);
     QVERIFY(form.isWindowModified());
     editor.undo();  // back to the text on disk

@@ -196,10 +196,10 @@ class MoveTabTest : public QObject {
     ParameterDialog dialog(&editor);
     const Action& action = *FindAction(u"Image14"_s, ActiveVersion());
     dialog.Configure(action);
-    dialog.Relative2Btn()->setChecked(true);
+    dialog.RelativeBox()->setChecked(true);
     dialog.AcceptParameters();
     dialog.Configure(action);
-    QVERIFY(!dialog.Relative2Btn()->isChecked());
+    QVERIFY(!dialog.RelativeBox()->isChecked());
     dialog.AcceptParameters();
     QCOMPARE(editor.toPlainText(), u"x+=0;\ny+=0;\nx=0;\ny=0;\n"_s);
   }

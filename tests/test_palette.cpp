@@ -478,7 +478,7 @@ class PaletteTest : public QObject {
     auto shown = [&] {
       return QStringList{notebook.tabText(0),      caption->text(),
                          icon->toolTip(),          icon->accessibleName(),
-                         dialog.Not2Btn()->text(), dialog.Relative2Btn()->text(),
+                         dialog.NotBox()->text(), dialog.RelativeBox()->text(),
                          dialog.windowTitle(),     dialog.Label(1)->text()};
     };
     auto reopen = [&] {

@@ -139,7 +139,7 @@ class PreviewTest : public QObject {
                         combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
         check(u"another item of ComboBox%1"_s.arg(n));
       }
-      for (QCheckBox* box : {dialog.Not2Btn(), dialog.Relative2Btn()}) {
+      for (QCheckBox* box : {dialog.NotBox(), dialog.RelativeBox()}) {
         if (!box->isVisible()) continue;
         box->click();
         check(u"toggling "_s + box->objectName());
@@ -151,7 +151,7 @@ class PreviewTest : public QObject {
       }
       const Lines shown = dialog.Preview()->ShownLines();
       if (shown != first) ++changed;
-      dialog.BitBtn1()->click();
+      dialog.OkButton()->click();
       const Lines inserted = EditorLines(editor);
       if (inserted != shown)
         faults << u"%1: preview %2, OK inserted %3"_s.arg(action.id, Describe(shown),
@@ -210,7 +210,7 @@ class PreviewTest : public QObject {
     for (int n = 1; n <= edits.size(); ++n) dialog.Edit(n)->setText(edits[n - 1]);
     QCOMPARE(dialog.Preview()->ProblemText()->accessibleName(), problem);
     QVERIFY(dialog.Preview()->ProblemText()->text().startsWith(problem.left(20)));
-    QVERIFY(dialog.BitBtn1()->isEnabled());
+    QVERIFY(dialog.OkButton()->isEnabled());
   }
 
   // The preview speaks the editor's colours: the keyword, the comment and the
@@ -349,10 +349,10 @@ class PreviewTest : public QObject {
       QCOMPARE(dialog.SpeedButton(n)->geometry(), QRect(button_left, top, 23, 21));
       QCOMPARE(dialog.SpeedButton(n + 6)->geometry(), QRect(button_left, top, 23, 21));
     }
-    QCOMPARE(dialog.Not2Btn()->geometry(), QRect(5, 190, 97, 17));
-    QCOMPARE(dialog.Relative2Btn()->geometry(), QRect(105, 189, 116, 17));
-    QCOMPARE(dialog.BitBtn1()->geometry(), QRect(5, 215, 75, 25));
-    QCOMPARE(dialog.BitBtn2()->geometry(), QRect(85, 215, 75, 25));
+    QCOMPARE(dialog.NotBox()->geometry(), QRect(5, 190, 97, 17));
+    QCOMPARE(dialog.RelativeBox()->geometry(), QRect(105, 189, 116, 17));
+    QCOMPARE(dialog.OkButton()->geometry(), QRect(5, 215, 75, 25));
+    QCOMPARE(dialog.CancelButton()->geometry(), QRect(85, 215, 75, 25));
 
     const QRect preview = dialog.Preview()->geometry();
     QCOMPARE(preview, QRect(0, 242, 385, preview.height()));

@@ -33,7 +33,7 @@ namespace vestrel {
 namespace {
 
 QString Text(const MainWindow& form) {
-  return form.RichEdit1()->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+  return form.Editor()->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
 }
 
 // A copy as an ended window leaves it: written whole, its lock gone.
@@ -239,7 +239,7 @@ class RecoveryTest : public QObject {
       return true;
     });
     QVERIFY(form.OpenScript(file));
-    Type(*form.RichEdit1(), u"b"_s);
+    Type(*form.Editor(), u"b"_s);
     AnswerEvery(QMessageBox::StandardButton(answer));
     const bool closed = RunCommand(form, command);
 
@@ -250,7 +250,7 @@ class RecoveryTest : public QObject {
       QVERIFY(form.isVisible());
       QCOMPARE(Text(form), u"a\nb"_s);
       QVERIFY(form.isWindowModified());
-      form.RichEdit1()->undo();
+      form.Editor()->undo();
       QCOMPARE(Text(form), u"a\n"_s);
       QCOMPARE(ReadAll(file), QByteArray("a\r\n"));
       return;
@@ -276,7 +276,7 @@ class RecoveryTest : public QObject {
       dialog.selectFile(answer);
       return !answer.isEmpty();
     });
-    Type(*form.RichEdit1(), u"typed"_s);
+    Type(*form.Editor(), u"typed"_s);
     AnswerEvery(QMessageBox::Save);
     QVERIFY(!form.close());
     QCOMPARE(questions_, QStringList{u"Сохранить изменения в «Без имени»?"_s});
@@ -297,7 +297,7 @@ class RecoveryTest : public QObject {
     WriteAll(script, "a\r\n");
     auto form = std::make_unique<MainWindow>(script);
     form->show();
-    Type(*form->RichEdit1(), u"b"_s);
+    Type(*form->Editor(), u"b"_s);
     AnswerEvery(QMessageBox::Cancel);
     QVERIFY(form->close());
     QVERIFY(questions_.isEmpty());
@@ -315,7 +315,7 @@ class RecoveryTest : public QObject {
     auto form = std::make_unique<MainWindow>();
     QVERIFY(form->OpenScript(script));
     form->show();
-    Type(*form->RichEdit1(), u"b"_s);
+    Type(*form->Editor(), u"b"_s);
     const RecoveryKeeper& keeper = *form->Recoverer()->Keeper();
     QTRY_VERIFY_WITH_TIMEOUT(!keeper.CopyPath().isEmpty() && QFile::exists(keeper.CopyPath()),
                              2000);
@@ -332,7 +332,7 @@ class RecoveryTest : public QObject {
     QVERIFY(!QFile::exists(copy));
     QVERIFY(!QFile::exists(RecoveryLockPath(copy)));
 
-    Type(*form->RichEdit1(), u"c"_s);
+    Type(*form->Editor(), u"c"_s);
     QTRY_VERIFY_WITH_TIMEOUT(CopiesIn(folder_).size() == 1, 2000);
     AnswerEvery(QMessageBox::Discard);
     QVERIFY(form->close());
@@ -341,7 +341,7 @@ class RecoveryTest : public QObject {
 
     // A window that goes without being asked (destroyed) keeps its copy.
     form = std::make_unique<MainWindow>();
-    Type(*form->RichEdit1(), u"kept"_s);
+    Type(*form->Editor(), u"kept"_s);
     QTRY_VERIFY_WITH_TIMEOUT(CopiesIn(folder_).size() == 1, 2000);
     form.reset();
     QCOMPARE(CopiesIn(folder_).size(), 1);
@@ -363,7 +363,7 @@ class RecoveryTest : public QObject {
 
     auto living = std::make_unique<MainWindow>();
     QVERIFY(living->OpenScript(script));
-    Type(*living->RichEdit1(), u"lost"_s);
+    Type(*living->Editor(), u"lost"_s);
     QTRY_VERIFY_WITH_TIMEOUT(CopiesIn(folder_).size() == 1, 2000);
     const QString copy = living->Recoverer()->Keeper()->CopyPath();
     {
@@ -403,7 +403,7 @@ class RecoveryTest : public QObject {
       // The old copy goes once this window's own holds the text.
       QVERIFY(!QFile::exists(copy));
       QCOMPARE(CopiesIn(folder_).size(), 1);
-      form.RichEdit1()->undo();  // one undoable change
+      form.Editor()->undo();  // one undoable change
       QCOMPARE(Text(form), u"a\n"_s);
     } else {
       QCOMPARE(Text(form), u"a\n"_s);
@@ -433,7 +433,7 @@ class RecoveryTest : public QObject {
   void untitledCopiesAreOfferedWithoutAFile() {
     {
       MainWindow first;
-      Type(*first.RichEdit1(), u"draft"_s);
+      Type(*first.Editor(), u"draft"_s);
       QTRY_VERIFY_WITH_TIMEOUT(CopiesIn(folder_).size() == 1, 2000);
     }
     {
@@ -513,9 +513,9 @@ class RecoveryTest : public QObject {
     MainWindow form;
     form.show();
     QSignalSpy failures(form.Recoverer()->Keeper(), &RecoveryKeeper::WriteFailed);
-    Type(*form.RichEdit1(), u"a"_s);
+    Type(*form.Editor(), u"a"_s);
     QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, 2000);
-    Type(*form.RichEdit1(), u"b"_s);
+    Type(*form.Editor(), u"b"_s);
     QTest::qWait(int(RecoveryKeeper::kMaxDelay.count()) + 200);
     QCOMPARE(failures.size(), 1);
     QCOMPARE(Text(form), u"ab"_s);

@@ -98,13 +98,13 @@ class SettingsTest : public QObject {
         font.setItalic(true);
         dialog.setCurrentFont(font);
       });
-      kept_font = form.RichEdit1()->font();
+      kept_font = form.Editor()->font();
       QCOMPARE(kept_font.pointSize(), 13);
       Answer<QColorDialog>(form, &MainWindow::ChooseBackColour, [](QColorDialog& dialog) {
         dialog.setCurrentColor(QColor(10, 20, 30));
       });
-      form.WordWrap1()->trigger();
-      form.ShowSplash1()->trigger();
+      form.WordWrapItem()->trigger();
+      form.ShowSplashItem()->trigger();
       form.GameMakerItem(GameMakerVersion::Gm81)->trigger();
       form.SetFileDialogRunner([&](QFileDialog& dialog) {
         dialog.selectFile(script);
@@ -122,18 +122,18 @@ class SettingsTest : public QObject {
     QCOMPARE(ActiveVersion(), GameMakerVersion::Gm81);
     QVERIFY(form.GameMakerItem(GameMakerVersion::Gm81)->isChecked());
     QCOMPARE(form.VersionText()->text(), u"GM 8.1"_s);
-    const QFont font = form.RichEdit1()->font();
+    const QFont font = form.Editor()->font();
     QCOMPARE(font.family(), kept_font.family());
     QCOMPARE(font.pointSize(), 13);
     QVERIFY(font.italic());
-    QCOMPARE(form.RichEdit1()->palette().color(QPalette::Base), QColor(10, 20, 30));
-    QCOMPARE(form.RichEdit1()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QVERIFY(form.WordWrap1()->isChecked());
-    QVERIFY(!form.ShowSplash1()->isChecked());
+    QCOMPARE(form.Editor()->palette().color(QPalette::Base), QColor(10, 20, 30));
+    QCOMPARE(form.Editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(form.WordWrapItem()->isChecked());
+    QVERIFY(!form.ShowSplashItem()->isChecked());
     QCOMPARE(form.geometry(), placement);
-    QCOMPARE(form.OpenDialog1()->directory().absolutePath(),
+    QCOMPARE(form.OpenDialog()->directory().absolutePath(),
              QDir(dir.filePath(u"scripts"_s)).absolutePath());
-    QCOMPARE(form.OpenDialog1()->selectedFiles().value(0).section(u'/', -1), u"*.gml"_s);
+    QCOMPARE(form.OpenDialog()->selectedFiles().value(0).section(u'/', -1), u"*.gml"_s);
     QVERIFY(errors_.isEmpty());
 
     // With the splash item unchecked the next start goes straight to the window.
@@ -147,14 +147,14 @@ class SettingsTest : public QObject {
       MainWindow form;
       new SettingsKeeper(form, file);
       // Nothing stored yet: the item keeps its default.
-      QVERIFY(form.LineNumbers1()->isChecked());
+      QVERIFY(form.LineNumbersItem()->isChecked());
       QVERIFY(form.WorkArea()->Editor()->LineNumbersVisible());
-      form.LineNumbers1()->trigger();
+      form.LineNumbersItem()->trigger();
     }
     MainWindow form;
     new SettingsKeeper(form, file);
     QVERIFY(!form.WorkArea()->Editor()->LineNumbersVisible());
-    QVERIFY(!form.LineNumbers1()->isChecked());
+    QVERIFY(!form.LineNumbersItem()->isChecked());
   }
 
   // The check items of "Установки ввода" that came later: their default, and
@@ -220,21 +220,21 @@ class SettingsTest : public QObject {
     QCOMPARE(StartWith(file, &form).front(), StartupStep::kSplashShown);
     MainWindow plain;
     plain.show();
-    QCOMPARE(form->RichEdit1()->font(), plain.RichEdit1()->font());
-    QCOMPARE(form->RichEdit1()->palette().color(QPalette::Base),
-             plain.RichEdit1()->palette().color(QPalette::Base));
-    QCOMPARE(form->RichEdit1()->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QVERIFY(!form->WordWrap1()->isChecked());
-    QVERIFY(form->ShowSplash1()->isChecked());
+    QCOMPARE(form->Editor()->font(), plain.Editor()->font());
+    QCOMPARE(form->Editor()->palette().color(QPalette::Base),
+             plain.Editor()->palette().color(QPalette::Base));
+    QCOMPARE(form->Editor()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(!form->WordWrapItem()->isChecked());
+    QVERIFY(form->ShowSplashItem()->isChecked());
     QCOMPARE(ActiveVersion(), GameMakerVersion::Gm7);
     QVERIFY(form->GameMakerItem(GameMakerVersion::Gm7)->isChecked());
     QCOMPARE(form->geometry(), plain.geometry());
     QVERIFY(!form->isMaximized());
-    QCOMPARE(form->OpenDialog1()->directory().absolutePath(),
-             plain.OpenDialog1()->directory().absolutePath());
+    QCOMPARE(form->OpenDialog()->directory().absolutePath(),
+             plain.OpenDialog()->directory().absolutePath());
     QVERIFY(errors_.isEmpty());
     // The program goes on working with it: a change is kept where possible.
-    form->WordWrap1()->trigger();
+    form->WordWrapItem()->trigger();
     QVERIFY(form->close());
   }
 

@@ -103,21 +103,21 @@ class SplashTest : public QObject {
     QCOMPARE(splash.cursor().shape(), Qt::BusyCursor);
     QCOMPARE(splash.windowTitle(), QString::fromUtf8(ApplicationTitle));
 
-    QVERIFY(splash.Timer1()->isActive());
-    QVERIFY(splash.Timer1()->isSingleShot());
-    QCOMPARE(splash.Timer1()->interval(), 4000);
-    QVERIFY(splash.Timer2()->isActive());
-    QCOMPARE(splash.Timer2()->interval(), 1);
-    QCOMPARE(splash.Timer2()->timerType(), Qt::PreciseTimer);
+    QVERIFY(splash.HoldTimer()->isActive());
+    QVERIFY(splash.HoldTimer()->isSingleShot());
+    QCOMPARE(splash.HoldTimer()->interval(), 4000);
+    QVERIFY(splash.StepTimer()->isActive());
+    QCOMPARE(splash.StepTimer()->interval(), 1);
+    QCOMPARE(splash.StepTimer()->timerType(), Qt::PreciseTimer);
 
-    QCOMPARE(splash.ProgressBar1()->geometry(), QRect(0, 250, 316, 19));
-    QCOMPARE(splash.ProgressBar1()->minimum(), 0);
-    QCOMPARE(splash.ProgressBar1()->maximum(), 100);
-    QCOMPARE(splash.ProgressBar1()->value(), 0);
+    QCOMPARE(splash.ProgressBar()->geometry(), QRect(0, 250, 316, 19));
+    QCOMPARE(splash.ProgressBar()->minimum(), 0);
+    QCOMPARE(splash.ProgressBar()->maximum(), 100);
+    QCOMPARE(splash.ProgressBar()->value(), 0);
     // One loading line, whole from the start: no dots and no gap before the stage.
-    QCOMPARE(splash.Label3()->geometry(), QRect(5, 235, 305, 15));
-    QCOMPARE(splash.Label3()->alignment(), Qt::AlignCenter);
-    QCOMPARE(splash.Label3()->text(), u"Идёт загрузка…"_s);
+    QCOMPARE(splash.StageText()->geometry(), QRect(5, 235, 305, 15));
+    QCOMPARE(splash.StageText()->alignment(), Qt::AlignCenter);
+    QCOMPARE(splash.StageText()->text(), u"Идёт загрузка…"_s);
     QVERIFY(!splash.findChild<QLabel*>(u"Label1"_s));
   }
 
@@ -132,26 +132,26 @@ class SplashTest : public QObject {
     const auto* label2 = splash.findChild<QLabel*>(u"Label2"_s);
     QVERIFY(label2);
     QCOMPARE(label2->text(), u"Author: the Vestrel team"_s);
-    QCOMPARE(splash.Label3()->text(), u"Loading…"_s);
+    QCOMPARE(splash.StageText()->text(), u"Loading…"_s);
 
     ActiveLanguage::Instance().SetChoice(Language::Russian);
     QCoreApplication::processEvents();
     QCOMPARE(label2->text(), u"Автор программы: команда Vestrel"_s);
     QCOMPARE(label2->size(), label2->sizeHint());
-    QVERIFY(splash.Label3()->text().startsWith(u"Идёт загрузка"_s));
+    QVERIFY(splash.StageText()->text().startsWith(u"Идёт загрузка"_s));
   }
 
   void barMovesUntilTheSplashHides() {
     SplashScreen splash(10s);
     splash.show();
-    QTRY_VERIFY(splash.ProgressBar1()->value() > 0);
-    QCOMPARE(splash.Label3()->text(), u"Идёт загрузка списка функций…"_s);
+    QTRY_VERIFY(splash.ProgressBar()->value() > 0);
+    QCOMPARE(splash.StageText()->text(), u"Идёт загрузка списка функций…"_s);
 
     splash.hide();
-    QVERIFY(!splash.Timer2()->isActive());
-    const int stopped_at = splash.ProgressBar1()->value();
+    QVERIFY(!splash.StepTimer()->isActive());
+    const int stopped_at = splash.ProgressBar()->value();
     QTest::qWait(30);
-    QCOMPARE(splash.ProgressBar1()->value(), stopped_at);
+    QCOMPARE(splash.ProgressBar()->value(), stopped_at);
   }
 
   void finishesOnceItsHoldIsOver() {

@@ -48,7 +48,7 @@ struct Recorder {
           break;
         case StartupStep::kMainWindowShown:
           main_window = window;
-          text_when_shown = static_cast<MainWindow*>(window)->RichEdit1()->toPlainText();
+          text_when_shown = static_cast<MainWindow*>(window)->Editor()->toPlainText();
           break;
         case StartupStep::kSplashClosing:
           main_window_shown_with_splash = window->isVisible() && main_window->isVisible();
@@ -114,7 +114,7 @@ class StartupTest : public QObject {
     QCOMPARE(recorder.about->parent(), form.get());
     QVERIFY(qobject_cast<AboutBox*>(recorder.about));
     QVERIFY(!recorder.about->isVisible());
-    QCOMPARE(recorder.form5, form->Form5());
+    QCOMPARE(recorder.form5, form->ParameterDialog());
   }
 
   void noSplashGoesStraightToTheMainWindow() {

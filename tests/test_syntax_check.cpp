@@ -30,13 +30,13 @@ namespace {
 
 QList<QTextEdit::ExtraSelection> Underlines(const MainWindow& form) {
   QList<QTextEdit::ExtraSelection> found;
-  for (const QTextEdit::ExtraSelection& selection : form.RichEdit1()->extraSelections()) {
+  for (const QTextEdit::ExtraSelection& selection : form.Editor()->extraSelections()) {
     if (selection.format.underlineStyle() == QTextCharFormat::WaveUnderline) found << selection;
   }
   return found;
 }
 
-int CaretLine(const MainWindow& form) { return form.RichEdit1()->textCursor().blockNumber() + 1; }
+int CaretLine(const MainWindow& form) { return form.Editor()->textCursor().blockNumber() + 1; }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ class SyntaxCheckTest : public QObject {
   void problemsAreShownAndGo() {
     MainWindow form;
     form.show();
-    form.RichEdit1()->setPlainText(u"a = 1\nb = (2\nfps = 3"_s);
+    form.Editor()->setPlainText(u"a = 1\nb = (2\nfps = 3"_s);
     QTRY_COMPARE(form.ProblemsText()->text(),
                  u"Ошибок: 1, предупреждений: 1 — строка 2: Ожидается символ «)»"_s);
     const QList<QTextEdit::ExtraSelection> underlines = Underlines(form);
@@ -67,7 +67,7 @@ class SyntaxCheckTest : public QObject {
              u"Предупреждение: Переменная fps только для чтения: присваивание не действует"_s);
 
     // The message shows where the mouse rests.
-    QPlainTextEdit& editor = *form.RichEdit1();
+    QPlainTextEdit& editor = *form.Editor();
     QTextCursor on_fps(editor.document()->findBlockByNumber(2));
     on_fps.movePosition(QTextCursor::Right);
     QHelpEvent hover(QEvent::ToolTip, editor.cursorRect(on_fps).center(),
@@ -88,14 +88,14 @@ class SyntaxCheckTest : public QObject {
     QString script;
     while (script.size() < SyntaxCheck::kBackgroundCharacters * 2)
       script += u"draw_text(x, y, \"score: \" + string(score))\n"_s;
-    form.RichEdit1()->setPlainText(script + u"a = (1"_s);
+    form.Editor()->setPlainText(script + u"a = (1"_s);
     QSignalSpy checked(form.Checker(), &SyntaxCheck::Checked);
     form.Checker()->CheckNow();
-    Type(*form.RichEdit1(), u")"_s);  // before the result is back
-    const int lines = form.RichEdit1()->blockCount();
+    Type(*form.Editor(), u")"_s);  // before the result is back
+    const int lines = form.Editor()->blockCount();
     QTRY_COMPARE(form.ProblemsText()->text(), u"Ошибок нет"_s);
     for (const QList<QVariant>& result : checked) QCOMPARE(result.at(0).toString(), QString());
-    Type(*form.RichEdit1(), u"\nb = )"_s);
+    Type(*form.Editor(), u"\nb = )"_s);
     QTRY_COMPARE(form.ProblemsText()->text(),
                  u"Ошибок: 1 — строка %1: Неожиданный символ «)» в выражении"_s.arg(lines + 1));
   }
@@ -103,28 +103,28 @@ class SyntaxCheckTest : public QObject {
   // The check follows the chosen Game Maker version, and can be turned off.
   void versionAndSwitch() {
     MainWindow form;
-    form.RichEdit1()->setPlainText(
+    form.Editor()->setPlainText(
         u"s = sprite_create_from_screen(0, 0, 8, 8, 0, 0, 0, 0, 0, 0)"_s);
     QTRY_COMPARE(form.ProblemsText()->text(), u"Ошибок нет"_s);
     ActiveGameMaker::Instance().SetVersion(GameMakerVersion::Gm81);
     QCOMPARE(form.ProblemsText()->text(),
              u"Ошибок: 1 — строка 1: sprite_create_from_screen: нужно 8 аргументов, дано 10"_s);
 
-    form.CheckSyntax1()->trigger();
+    form.CheckSyntaxItem()->trigger();
     QCOMPARE(form.ProblemsText()->text(), QString());
     QVERIFY(Underlines(form).isEmpty());
     QVERIFY(form.WorkArea()->Editor()->GutterMarks().isEmpty());
-    Type(*form.RichEdit1(), u"\nb = )"_s);
+    Type(*form.Editor(), u"\nb = )"_s);
     QTest::qWait(int(SyntaxCheck::kPause.count()) * 2);
     QVERIFY(Underlines(form).isEmpty());
-    form.CheckSyntax1()->trigger();
+    form.CheckSyntaxItem()->trigger();
     QCOMPARE(form.Checker()->Diagnostics().size(), size_t(2));
   }
 
   // F8 and Shift+F8 take the caret from problem to problem, round the end.
   void nextAndPreviousProblem() {
     MainWindow form;
-    form.RichEdit1()->setPlainText(u"a = )\nb = 1\nc = )\nd = 2\ne = )"_s);
+    form.Editor()->setPlainText(u"a = )\nb = 1\nc = )\nd = 2\ne = )"_s);
     form.Checker()->CheckNow();
     auto* next = form.findChild<QAction*>(u"NextProblem1"_s);
     auto* previous = form.findChild<QAction*>(u"PreviousProblem1"_s);
@@ -138,7 +138,7 @@ class SyntaxCheckTest : public QObject {
     QCOMPARE(lines, (QList<int>{1, 3, 5, 1}));
     previous->trigger();
     QCOMPARE(CaretLine(form), 5);
-    QCOMPARE(form.RichEdit1()->textCursor().positionInBlock(), 4);  // at the ")"
+    QCOMPARE(form.Editor()->textCursor().positionInBlock(), 4);  // at the ")"
   }
 
   // A text with a mistake on every line: all are counted and reached, but
@@ -157,7 +157,7 @@ class SyntaxCheckTest : public QObject {
     constexpr int kLines = 20000;
     MainWindow form;
     form.show();
-    QPlainTextEdit& editor = *form.RichEdit1();
+    QPlainTextEdit& editor = *form.Editor();
     QString text;
     for (int i = 0; i < kLines; ++i) text += u"value_%1 = 1 + ;\n"_s.arg(i);
     editor.setPlainText(text);

@@ -57,7 +57,7 @@ class UndoCaretTest : public QObject {
     form.resize(900, 600);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QPlainTextEdit& editor = *form.RichEdit1();
+    QPlainTextEdit& editor = *form.Editor();
     QStringList lines;
     for (int i = 1; i <= 300; ++i) lines << u"a_%1 = %1;"_s.arg(i);
     lines[149] = u"x = sp;"_s;
@@ -75,8 +75,8 @@ class UndoCaretTest : public QObject {
       QTest::keyClicks(&editor, u"abc"_s);
     } else if (change == u"palette") {
       QTimer::singleShot(0, &form, [&] {
-        form.Form5()->Edit(1)->setText(u"x"_s);
-        QTest::keyClick(form.Form5()->Edit(1), Qt::Key_Return);
+        form.ParameterDialog()->Edit(1)->setText(u"x"_s);
+        QTest::keyClick(form.ParameterDialog()->Edit(1), Qt::Key_Return);
       });
       FindPaletteIcon(form, u"Image79"_s)->click();
     } else if (change == u"completion") {

@@ -22,11 +22,10 @@ class EditorFrame : public QWidget {
  public:
   explicit EditorFrame(QWidget* parent = nullptr);
 
-  QPlainTextEdit* RichEdit1() const { return editor_; }
   CodeEditor* Editor() const { return editor_; }
   // The list of names Ctrl+Space and typing offer in the editor.
   CompletionPopup* Completion() const { return completion_; }
-  QListView* ListBox2() const { return hints_; }
+  QListView* HintList() const { return hints_; }
   HintListModel* Hints() const { return model_; }
   // The find bar, made the first time it is asked for: most sessions never
   // search, and the window comes up sooner without it.

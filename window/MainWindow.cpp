@@ -223,7 +223,7 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
     UpdateTitle();
   });
 
-  QPlainTextEdit* editor = RichEdit1();
+  QPlainTextEdit* editor = Editor();
   connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::UpdateStatus);
   connect(editor, &QPlainTextEdit::selectionChanged, this, &MainWindow::UpdateStatus);
   connect(editor, &QPlainTextEdit::modificationChanged, this, &QWidget::setWindowModified);
@@ -268,10 +268,10 @@ MainWindow::~MainWindow() {
   if (session_.Bound() && !written_on_exit_ && !ending_) WriteBack(false);
 }
 
-QPlainTextEdit* MainWindow::RichEdit1() const { return work_area_->RichEdit1(); }
+CodeEditor* MainWindow::Editor() const { return work_area_->Editor(); }
 
-ParameterDialog* MainWindow::Form5() {
-  if (!form5_) form5_ = new ParameterDialog(RichEdit1(), this);
+vestrel::ParameterDialog* MainWindow::ParameterDialog() {
+  if (!form5_) form5_ = new vestrel::ParameterDialog(Editor(), this);
   return form5_;
 }
 
@@ -444,8 +444,8 @@ void MainWindow::CreateMenus() {
   new_cp1251->setChecked(true);
   // An untitled text that nothing has been typed into follows the choice.
   connect(new_utf8_, &QAction::toggled, this, [this] {
-    if (CurrentFile().isEmpty() && !RichEdit1()->document()->isModified() &&
-        RichEdit1()->document()->isEmpty())
+    if (CurrentFile().isEmpty() && !Editor()->document()->isModified() &&
+        Editor()->document()->isEmpty())
       SetTextForm(NewScriptForm(NewScriptEncoding()));
   });
   QMenu* versions = input->addMenu(QString());
@@ -505,11 +505,11 @@ void MainWindow::CreateMenus() {
   };
   add_part(u"ViewPalette1"_s, Ui("&Палитра"), [this](bool on) {
     palette_area_->setVisible(on);
-    if (!on && palette_area_->isAncestorOf(QApplication::focusWidget())) RichEdit1()->setFocus();
+    if (!on && palette_area_->isAncestorOf(QApplication::focusWidget())) Editor()->setFocus();
   });
   add_part(u"ViewHints1"_s, Ui("&Список подсказок"), [this](bool on) {
-    work_area_->ListBox2()->setVisible(on);
-    if (!on && work_area_->ListBox2()->hasFocus()) RichEdit1()->setFocus();
+    work_area_->HintList()->setVisible(on);
+    if (!on && work_area_->HintList()->hasFocus()) Editor()->setFocus();
   });
   add_part(u"ViewLogo1"_s, Ui("&Логотип"), [this](bool on) { notebook_->SetLogosVisible(on); });
   add_part(u"ViewStatusBar1"_s, Ui("Строка с&остояния"),
@@ -538,17 +538,17 @@ void MainWindow::CreatePalette() {
   notebook_->setCurrentIndex(0);
   // Esc in the palette gives the keyboard back to the editor.
   connect(notebook_, &TabbedNotebook::LeaveRequested, this,
-          [this] { RichEdit1()->setFocus(Qt::OtherFocusReason); });
+          [this] { Editor()->setFocus(Qt::OtherFocusReason); });
 }
 
 void MainWindow::RunPaletteAction(const QString& action_id) {
   if (Loading()) return;
   if (const Action* action = FindAction(action_id, ActiveVersion()))
-    RunAction(*action, *Form5(), *RichEdit1());
+    RunAction(*action, *ParameterDialog(), *Editor());
 }
 
 void MainWindow::UpdateStatus() {
-  const QPlainTextEdit* editor = RichEdit1();
+  const QPlainTextEdit* editor = Editor();
   const int end = editor->textCursor().selectionEnd();
   const QTextBlock block = editor->document()->findBlock(end);
   status_->setText(u"%1:%2"_s.arg(block.blockNumber() + 1).arg(end - block.position() + 1));
@@ -571,7 +571,7 @@ void MainWindow::ShowVersion(GameMakerVersion version) {
 void MainWindow::UpdateTitle() {
   const QString name = QFileInfo(CurrentFile()).fileName();
   setWindowTitle(name.isEmpty() ? u"[*]"_s + WindowTitle() : name + u"[*]  —  "_s + WindowTitle());
-  setWindowModified(RichEdit1()->document()->isModified());
+  setWindowModified(Editor()->document()->isModified());
   ShowForm();
 }
 
@@ -705,7 +705,7 @@ void MainWindow::UpdateCommandsForLoad() {
 // or begun goes to a Vestrel of its own, an ordinary window that writes
 // nothing back.
 void MainWindow::Bind(const QString& path) {
-  session_.Bind(path, RichEdit1()->document());
+  session_.Bind(path, Editor()->document());
   recovery_->SetOthersElsewhere(true);
   // The menu says so; the keys list follows its captions.
   SetShown(findChild<QAction*>(u"N2"_s), "text", Ui("&Новый — в другом окне"));
@@ -787,7 +787,7 @@ bool MainWindow::DecodeFileAs(const QString& path, Encoding encoding) {
   TextForm form = DetectForm(bytes, encoding);
   form.bom = encoding == Encoding::kUtf8 && form.encoding == Encoding::kUtf8 && form.bom;
   form.encoding = encoding;
-  QPlainTextEdit* editor = RichEdit1();
+  QPlainTextEdit* editor = Editor();
   editor->setPlainText(DecodeText(bytes, form));
   editor->document()->setModified(false);
   recovery_->Keeper()->SetOrigin(path, bytes.isEmpty() ? QByteArray() : ContentDigest(bytes));
@@ -809,7 +809,7 @@ void MainWindow::SaveIn(Encoding encoding) {
   form.bom = false;
   SetTextForm(form);
   // Not what the file holds any more; written at the next save.
-  RichEdit1()->document()->setModified(true);
+  Editor()->document()->setModified(true);
   if (!CurrentFile().isEmpty()) encodings_->Set(CurrentFile(), encoding);
 }
 
@@ -818,7 +818,7 @@ void MainWindow::SetLineEnds(LineEnd line_end) {
   if (form.line_end == line_end) return;
   form.line_end = line_end;
   SetTextForm(form);
-  RichEdit1()->document()->setModified(true);
+  Editor()->document()->setModified(true);
 }
 
 // Code page 1251 cannot hold the text: the user may have it saved in UTF-8.
@@ -846,7 +846,7 @@ bool MainWindow::OpenScript(const QString& path) {
   bool formatted = false;
   QByteArray digest;
   TextForm form;
-  if (!LoadScript(path, *RichEdit1(), &error, &formatted, &digest, &form, AsciiEncodingFor(path))) {
+  if (!LoadScript(path, *Editor(), &error, &formatted, &digest, &form, AsciiEncodingFor(path))) {
     ShowError(this, error);
     return false;
   }
@@ -869,7 +869,7 @@ bool MainWindow::SaveScript(const QString& path) {
   QString error;
   QByteArray digest;
   bool unencodable = false;
-  if (!WriteScript(path, *RichEdit1()->document(), session_.Form(), &error, &digest,
+  if (!WriteScript(path, *Editor()->document(), session_.Form(), &error, &digest,
                    &unencodable)) {
     if (unencodable && OfferUtf8(error)) return SaveScript(path);
     ShowError(this, error);
@@ -881,7 +881,7 @@ bool MainWindow::SaveScript(const QString& path) {
   if (session_.Bound()) return true;
   session_.SetFile(path);
   recovery_->Keeper()->SetOrigin(CurrentFile(), digest);
-  RichEdit1()->document()->setModified(false);  // the recovery copy goes
+  Editor()->document()->setModified(false);  // the recovery copy goes
   UpdateTitle();
   return true;
 }
@@ -946,7 +946,7 @@ bool MainWindow::RunFileDialog(QFileDialog& dialog) {
   return accepted;
 }
 
-QFileDialog* MainWindow::OpenDialog1() {
+QFileDialog* MainWindow::OpenDialog() {
   if (!open_dialog_) {
     open_dialog_ = MakeFileDialog(u"OpenDialog1"_s, Ui("Открыть..."));
     open_dialog_->setAcceptMode(QFileDialog::AcceptOpen);
@@ -956,7 +956,7 @@ QFileDialog* MainWindow::OpenDialog1() {
   return open_dialog_;
 }
 
-QFileDialog* MainWindow::SaveDialog1() {
+QFileDialog* MainWindow::SaveDialog() {
   if (!save_dialog_) {
     save_dialog_ = MakeFileDialog(u"SaveDialog1"_s, Ui("Сохранить как..."));
     save_dialog_->setAcceptMode(QFileDialog::AcceptSave);
@@ -992,16 +992,16 @@ void MainWindow::NewScript() {
   }
   if (!MayDiscardText()) return;
   // Emptying is one undoable step, so a slip of the mouse costs nothing.
-  QTextCursor cursor(RichEdit1()->document());
+  QTextCursor cursor(Editor()->document());
   cursor.select(QTextCursor::Document);
   cursor.removeSelectedText();
-  RichEdit1()->setTextCursor(cursor);
+  Editor()->setTextCursor(cursor);
   // The empty script belongs to no file yet.
   session_.SetFile(QString());
   recovery_->Keeper()->SetOrigin(QString(), QByteArray());
   SetTextForm(NewScriptForm(NewScriptEncoding()));
   text_from_rtf_ = false;
-  RichEdit1()->document()->setModified(false);
+  Editor()->document()->setModified(false);
   UpdateTitle();
   work_area_->Editor()->SetHighlighting(true);
 }
@@ -1016,7 +1016,7 @@ void MainWindow::ColourUnlessFormatted(bool formatted) {
 void MainWindow::OpenScriptDialog() {
   // A bound window keeps its text: the file opens in another window.
   if (Loading() || (!session_.Bound() && !MayDiscardText())) return;
-  QFileDialog* dialog = OpenDialog1();
+  QFileDialog* dialog = OpenDialog();
   if (!RunFileDialog(*dialog) || dialog->selectedFiles().isEmpty()) return;
   const QString path = dialog->selectedFiles().constFirst();
   Q_EMIT FileFolderChosen(QFileInfo(path).absolutePath());
@@ -1033,7 +1033,7 @@ bool MainWindow::SaveCurrent() {
 void MainWindow::SaveScriptAs() { SaveAsChosen(); }
 
 bool MainWindow::SaveAsChosen() {
-  QFileDialog* dialog = SaveDialog1();
+  QFileDialog* dialog = SaveDialog();
   // A real name to start from: the file's own, or "Без имени.gml"; after a
   // failed save, the name that failed, to be mended.
   static constexpr char kKeepName[] = "vestrelKeepName";
@@ -1062,7 +1062,7 @@ QString MainWindow::DisplayName() const {
 }
 
 bool MainWindow::MayDiscardText() {
-  if (!RichEdit1()->document()->isModified()) return true;
+  if (!Editor()->document()->isModified()) return true;
   switch (AskSaveChanges(this, DisplayName())) {
     case SaveAnswer::kSave:
       return SaveCurrent();
@@ -1118,7 +1118,7 @@ void MainWindow::GoToPreviousProblem() {
 
 // The message of the problem the caret was taken to, beside it.
 void MainWindow::ShowProblemAtCaret() {
-  QPlainTextEdit* editor = RichEdit1();
+  QPlainTextEdit* editor = Editor();
   const QStringList messages = syntax_check_->MessagesAt(editor->textCursor().position());
   if (messages.isEmpty()) return;
   // Below the line, where the call tip (above it) is never covered.
@@ -1137,7 +1137,7 @@ void MainWindow::ShowProblemAtCaret() {
 void MainWindow::CycleFocus(bool forward) {
   enum Pane { kEditor, kFind, kPalette, kHints };
   FindBar* search = work_area_->SearchIfMade();
-  QListView* hints = work_area_->ListBox2();
+  QListView* hints = work_area_->HintList();
   QList<Pane> panes{kEditor};
   if (search && search->isVisible()) panes << kFind;
   if (palette_area_->isVisible()) panes << kPalette;
@@ -1150,7 +1150,7 @@ void MainWindow::CycleFocus(bool forward) {
   const qsizetype at = std::max<qsizetype>(0, panes.indexOf(now));
   switch (panes[(at + (forward ? 1 : panes.size() - 1)) % panes.size()]) {
     case kEditor:
-      RichEdit1()->setFocus(Qt::OtherFocusReason);
+      Editor()->setFocus(Qt::OtherFocusReason);
       break;
     case kFind:
       search->FindField()->setFocus(Qt::OtherFocusReason);
@@ -1210,26 +1210,26 @@ void MainWindow::ExplainRecoveryFailure() {
   recovery_warning_->setAccessibleName(recovery_warning_->toolTip());
 }
 
-void MainWindow::Undo() { RichEdit1()->undo(); }
-void MainWindow::Redo() { RichEdit1()->redo(); }
-void MainWindow::Cut() { RichEdit1()->cut(); }
-void MainWindow::Copy() { RichEdit1()->copy(); }
-void MainWindow::Paste() { RichEdit1()->paste(); }
-void MainWindow::SelectAll() { RichEdit1()->selectAll(); }
+void MainWindow::Undo() { Editor()->undo(); }
+void MainWindow::Redo() { Editor()->redo(); }
+void MainWindow::Cut() { Editor()->cut(); }
+void MainWindow::Copy() { Editor()->copy(); }
+void MainWindow::Paste() { Editor()->paste(); }
+void MainWindow::SelectAll() { Editor()->selectAll(); }
 void MainWindow::OpenFindBar() { work_area_->Search()->OpenFind(); }
 void MainWindow::OpenReplaceBar() { work_area_->Search()->OpenReplace(); }
 
 void MainWindow::PromptGoToLine() {
-  const std::unique_ptr<QInputDialog> dialog(MakeGoToLineDialog(*RichEdit1(), this));
-  if (dialog->exec() == QDialog::Accepted) GoToLine(*RichEdit1(), dialog->intValue());
-  RichEdit1()->setFocus();
+  const std::unique_ptr<QInputDialog> dialog(MakeGoToLineDialog(*Editor(), this));
+  if (dialog->exec() == QDialog::Accepted) GoToLine(*Editor(), dialog->intValue());
+  Editor()->setFocus();
 }
 
 void MainWindow::ChooseFont() {
   bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, RichEdit1()->font(), this);
+  const QFont font = QFontDialog::getFont(&ok, Editor()->font(), this);
   if (!ok) return;
-  RichEdit1()->setFont(font);
+  Editor()->setFont(font);
   Q_EMIT EditorFontChosen(font);
 }
 
@@ -1242,13 +1242,13 @@ void MainWindow::ChooseBackColour() {
 
 void MainWindow::SetBackColour(const QColor& colour) {
   back_colour_ = colour;
-  QPalette palette = RichEdit1()->palette();
+  QPalette palette = Editor()->palette();
   palette.setColor(QPalette::Base, colour);
-  RichEdit1()->setPalette(palette);
+  Editor()->setPalette(palette);
 }
 
 void MainWindow::ToggleWordWrap() {
-  QPlainTextEdit* editor = RichEdit1();
+  QPlainTextEdit* editor = Editor();
   const bool wrap = editor->lineWrapMode() == QPlainTextEdit::NoWrap;
   editor->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   word_wrap_->setChecked(wrap);

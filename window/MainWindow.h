@@ -5,9 +5,10 @@
 #include <functional>
 #include <optional>
 
-#include "window/ScriptSession.h"
 #include "dictionary/GameMakerVersion.h"
+#include "editor/CodeEditor.h"
 #include "i18n/Language.h"
+#include "window/ScriptSession.h"
 
 class QDialog;
 class QFileDialog;
@@ -42,8 +43,8 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;  // writes the command-line script back once more
 
   EditorFrame* WorkArea() const { return work_area_; }
-  QPlainTextEdit* RichEdit1() const;
-  TabbedNotebook* TabbedNotebook1() const { return notebook_; }
+  CodeEditor* Editor() const;
+  TabbedNotebook* Notebook() const { return notebook_; }
   // Between the editor and the palette; its place is the user's.
   QSplitter* MainSplitter() const { return splitter_; }
   QScrollArea* PaletteArea() const { return palette_area_; }
@@ -55,14 +56,13 @@ class MainWindow : public QMainWindow {
   // "Недавние файлы" and a recovery copy of another text open in another
   // Vestrel instead.
   bool OpenedFromCommandLine() const { return session_.Bound(); }
-  const QString& CommandLinePath() const { return script_path_; }
 
   // Creates the parameter dialog if it does not exist yet (at start-up it is
   // created after the main window) and returns it.
-  ParameterDialog* Form5();
+  vestrel::ParameterDialog* ParameterDialog();
 
-  QAction* WordWrap1() const { return word_wrap_; }
-  QAction* ShowSplash1() const { return show_splash_; }  // read at the next start
+  QAction* WordWrapItem() const { return word_wrap_; }
+  QAction* ShowSplashItem() const { return show_splash_; }  // read at the next start
 
   // The editor's background, and the colour "Цвет зада" offers next.
   void SetBackColour(const QColor& colour);
@@ -108,8 +108,8 @@ class MainWindow : public QMainWindow {
   // How the open and save dialogs are run; tests answer them without a screen.
   using FileDialogRunner = std::function<bool(QFileDialog& dialog)>;
   void SetFileDialogRunner(FileDialogRunner runner) { run_file_dialog_ = std::move(runner); }
-  QFileDialog* OpenDialog1();
-  QFileDialog* SaveDialog1();
+  QFileDialog* OpenDialog();
+  QFileDialog* SaveDialog();
 
   // Menu commands. Those that would replace or drop a text with unsaved
   // changes ask first whether to save it (see MayDiscardText).
@@ -141,14 +141,14 @@ class MainWindow : public QMainWindow {
   void GoToPreviousProblem();  // Shift+F8
   // Shows or hides the line numbers and sets the menu item's check mark.
   void SetLineNumbersVisible(bool visible);
-  QAction* LineNumbers1() const { return line_numbers_; }
+  QAction* LineNumbersItem() const { return line_numbers_; }
 
   // The check of the script as Game Maker compiles it, and where it tells
   // what it found: "Ошибок: 1 — строка 3: ..." in the status bar.
   SyntaxCheck* Checker() const { return syntax_check_; }
   QLabel* ProblemsText() const { return problems_; }
-  QAction* CheckSyntax1() const { return check_syntax_; }
-  QAction* IndentWithTabs1() const { return indent_tabs_; }
+  QAction* CheckSyntaxItem() const { return check_syntax_; }
+  QAction* IndentWithTabsItem() const { return indent_tabs_; }
 
   // "Файл → Недавние файлы".
   RecentFiles* Recent() const { return recent_; }
@@ -267,8 +267,8 @@ class MainWindow : public QMainWindow {
   QLabel* version_text_ = nullptr;
   QToolButton* form_button_ = nullptr;
   QMenu* encoding_menu_ = nullptr;
-  QAction* reopen_items_[2] = {};  // by Encoding
-  QAction* save_items_[2] = {};    // by Encoding
+  QAction* reopen_items_[2] = {};    // by Encoding
+  QAction* save_items_[2] = {};      // by Encoding
   QAction* line_end_items_[3] = {};  // by LineEnd
   QAction* new_utf8_ = nullptr;
   ChosenEncodings* encodings_ = nullptr;
@@ -278,7 +278,7 @@ class MainWindow : public QMainWindow {
   QAction* word_wrap_ = nullptr;
   QAction* show_splash_ = nullptr;
   QAction* line_numbers_ = nullptr;
-  ParameterDialog* form5_ = nullptr;
+  vestrel::ParameterDialog* form5_ = nullptr;
   ScriptLoader* loader_ = nullptr;
   QAction* cancel_load_ = nullptr;
   Recovery* recovery_ = nullptr;

@@ -18,7 +18,7 @@ namespace vestrel {
 
 SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
     : QObject(&form), form_(form), settings_(settings_file) {
-  QPlainTextEdit* editor = form.RichEdit1();
+  QPlainTextEdit* editor = form.Editor();
   if (const std::optional<QFont> font = settings_.EditorFont()) editor->setFont(*font);
   if (const std::optional<QColor> colour = settings_.BackColour()) form.SetBackColour(*colour);
   if (const std::optional<QString> folder = settings_.FileFolder()) form.SetFileFolder(*folder);
@@ -31,13 +31,13 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
   connect(form.Encodings(), &ChosenEncodings::Changed, this,
           [this] { settings_.SetChosenEncodings(form_.Encodings()->Entries()); });
   KeepCheckItem(form.NewScriptsUtf8(), UserSettings::kNewScriptsUtf8, {});
-  KeepCheckItem(form.WordWrap1(), UserSettings::kWordWrap, [editor](bool on) {
+  KeepCheckItem(form.WordWrapItem(), UserSettings::kWordWrap, [editor](bool on) {
     editor->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   });
-  KeepCheckItem(form.LineNumbers1(), UserSettings::kLineNumbers,
+  KeepCheckItem(form.LineNumbersItem(), UserSettings::kLineNumbers,
                 [&form](bool on) { form.SetLineNumbersVisible(on); });
-  KeepCheckItem(form.CheckSyntax1(), UserSettings::kCheckSyntax, {});
-  KeepCheckItem(form.IndentWithTabs1(), UserSettings::kIndentWithTabs, {});
+  KeepCheckItem(form.CheckSyntaxItem(), UserSettings::kCheckSyntax, {});
+  KeepCheckItem(form.IndentWithTabsItem(), UserSettings::kIndentWithTabs, {});
   for (const auto& [item, key] : {std::pair{"ViewPalette1", UserSettings::kShowPalette},
                                   std::pair{"ViewHints1", UserSettings::kShowHints},
                                   std::pair{"ViewLogo1", UserSettings::kShowLogo},
@@ -51,7 +51,7 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
     if (const std::optional<QByteArray> state = settings_.SplitterState(key))
       splitter->restoreState(*state);
   }
-  KeepCheckItem(form.ShowSplash1(), UserSettings::kShowSplash, {});
+  KeepCheckItem(form.ShowSplashItem(), UserSettings::kShowSplash, {});
   KeepGameMaker();
   KeepLanguage();
   RestorePlacement();
