@@ -24,9 +24,9 @@ constexpr int kEagerLines = 200;
 
 // A block's user state holds the state its line starts in and the one it
 // hands on.
-int Pack(LineState in, LineState out) { return int(in) | int(out) << 1; }
-LineState In(const QTextBlock& block) { return LineState(block.userState() & 1); }
-LineState Out(const QTextBlock& block) { return LineState(block.userState() >> 1 & 1); }
+int Pack(LineState in, LineState out) { return int(in) | int(out) << 2; }
+LineState In(const QTextBlock& block) { return LineState(block.userState() & 3); }
+LineState Out(const QTextBlock& block) { return LineState(block.userState() >> 2 & 3); }
 
 // What a line's colours were made from; when any of it changes they are
 // made again.

@@ -18,21 +18,20 @@ using namespace vestrel;
 namespace {
 
 bool IsNameKind(TokenKind kind) {
-  return kind == TokenKind::Keyword || kind == TokenKind::Function ||
-         kind == TokenKind::Variable || kind == TokenKind::ReadOnlyVariable ||
-         kind == TokenKind::ArrayVariable || kind == TokenKind::Constant;
+  return kind == TokenKind::Keyword || kind == TokenKind::Function || kind == TokenKind::Variable ||
+         kind == TokenKind::ReadOnlyVariable || kind == TokenKind::ArrayVariable ||
+         kind == TokenKind::Constant;
 }
 
 bool IsNonCode(TokenKind kind) {
-  return kind == TokenKind::String || kind == TokenKind::Comment ||
-         kind == TokenKind::Directive;
+  return kind == TokenKind::String || kind == TokenKind::Comment || kind == TokenKind::Directive;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider provider(data, size);
-  const LineState in = provider.ConsumeBool() ? LineState::BlockComment : LineState::Code;
+  const LineState in = LineState(provider.ConsumeIntegralInRange(0, 3));
   const GameMakerVersion version =
       provider.ConsumeBool() ? GameMakerVersion::Gm81 : GameMakerVersion::Gm7;
   const std::string rest = provider.ConsumeRemainingBytesAsString();
@@ -59,10 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (IsNonCode(token.kind)) non_code.push_back(token);
   }
-  // A line that ends inside a block comment ends in a comment stretch.
+  // A line that ends inside a block comment or a string ends in a stretch of it.
   if (out == LineState::BlockComment && !line.isEmpty()) {
-    FUZZ_CHECK(!tokens.empty() && tokens.back().kind == TokenKind::Comment &&
-               end == line.size());
+    FUZZ_CHECK(!tokens.empty() && tokens.back().kind == TokenKind::Comment && end == line.size());
+  }
+  if ((out == LineState::DoubleQuoted || out == LineState::SingleQuoted) && !line.isEmpty()) {
+    FUZZ_CHECK(!tokens.empty() && tokens.back().kind == TokenKind::String && end == line.size());
   }
 
   // The cheaper pass finds the same strings and comments and the same state.

@@ -112,6 +112,9 @@ class LineReader {
     }
     int i = 0;
     if (in == LineState::BlockComment && !CloseComment(0, 0, &i)) return LineState::BlockComment;
+    if ((in == LineState::DoubleQuoted || in == LineState::SingleQuoted) &&
+        !CloseString(0, 0, in == LineState::DoubleQuoted ? u'"' : u'\'', &i))
+      return in;
     while (i < size_) {
       const char16_t c = text_[i];
       const char16_t next = i + 1 < size_ ? text_[i + 1] : u'\0';
@@ -122,7 +125,8 @@ class LineReader {
       if (c == u'/' && next == u'*') {
         if (!CloseComment(i, i + 2, &i)) return LineState::BlockComment;
       } else if (c == u'"' || c == u'\'') {
-        i = ReadString(i);
+        if (!CloseString(i, i + 1, c, &i))
+          return c == u'"' ? LineState::DoubleQuoted : LineState::SingleQuoted;
       } else if (!names_) {
         ++i;
       } else if (IsDigit(c) ||
@@ -159,15 +163,17 @@ class LineReader {
     return false;
   }
 
-  // GML 8 strings know no escapes: the string ends at the next quote of its
-  // kind, or at the end of the line.
-  int ReadString(int from) {
-    const char16_t quote = text_[from];
-    int end = from + 1;
-    while (end < size_ && text_[end] != quote) ++end;
-    if (end < size_) ++end;
-    Emit(from, end - from, TokenKind::String);
-    return end;
+  // A string that starts at `from`, where its `quote` may close it from
+  // `search` on. GML 8 strings know no escapes: the next quote of its kind
+  // closes it. Returns whether it closes on this line; `end` is then just
+  // after the quote.
+  bool CloseString(int from, int search, char16_t quote, int* end) {
+    int j = search;
+    while (j < size_ && text_[j] != quote) ++j;
+    const bool closed = j < size_;
+    *end = closed ? j + 1 : size_;
+    Emit(from, *end - from, TokenKind::String);
+    return closed;
   }
 
   int ReadDecimal(int from) {
@@ -247,8 +253,13 @@ bool IsCodeAt(QStringView line, int column, LineState in) {
   // string or block comment that closes right there.
   const QStringView text = before.sliced(last.start, last.length);
   switch (last.kind) {
-    case TokenKind::String:
+    case TokenKind::String: {
+      const bool continued =
+          last.start == 0 && (in == LineState::DoubleQuoted || in == LineState::SingleQuoted);
+      if (continued)
+        return !text.isEmpty() && text.back() == (in == LineState::DoubleQuoted ? u'"' : u'\'');
       return text.size() >= 2 && text.back() == text.front();
+    }
     case TokenKind::Comment: {
       const bool continued = last.start == 0 && in == LineState::BlockComment;
       if (!continued && text.startsWith(u"//")) return false;

@@ -8,10 +8,11 @@
 
 namespace vestrel {
 
-// What the end of a line leaves open for the next line. Only a block comment
-// spans lines: a GML 8 string ends with its line, so a string left open is
-// shown up to the line's end and carries nothing into the next line.
-enum class LineState { Code = 0, BlockComment = 1 };
+// What the end of a line leaves open for the next line: a block comment, or
+// a string. Game Maker compiles a string that runs over a line end as one
+// string holding the line break, so a string left open goes on in the next
+// line until its own quote mark closes it, as the checker reads it.
+enum class LineState { Code = 0, BlockComment = 1, DoubleQuoted = 2, SingleQuoted = 3 };
 
 // The kinds of text that get a style of their own. Anything else (operators,
 // spaces, the script's own names) is shown plainly.

@@ -178,6 +178,19 @@ class CompletionTest : public QObject {
         IsCodeAt(line, int(line.size()), in_comment ? LineState::BlockComment : LineState::Code),
         code);
   }
+  // A string left open on the line above goes on until its own quote.
+  void codeAtTheCaretInAStringFromTheLineAbove() {
+    const std::tuple<QString, LineState, bool> cases[] = {
+        {u"abc dra"_s, LineState::DoubleQuoted, false},
+        {u"abc\""_s, LineState::DoubleQuoted, true},
+        {u"\""_s, LineState::DoubleQuoted, true},
+        {u"abc\" + dra"_s, LineState::DoubleQuoted, true},
+        {u"say \"hi\" dra"_s, LineState::SingleQuoted, false},
+        {u"it' + 'x"_s, LineState::SingleQuoted, false},
+    };
+    for (const auto& [line, in, code] : cases)
+      QVERIFY2(IsCodeAt(line, int(line.size()), in) == code, qPrintable(line));
+  }
 
   void theThirdCharacterOpensAndTypingFilters() {
     Window window;

@@ -32,6 +32,8 @@ namespace {
 
 constexpr LineState kCode = LineState::Code;
 constexpr LineState kComment = LineState::BlockComment;
+constexpr LineState kDouble = LineState::DoubleQuoted;
+constexpr LineState kSingle = LineState::SingleQuoted;
 
 // The line with each styled stretch written <kind:text>, kinds by one letter.
 QString Markup(const QString& line, const std::vector<Token>& tokens) {
@@ -120,8 +122,18 @@ class HighlightTest : public QObject {
     QTest::newRow("strings of both quotes hide comments and names")
         << u"s = \"a // b\" + 'it /* x' + \"'\";"_s << kCode
         << u"s = <S:\"a // b\"> + <S:'it /* x'> + <S:\"'\">;"_s << kCode;
-    QTest::newRow("an open string ends with its line")
-        << u"s = \"no end /* here"_s << kCode << u"s = <S:\"no end /* here>"_s << kCode;
+    // Game Maker compiles a string over a line end as one string, as the
+    // checker reads it: a="abc⏎def" + 1 has " + 1" as code.
+    QTest::newRow("an open string runs on into the next line")
+        << u"s = \"no end /* here"_s << kCode << u"s = <S:\"no end /* here>"_s << kDouble;
+    QTest::newRow("a string from the line before closes at its own quote")
+        << u"def\" + 1; // 'x"_s << kDouble << u"<S:def\"> + <N:1>; <C:// 'x>"_s << kCode;
+    QTest::newRow("a single-quoted one takes a double quote as text")
+        << u"say \"hi\""_s << kSingle << u"<S:say \"hi\">"_s << kSingle;
+    QTest::newRow("a single-quoted one closes, another string opens")
+        << u"it' + \"x"_s << kSingle << u"<S:it'> + <S:\"x>"_s << kDouble;
+    QTest::newRow("#define ends a string left open in the script before")
+        << u"#define scr_next"_s << kDouble << u"<D:#define scr_next>"_s << kCode;
     QTest::newRow("line comment") << u"x = 1; // it's \"fine\" /*"_s << kCode
                                   << u"<V:x> = <N:1>; <C:// it's \"fine\" /*>"_s << kCode;
     QTest::newRow("block comment within the line")
