@@ -298,13 +298,15 @@ void MainWindow::CreateMenus() {
   // focus, and the menu item only when the focus is elsewhere, so no key
   // acts twice.
   using Keys = QKeySequence;
+  auto keep = [](QAction*& handle, QAction* action) { return handle = action; };
   QMenu* file = add_menu(u"N1"_s, Ui("&Файл"));
-  add_item(file, u"N2"_s, Ui("&Новый"), &MainWindow::NewScript)->setShortcuts(Keys::New);
-  add_item(file, u"N3"_s, Ui("&Открыть..."), &MainWindow::OpenScriptDialog)
+  keep(items_.new_script, add_item(file, u"N2"_s, Ui("&Новый"), &MainWindow::NewScript))
+      ->setShortcuts(Keys::New);
+  keep(items_.open, add_item(file, u"N3"_s, Ui("&Открыть..."), &MainWindow::OpenScriptDialog))
       ->setShortcuts(Keys::Open);
-  add_item(file, u"Save1"_s, Ui("&Сохранить"), &MainWindow::SaveCurrentScript)
+  keep(items_.save, add_item(file, u"Save1"_s, Ui("&Сохранить"), &MainWindow::SaveCurrentScript))
       ->setShortcuts(Keys::Save);
-  add_item(file, u"N4"_s, Ui("Сохранить &как..."), &MainWindow::SaveScriptAs)
+  keep(items_.save_as, add_item(file, u"N4"_s, Ui("Сохранить &как..."), &MainWindow::SaveScriptAs))
       ->setShortcuts(KeysWith(Keys::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
   encoding_menu_ = file->addMenu(QString());
   SetShown(encoding_menu_, "title", Ui("Ко&дировка"));
@@ -341,7 +343,8 @@ void MainWindow::CreateMenus() {
     line_end_group->addAction(item);
     line_end_items_[int(line_end)] = item;
   }
-  add_item(file, u"Recover1"_s, Ui("&Восстановить..."), &MainWindow::ShowLeftCopies);
+  keep(items_.recover,
+       add_item(file, u"Recover1"_s, Ui("&Восстановить..."), &MainWindow::ShowLeftCopies));
   QMenu* recent = recent_->Menu();
   SetShown(recent, "title", Ui("Недавние &файлы"));
   recent->setObjectName(u"RecentFiles1"_s);
@@ -352,21 +355,27 @@ void MainWindow::CreateMenus() {
       ->setShortcuts(KeysWith(Keys::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));  // none on Windows
 
   QMenu* edit = add_menu(u"N14"_s, Ui("&Правка"));
-  add_item(edit, u"N15"_s, Ui("&Отменить"), &MainWindow::Undo)->setShortcuts(Keys::Undo);
+  keep(items_.undo, add_item(edit, u"N15"_s, Ui("&Отменить"), &MainWindow::Undo))
+      ->setShortcuts(Keys::Undo);
   // Ctrl+Y too, as on Windows, wherever the platform's key is another.
-  add_item(edit, u"Redo1"_s, Ui("&Повторить"), &MainWindow::Redo)
+  keep(items_.redo, add_item(edit, u"Redo1"_s, Ui("&Повторить"), &MainWindow::Redo))
       ->setShortcuts(KeysAnd(Keys::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)));
   edit->addSeparator()->setObjectName(u"N17"_s);
-  add_item(edit, u"N18"_s, Ui("Вы&резать"), &MainWindow::Cut)->setShortcuts(Keys::Cut);
+  keep(items_.cut, add_item(edit, u"N18"_s, Ui("Вы&резать"), &MainWindow::Cut))
+      ->setShortcuts(Keys::Cut);
   add_item(edit, u"N19"_s, Ui("&Копировать"), &MainWindow::Copy)->setShortcuts(Keys::Copy);
-  add_item(edit, u"N20"_s, Ui("Вст&авить"), &MainWindow::Paste)->setShortcuts(Keys::Paste);
+  keep(items_.paste, add_item(edit, u"N20"_s, Ui("Вст&авить"), &MainWindow::Paste))
+      ->setShortcuts(Keys::Paste);
   add_item(edit, u"SelectAll1"_s, Ui("Выделить &всё"), &MainWindow::SelectAll)
       ->setShortcuts(Keys::SelectAll);
   edit->addSeparator()->setObjectName(u"SearchSeparator"_s);
-  add_item(edit, u"Find1"_s, Ui("&Найти..."), &MainWindow::OpenFindBar)->setShortcuts(Keys::Find);
-  add_item(edit, u"Replace1"_s, Ui("&Заменить..."), &MainWindow::OpenReplaceBar)
+  keep(items_.find, add_item(edit, u"Find1"_s, Ui("&Найти..."), &MainWindow::OpenFindBar))
+      ->setShortcuts(Keys::Find);
+  keep(items_.replace,
+       add_item(edit, u"Replace1"_s, Ui("&Заменить..."), &MainWindow::OpenReplaceBar))
       ->setShortcuts(KeysWith(Keys::Replace, QKeySequence(Qt::CTRL | Qt::Key_H)));
-  add_item(edit, u"GoToLine1"_s, Ui("Перейти к &строке..."), &MainWindow::PromptGoToLine)
+  keep(items_.go_to_line,
+       add_item(edit, u"GoToLine1"_s, Ui("Перейти к &строке..."), &MainWindow::PromptGoToLine))
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   edit->addSeparator()->setObjectName(u"ProblemsSeparator"_s);
   add_item(edit, u"NextProblem1"_s, Ui("Сл&едующая ошибка"), &MainWindow::GoToNextProblem)
@@ -384,13 +393,15 @@ void MainWindow::CreateMenus() {
     action->setShortcut(key);
     addAction(action);
     connect(action, &QAction::triggered, receiver, handler);
+    return action;
   };
   // F3 goes on with the last search, also while the find bar is closed. Not
   // the platform's "find next" keys: on some platforms they include Ctrl+G.
-  add_key(u"FindNext1"_s, Ui("Найти далее"), QKeySequence(Qt::Key_F3), this,
-          [this] { work_area_->Search()->FindNext(); });
-  add_key(u"FindPrevious1"_s, Ui("Найти назад"), QKeySequence(Qt::SHIFT | Qt::Key_F3), this,
-          [this] { work_area_->Search()->FindPrevious(); });
+  keep(items_.find_next, add_key(u"FindNext1"_s, Ui("Найти далее"), QKeySequence(Qt::Key_F3), this,
+                                 [this] { work_area_->Search()->FindNext(); }));
+  keep(items_.find_previous,
+       add_key(u"FindPrevious1"_s, Ui("Найти назад"), QKeySequence(Qt::SHIFT | Qt::Key_F3), this,
+               [this] { work_area_->Search()->FindPrevious(); }));
   // F10 opens the first menu; F6 and Shift+F6 take the focus round the
   // window's parts.
   add_key(u"OpenMenu1"_s, Ui("Открыть меню"), QKeySequence(Qt::Key_F10), this,
@@ -503,17 +514,18 @@ void MainWindow::CreateMenus() {
     connect(item, &QAction::toggled, this, show);
     return item;
   };
-  add_part(u"ViewPalette1"_s, Ui("&Палитра"), [this](bool on) {
-    palette_area_->setVisible(on);
-    if (!on && palette_area_->isAncestorOf(QApplication::focusWidget())) Editor()->setFocus();
-  });
-  add_part(u"ViewHints1"_s, Ui("&Список подсказок"), [this](bool on) {
-    work_area_->HintList()->setVisible(on);
-    if (!on && work_area_->HintList()->hasFocus()) Editor()->setFocus();
-  });
-  add_part(u"ViewLogo1"_s, Ui("&Логотип"), [this](bool on) { notebook_->SetLogosVisible(on); });
-  add_part(u"ViewStatusBar1"_s, Ui("Строка с&остояния"),
-           [this](bool on) { statusBar()->setVisible(on); });
+  keep(items_.view_palette, add_part(u"ViewPalette1"_s, Ui("&Палитра"), [this](bool on) {
+         palette_area_->setVisible(on);
+         if (!on && palette_area_->isAncestorOf(QApplication::focusWidget())) Editor()->setFocus();
+       }));
+  keep(items_.view_hints, add_part(u"ViewHints1"_s, Ui("&Список подсказок"), [this](bool on) {
+         work_area_->HintList()->setVisible(on);
+         if (!on && work_area_->HintList()->hasFocus()) Editor()->setFocus();
+       }));
+  keep(items_.view_logo, add_part(u"ViewLogo1"_s, Ui("&Логотип"),
+                                  [this](bool on) { notebook_->SetLogosVisible(on); }));
+  keep(items_.view_status_bar, add_part(u"ViewStatusBar1"_s, Ui("Строка с&остояния"),
+                                        [this](bool on) { statusBar()->setVisible(on); }));
 
   QMenu* help = add_menu(u"N7"_s, Ui("По&мощь"));
   add_item(help, u"Shortcuts1"_s, Ui("&Сочетания клавиш"), &MainWindow::ShowShortcuts);
@@ -688,13 +700,9 @@ void MainWindow::LoadFailed(const QString& /*path*/, const QString& error) {
 void MainWindow::UpdateCommandsForLoad() {
   const bool loading = Loading();
   // Whatever would change, save or replace a text that is not whole yet.
-  for (const QString& name :
-       {u"N3"_s, u"Save1"_s, u"N4"_s, u"N15"_s, u"Redo1"_s, u"N18"_s, u"N20"_s, u"Find1"_s,
-        u"Replace1"_s, u"GoToLine1"_s, u"FindNext1"_s, u"FindPrevious1"_s, u"Recover1"_s}) {
-    if (QAction* action = findChild<QAction*>(name)) action->setEnabled(!loading);
-  }
+  for (QAction* action : items_.ChangingText()) action->setEnabled(!loading);
   const bool cancellable = loading && !loading_command_line_;
-  if (QAction* n2 = findChild<QAction*>(u"N2"_s)) n2->setEnabled(!loading || cancellable);
+  items_.new_script->setEnabled(!loading || cancellable);
   cancel_load_->setEnabled(cancellable);
   encoding_menu_->setEnabled(!loading);
   form_button_->setEnabled(!loading);
@@ -708,8 +716,8 @@ void MainWindow::Bind(const QString& path) {
   session_.Bind(path, Editor()->document());
   recovery_->SetOthersElsewhere(true);
   // The menu says so; the keys list follows its captions.
-  SetShown(findChild<QAction*>(u"N2"_s), "text", Ui("&Новый — в другом окне"));
-  SetShown(findChild<QAction*>(u"N3"_s), "text", Ui("&Открыть в другом окне..."));
+  SetShown(items_.new_script, "text", Ui("&Новый — в другом окне"));
+  SetShown(items_.open, "text", Ui("&Открыть в другом окне..."));
   SetShown(recent_->Menu(), "title", Ui("Недавние &файлы — в другом окне"));
   UpdateTitle();
 }
@@ -869,8 +877,7 @@ bool MainWindow::SaveScript(const QString& path) {
   QString error;
   QByteArray digest;
   bool unencodable = false;
-  if (!WriteScript(path, *Editor()->document(), session_.Form(), &error, &digest,
-                   &unencodable)) {
+  if (!WriteScript(path, *Editor()->document(), session_.Form(), &error, &digest, &unencodable)) {
     if (unencodable && OfferUtf8(error)) return SaveScript(path);
     ShowError(this, error);
     return false;

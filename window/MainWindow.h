@@ -8,6 +8,7 @@
 #include "dictionary/GameMakerVersion.h"
 #include "editor/CodeEditor.h"
 #include "i18n/Language.h"
+#include "window/MenuItems.h"
 #include "window/ScriptSession.h"
 
 class QDialog;
@@ -61,6 +62,8 @@ class MainWindow : public QMainWindow {
   // created after the main window) and returns it.
   vestrel::ParameterDialog* ParameterDialog();
 
+  // The commands others act on, by their handles.
+  const MenuItems& Items() const { return items_; }
   QAction* WordWrapItem() const { return word_wrap_; }
   QAction* ShowSplashItem() const { return show_splash_; }  // read at the next start
 
@@ -275,6 +278,7 @@ class MainWindow : public QMainWindow {
   QAction* gm7_item_ = nullptr;
   QAction* gm81_item_ = nullptr;
   QAction* language_items_[3] = {};  // by Language
+  MenuItems items_;
   QAction* word_wrap_ = nullptr;
   QAction* show_splash_ = nullptr;
   QAction* line_numbers_ = nullptr;

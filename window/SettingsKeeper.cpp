@@ -38,12 +38,12 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
                 [&form](bool on) { form.SetLineNumbersVisible(on); });
   KeepCheckItem(form.CheckSyntaxItem(), UserSettings::kCheckSyntax, {});
   KeepCheckItem(form.IndentWithTabsItem(), UserSettings::kIndentWithTabs, {});
-  for (const auto& [item, key] : {std::pair{"ViewPalette1", UserSettings::kShowPalette},
-                                  std::pair{"ViewHints1", UserSettings::kShowHints},
-                                  std::pair{"ViewLogo1", UserSettings::kShowLogo},
-                                  std::pair{"ViewStatusBar1", UserSettings::kShowStatusBar}}) {
-    KeepCheckItem(form.findChild<QAction*>(QLatin1StringView(item)), key, {});
-  }
+  const MenuItems& items = form.Items();
+  for (const auto& [item, key] : {std::pair{items.view_palette, UserSettings::kShowPalette},
+                                  std::pair{items.view_hints, UserSettings::kShowHints},
+                                  std::pair{items.view_logo, UserSettings::kShowLogo},
+                                  std::pair{items.view_status_bar, UserSettings::kShowStatusBar}})
+    KeepCheckItem(item, key, {});
   // A damaged state is refused by the splitter, which keeps its own.
   for (const auto& [splitter, key] :
        {std::pair{form.MainSplitter(), UserSettings::kMainSplitter},
