@@ -19,6 +19,7 @@
 #include "editor/GmlHighlighter.h"
 #include "editor/HighlightStyle.h"
 #include "gml/GmlLexer.h"
+#include "gml/Vocabulary.h"
 #include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
@@ -267,12 +268,12 @@ bool CompletionPopup::Open() {
 }
 
 void CompletionPopup::Typed(const QString& text) {
-  if (IsOpen() || text.size() != 1 || !IsCompletionWordChar(text.front())) return;
+  if (IsOpen() || text.size() != 1 || !IsWordChar(text.front().unicode())) return;
   const QTextCursor caret = editor_->textCursor();
   if (caret.hasSelection()) return;
   const QString line = caret.block().text();
   const int column = caret.positionInBlock();
-  const WordBounds word = CompletionWordAt(line, column);
+  const WordBounds word = WordAt(line, column);
   // "$abc" is a number, not a name.
   if (column - word.start != 3 || (word.start > 0 && line[word.start - 1] == u'$')) return;
   Fill(true);
@@ -317,7 +318,7 @@ bool CompletionPopup::Fill(bool opening) {
   const QTextBlock block = caret.block();
   const QString line = block.text();
   const int column = caret.positionInBlock();
-  const WordBounds word = CompletionWordAt(line, column);
+  const WordBounds word = WordAt(line, column);
   const QStringView prefix = QStringView(line).sliced(word.start, column - word.start);
 
   if (opening) {
@@ -474,7 +475,7 @@ void CompletionPopup::Accept() {
   const QTextCursor caret = editor_->textCursor();
   const QTextBlock block = caret.block();
   const QString line = block.text();
-  const WordBounds word = CompletionWordAt(line, caret.positionInBlock());
+  const WordBounds word = WordAt(line, caret.positionInBlock());
 
   // The name goes in after the word and then the word goes, so that the step
   // ends in a removal: Qt would merge the arguments typed next into a step

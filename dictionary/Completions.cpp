@@ -121,19 +121,4 @@ QString CompletionToolTip(std::string_view entry) {
   return name;
 }
 
-bool IsCompletionWordChar(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
-         u == u'_' || (u >= 0x80 && c.isLetter());
-}
-
-WordBounds CompletionWordAt(QStringView line, int column) {
-  const int size = int(line.size());
-  int start = std::clamp(column, 0, size);
-  int end = start;
-  while (start > 0 && IsCompletionWordChar(line[start - 1])) --start;
-  while (end < size && IsCompletionWordChar(line[end])) ++end;
-  return {start, end};
-}
-
 }  // namespace vestrel

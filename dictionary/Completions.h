@@ -35,19 +35,4 @@ std::span<const std::string_view> CompletionsFor(QStringView prefix, GameMakerVe
 // только для чтения", "alarm — массив, индексы 0..11".
 QString CompletionToolTip(std::string_view entry);
 
-// The characters of a word the completion works on: letters, digits and "_".
-// Letters of any script count, as in the lexer, so that a word is never cut
-// in the middle of a Cyrillic name.
-bool IsCompletionWordChar(QChar c);
-
-// The word around a caret after `column` characters of `line`: the run of
-// word characters touching it, [start, end) in the line; start == end when
-// there is none.
-struct WordBounds {
-  int start = 0;
-  int end = 0;
-  friend bool operator==(const WordBounds&, const WordBounds&) = default;
-};
-WordBounds CompletionWordAt(QStringView line, int column);
-
 }  // namespace vestrel

@@ -5,18 +5,14 @@
 #include <climits>
 #include <vector>
 
+#include "gml/Vocabulary.h"
+
 namespace vestrel {
 namespace {
 
 constexpr int kSpacesPerLevel = 4;
 
 bool IsIndentChar(QChar c) { return c == u' ' || c == u'\t'; }
-
-bool IsNameChar(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
-         u == u'_' || (u >= 0x80 && c.isLetter());
-}
 
 }  // namespace
 
@@ -48,7 +44,7 @@ bool OpensBlock(QStringView line, LineState in) {
   if (code.endsWith(u'{')) return true;
   if (!code.endsWith(u"begin")) return false;
   const qsizetype before = code.size() - 6;
-  return before < 0 || !IsNameChar(code[before]);
+  return before < 0 || !IsWordChar(code[before].unicode());
 }
 
 int LastLevelLength(QStringView indent) {

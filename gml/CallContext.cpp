@@ -4,15 +4,10 @@
 #include <vector>
 
 #include "gml/GmlLexer.h"
+#include "gml/Vocabulary.h"
 
 namespace vestrel {
 namespace {
-
-bool IsNameStart(char16_t c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
-}
-
-bool IsNameChar(char16_t c) { return IsNameStart(c) || (c >= u'0' && c <= u'9'); }
 
 bool IsLineEnd(char16_t c) { return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029; }
 

@@ -14,17 +14,10 @@
 #include <unordered_map>
 
 #include "dictionary/FunctionDictionary.h"
+#include "gml/Vocabulary.h"
 
 namespace vestrel {
 namespace {
-
-// The reserved words of GML 8, operators spelt as words included.
-constexpr std::string_view kKeywords[] = {
-    "if",    "else",    "while", "do",       "until", "for",    "repeat", "with",      "switch",
-    "case",  "default", "break", "continue", "exit",  "return", "var",    "globalvar", "not",
-    "and",   "or",      "xor",   "div",      "mod",   "begin",  "end",    "then",      "self",
-    "other", "all",     "noone", "global",   "true",  "false",
-};
 
 constexpr std::string_view kDefine = "#define";
 
@@ -58,7 +51,7 @@ using NameTable = std::unordered_map<std::string_view, TokenKind>;
 
 NameTable BuildNames(GameMakerVersion version) {
   NameTable names;
-  for (const std::string_view keyword : kKeywords) names.emplace(keyword, TokenKind::Keyword);
+  for (const std::string_view keyword : kReservedWords) names.emplace(keyword, TokenKind::Keyword);
   // A keyword keeps its style where the dictionary lists the same word too
   // ("all"); between two entries of one name the first one counts.
   for (const DictionaryTable& table : DictionaryTables(version)) {
@@ -77,20 +70,9 @@ const NameTable& Names(GameMakerVersion version) {
   return gm7;
 }
 
-bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool IsHexDigit(char16_t c) {
-  return IsDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-// Letters of any script make up a name, so a Cyrillic word stays one word.
-bool IsNameStart(char16_t c) {
-  return IsAsciiLetter(c) || c == u'_' || (c >= 0x80 && QChar::isLetter(c));
-}
-bool IsNameChar(char16_t c) { return IsNameStart(c) || IsDigit(c); }
-
 bool IsDefineLine(QStringView line) {
   if (!line.startsWith(QLatin1StringView(kDefine.data(), qsizetype(kDefine.size())))) return false;
-  return line.size() == qsizetype(kDefine.size()) || !IsNameChar(line[kDefine.size()].unicode());
+  return line.size() == qsizetype(kDefine.size()) || !IsWordChar(line[kDefine.size()].unicode());
 }
 
 class LineReader {
@@ -129,15 +111,15 @@ class LineReader {
           return c == u'"' ? LineState::DoubleQuoted : LineState::SingleQuoted;
       } else if (!names_) {
         ++i;
-      } else if (IsDigit(c) ||
-                 (c == u'.' && IsDigit(next) && (i == 0 || !IsNameChar(text_[i - 1])))) {
+      } else if (IsAsciiDigit(c) ||
+                 (c == u'.' && IsAsciiDigit(next) && (i == 0 || !IsWordChar(text_[i - 1])))) {
         i = ReadDecimal(i);
       } else if (c == u'$' && IsHexDigit(next)) {
         int end = i + 1;
         while (end < size_ && IsHexDigit(text_[end])) ++end;
         Emit(i, end - i, TokenKind::Number);
         i = end;
-      } else if (IsNameStart(c)) {
+      } else if (IsWordStart(c)) {
         i = ReadName(i);
       } else {
         ++i;
@@ -178,10 +160,10 @@ class LineReader {
 
   int ReadDecimal(int from) {
     int end = from;
-    while (end < size_ && IsDigit(text_[end])) ++end;
+    while (end < size_ && IsAsciiDigit(text_[end])) ++end;
     if (end < size_ && text_[end] == u'.') {
       ++end;
-      while (end < size_ && IsDigit(text_[end])) ++end;
+      while (end < size_ && IsAsciiDigit(text_[end])) ++end;
     }
     Emit(from, end - from, TokenKind::Number);
     return end;
@@ -189,7 +171,7 @@ class LineReader {
 
   int ReadName(int from) {
     int end = from + 1;
-    while (end < size_ && IsNameChar(text_[end])) ++end;
+    while (end < size_ && IsWordChar(text_[end])) ++end;
     if (tokens_) {
       if (const std::optional<TokenKind> kind =
               NameKind(QStringView(text_ + from, end - from), version_))
@@ -219,12 +201,6 @@ LineState LexLine(QStringView line, LineState in, std::vector<Token>* tokens,
 
 LineState NonCodeStretches(QStringView line, LineState in, std::vector<Token>* stretches) {
   return LineReader(line, stretches, false).Read(in);
-}
-
-bool IsGmlKeyword(QStringView word) {
-  return std::any_of(std::begin(kKeywords), std::end(kKeywords), [word](std::string_view keyword) {
-    return QLatin1String(keyword.data(), qsizetype(keyword.size())) == word;
-  });
 }
 
 std::optional<TokenKind> NameKind(QStringView name, GameMakerVersion version) {

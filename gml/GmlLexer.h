@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dictionary/GameMakerVersion.h"
+#include "gml/Vocabulary.h"
 
 namespace vestrel {
 
@@ -50,9 +51,6 @@ LineState LexLine(QStringView line, LineState in);
 // Like LexLine, but gives only the stretches that are not code: strings,
 // comments and "#define" lines. Cheaper, since no name is looked up.
 LineState NonCodeStretches(QStringView line, LineState in, std::vector<Token>* stretches);
-
-// Whether `word` is one of the language's own words ("if", "mod", "true", ...).
-bool IsGmlKeyword(QStringView word);
 
 // The kind of a whole name: a keyword, a built-in name from the dictionary of
 // `version`, or nothing for the script's own names. Case counts, as in GML.

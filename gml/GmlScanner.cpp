@@ -2,17 +2,10 @@
 
 #include <string_view>
 
+#include "gml/Vocabulary.h"
+
 namespace vestrel::gml {
 namespace {
-
-bool IsNameStart(char16_t c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
-}
-bool IsNameChar(char16_t c) { return IsNameStart(c) || (c >= u'0' && c <= u'9'); }
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool IsHexDigit(char16_t c) {
-  return IsDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
 
 bool Equals(QStringView text, std::string_view ascii) {
   if (text.size() != qsizetype(ascii.size())) return false;
@@ -48,6 +41,18 @@ constexpr WordEntry kWords[] = {
     {"not", Word::kNone, Sym::kNot},       {"div", Word::kNone, Sym::kDiv},
     {"mod", Word::kNone, Sym::kMod},
 };
+
+// What each reserved word is read as; the words themselves are the vocabulary's.
+constexpr bool SameWords() {
+  if (std::size(kWords) != std::size(kReservedWords)) return false;
+  for (const WordEntry& entry : kWords) {
+    bool reserved = false;
+    for (const std::string_view word : kReservedWords) reserved = reserved || word == entry.text;
+    if (!reserved) return false;
+  }
+  return true;
+}
+static_assert(SameWords(), "every reserved word, and only those, is read as a word");
 
 // The words by their first letter: each letter's entries of kWords, ended
 // by -1. No letter begins more than four.
@@ -343,11 +348,12 @@ Token Scanner::Next() {
     while (at_ < size && IsNameChar(text_[at_].unicode())) ++at_;
     token.type = TokenType::kName;
     ReadWord(text_.sliced(token.position, at_ - token.position), token);
-  } else if (IsDigit(c) || (c == u'.' && at_ + 1 < size && IsDigit(text_[at_ + 1].unicode()))) {
-    while (at_ < size && IsDigit(text_[at_].unicode())) ++at_;
+  } else if (IsAsciiDigit(c) ||
+             (c == u'.' && at_ + 1 < size && IsAsciiDigit(text_[at_ + 1].unicode()))) {
+    while (at_ < size && IsAsciiDigit(text_[at_].unicode())) ++at_;
     if (at_ < size && text_[at_].unicode() == u'.') {
       ++at_;
-      while (at_ < size && IsDigit(text_[at_].unicode())) ++at_;
+      while (at_ < size && IsAsciiDigit(text_[at_].unicode())) ++at_;
     }
     token.type = TokenType::kNumber;
   } else if (c == u'$' && at_ + 1 < size && IsHexDigit(text_[at_ + 1].unicode())) {

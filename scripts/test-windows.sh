@@ -52,7 +52,8 @@ for test in build-windows-tests/test_*.exe; do
   log=$work/$name.log
   # A test without a GUI application takes no -platform argument.
   platform=(-platform offscreen)
-  grep -q -E 'QTEST_(GUILESS|APPLESS)_MAIN' "tests/$name.cpp" && platform=()
+  source=$(find tests -name "$name.cpp" | head -n 1)
+  grep -q -E 'QTEST_(GUILESS|APPLESS)_MAIN' "$source" && platform=()
   # The test's own report goes to a file: a Windows program's standard output
   # does not reach this shell.
   status=0
