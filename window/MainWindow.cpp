@@ -28,6 +28,7 @@
 #include <QToolTip>
 #include <QWindow>
 #include <memory>
+#include <type_traits>
 
 #include "actions/Action.h"
 #include "actions/PalettePage.h"
@@ -285,11 +286,17 @@ void MainWindow::CreateMenus() {
     menu->menuAction()->setObjectName(name);
     return menu;
   };
+  // A command of the window, or of the editor when the handler is one of its
+  // own slots: the edit commands go straight to it.
   auto add_item = [&](QMenu* menu, const QString& name, const QString& caption, auto handler) {
     QAction* action = menu->addAction(QString());
     SetShown(action, "text", caption);
     action->setObjectName(name);
-    connect(action, &QAction::triggered, this, handler);
+    if constexpr (std::is_member_function_pointer_v<decltype(handler)> &&
+                  std::is_same_v<decltype(handler), void (QPlainTextEdit::*)()>)
+      connect(action, &QAction::triggered, Editor(), handler);
+    else
+      connect(action, &QAction::triggered, this, handler);
     return action;
   };
 
@@ -355,18 +362,18 @@ void MainWindow::CreateMenus() {
       ->setShortcuts(KeysWith(Keys::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));  // none on Windows
 
   QMenu* edit = add_menu(u"N14"_s, Ui("&Правка"));
-  keep(items_.undo, add_item(edit, u"N15"_s, Ui("&Отменить"), &MainWindow::Undo))
+  keep(items_.undo, add_item(edit, u"N15"_s, Ui("&Отменить"), &QPlainTextEdit::undo))
       ->setShortcuts(Keys::Undo);
   // Ctrl+Y too, as on Windows, wherever the platform's key is another.
-  keep(items_.redo, add_item(edit, u"Redo1"_s, Ui("&Повторить"), &MainWindow::Redo))
+  keep(items_.redo, add_item(edit, u"Redo1"_s, Ui("&Повторить"), &QPlainTextEdit::redo))
       ->setShortcuts(KeysAnd(Keys::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)));
   edit->addSeparator()->setObjectName(u"N17"_s);
-  keep(items_.cut, add_item(edit, u"N18"_s, Ui("Вы&резать"), &MainWindow::Cut))
+  keep(items_.cut, add_item(edit, u"N18"_s, Ui("Вы&резать"), &QPlainTextEdit::cut))
       ->setShortcuts(Keys::Cut);
-  add_item(edit, u"N19"_s, Ui("&Копировать"), &MainWindow::Copy)->setShortcuts(Keys::Copy);
-  keep(items_.paste, add_item(edit, u"N20"_s, Ui("Вст&авить"), &MainWindow::Paste))
+  add_item(edit, u"N19"_s, Ui("&Копировать"), &QPlainTextEdit::copy)->setShortcuts(Keys::Copy);
+  keep(items_.paste, add_item(edit, u"N20"_s, Ui("Вст&авить"), &QPlainTextEdit::paste))
       ->setShortcuts(Keys::Paste);
-  add_item(edit, u"SelectAll1"_s, Ui("Выделить &всё"), &MainWindow::SelectAll)
+  add_item(edit, u"SelectAll1"_s, Ui("Выделить &всё"), &QPlainTextEdit::selectAll)
       ->setShortcuts(Keys::SelectAll);
   edit->addSeparator()->setObjectName(u"SearchSeparator"_s);
   keep(items_.find, add_item(edit, u"Find1"_s, Ui("&Найти..."), &MainWindow::OpenFindBar))
@@ -1217,12 +1224,6 @@ void MainWindow::ExplainRecoveryFailure() {
   recovery_warning_->setAccessibleName(recovery_warning_->toolTip());
 }
 
-void MainWindow::Undo() { Editor()->undo(); }
-void MainWindow::Redo() { Editor()->redo(); }
-void MainWindow::Cut() { Editor()->cut(); }
-void MainWindow::Copy() { Editor()->copy(); }
-void MainWindow::Paste() { Editor()->paste(); }
-void MainWindow::SelectAll() { Editor()->selectAll(); }
 void MainWindow::OpenFindBar() { work_area_->Search()->OpenFind(); }
 void MainWindow::OpenReplaceBar() { work_area_->Search()->OpenReplace(); }
 

@@ -120,10 +120,6 @@ class MainWindow : public QMainWindow {
   void OpenScriptDialog();  // "Открыть..." (N3Click)
   void SaveScriptAs();      // "Сохранить..." (N4Click)
   void Quit();              // "Выход" (N6Click): writes a command-line script back first
-  void Undo();              // "Отменить" (N15Click)
-  void Cut();               // "Вырезать" (N18Click)
-  void Copy();              // "Копировать" (N19Click)
-  void Paste();             // "Вставить" (N20Click)
   void ChooseFont();        // "Шрифт" (N11Click)
   void ChooseBackColour();  // "Цвет зада" (N12Click)
   void ToggleWordWrap();    // "Перенос по словам" (WordWrap1Click)
@@ -133,8 +129,6 @@ class MainWindow : public QMainWindow {
 
   // Menu commands beside the classic ones.
   void SaveCurrentScript();  // "Сохранить" (Save1Click): asks for a name when there is none
-  void Redo();               // "Повторить" (Redo1Click)
-  void SelectAll();          // "Выделить всё" (SelectAll1Click)
   void OpenFindBar();        // "Найти..." (Find1Click)
   void OpenReplaceBar();     // "Заменить..." (Replace1Click): with the replace field
   void PromptGoToLine();     // "Перейти к строке..." (GoToLine1Click)
