@@ -82,9 +82,9 @@ std::vector<int> WrapLine(const QString& line, const std::vector<bool>& places, 
     while (end < n && line[end].isSpace()) ++end;  // leading spaces of the line itself
     int fit = -1;                                  // the last place to end the row that fits
     int squeeze = -1;  // the most characters that fit, for a word too wide
+    int last = from;   // the row's visible end: spaces at its end hang over
     for (int i = end + 1; i <= n; ++i) {
-      int last = i;  // the row's visible end
-      while (last > from && line[last - 1].isSpace()) --last;
+      if (!line[i - 1].isSpace()) last = i;
       if (x[last] - x[from] > room) break;
       if (i == n || places[i]) fit = i;
       squeeze = i;
@@ -271,6 +271,9 @@ void ActionPreview::SetLines(const Lines& lines) {
 void ActionPreview::Colour(const Lines& lines) {
   LineState state = LineState::Code;
   std::vector<Token> tokens;
+  // One edit for all the colours, so that the view is laid out once.
+  QTextCursor edit(view_->document());
+  edit.beginEditBlock();
   QTextBlock block = view_->document()->begin();
   for (qsizetype i = 0; i < lines.size() && block.isValid(); ++i, block = block.next()) {
     tokens.clear();
@@ -285,6 +288,7 @@ void ActionPreview::Colour(const Lines& lines) {
       span.mergeCharFormat(format);
     }
   }
+  edit.endEditBlock();
 }
 
 void ActionPreview::SetProblem(const QString& message) {

@@ -292,8 +292,7 @@ void MainWindow::CreateMenus() {
     QAction* action = menu->addAction(QString());
     SetShown(action, "text", caption);
     action->setObjectName(name);
-    if constexpr (std::is_member_function_pointer_v<decltype(handler)> &&
-                  std::is_same_v<decltype(handler), void (QPlainTextEdit::*)()>)
+    if constexpr (std::is_same_v<decltype(handler), void (QPlainTextEdit::*)()>)
       connect(action, &QAction::triggered, Editor(), handler);
     else
       connect(action, &QAction::triggered, this, handler);
