@@ -7,18 +7,19 @@
 #include <QSettings>
 #include <optional>
 
-#include "ui/FirstPaint.h"
 #include "actions/Palette.h"
 #include "actions/PalettePage.h"
-#include "ui/SvgArt.h"
 #include "app/CheckCommand.h"
 #include "app/CommandLine.h"
 #include "app/StartupSequence.h"
 #include "app/TerminationSignals.h"
 #include "app/UserMessage.h"
-#include "window/MainWindow.h"
-#include "window/UserSettings.h"
 #include "i18n/Language.h"
+#include "ui/FirstPaint.h"
+#include "ui/SvgArt.h"
+#include "window/MainWindow.h"
+#include "window/ScriptSession.h"
+#include "window/UserSettings.h"
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -180,7 +181,7 @@ int RunApplication(int argc, char** argv) {
   std::optional<int> ended_early;
   auto end_from_outside = [&window, &ended_early](int exit_code) {
     if (window) {
-      window->EndKeepingCopy(exit_code);
+      window->Session()->EndKeepingCopy(exit_code);
     } else {
       ended_early = exit_code;
       QCoreApplication::exit(exit_code);
@@ -200,13 +201,13 @@ int RunApplication(int argc, char** argv) {
                               .on_screen = [&preload] { preload.Resume(); }});
   if (ended_early) return *ended_early;
   window = form.get();
-  if (!command_line.open_path.isEmpty()) form->OpenScript(command_line.open_path);
+  if (!command_line.open_path.isEmpty()) form->Session()->OpenScript(command_line.open_path);
   AfterFirstPaint(form.get(), [&window, copy = command_line.restore_copy] {
     if (!window) return;
     if (copy.isEmpty())
-      window->OfferRecovery();
+      window->Session()->OfferRecovery();
     else
-      window->RestoreLeftCopy(copy);
+      window->Session()->RestoreLeftCopy(copy);
   });
   return app.exec();
 }

@@ -27,6 +27,7 @@
 #include "files/ScriptFile.h"
 #include "window/EditorFrame.h"
 #include "window/MainWindow.h"
+#include "window/ScriptSession.h"
 
 namespace vestrel {
 namespace {
@@ -119,14 +120,16 @@ int main(int argc, char** argv) {
     // in; then the rest arrives and the idle reading finishes.
     const QTextDocument* before = editor.document();
     timer.restart();
-    if (!form.OpenScript(path)) return 1;
+    if (!form.Session()->OpenScript(path)) return 1;
     // The old text stays until the file is read; then the new one streams in.
-    while (form.Loading() && (editor.document() == before || editor.document()->blockCount() < 100))
+    while (form.Session()->Loading() &&
+           (editor.document() == before || editor.document()->blockCount() < 100))
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     editor.viewport()->repaint();
     open_ms.push_back(timer.nsecsElapsed() / 1e6);
     first_lines.push_back(highlighter.KnownLines());
-    while (form.Loading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (form.Session()->Loading())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     loaded_ms.push_back(timer.nsecsElapsed() / 1e6);
     const auto [idle, idle_turn] = RunUntilSettled(highlighter);
     idle_ms.push_back(idle);

@@ -28,6 +28,7 @@
 #include "bench/BenchSupport.h"
 #include "bench/WindowProbe.h"
 #include "window/MainWindow.h"
+#include "window/PalettePanel.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ Q_NEVER_INLINE void SecondTurns(vestrel::TabbedNotebook& notebook) {
 }
 
 void TurnThePages(vestrel::MainWindow& form) {
-  FirstTurns(*form.Notebook());
-  SecondTurns(*form.Notebook());
+  FirstTurns(*form.Palette()->Notebook());
+  SecondTurns(*form.Palette()->Notebook());
   std::fflush(stdout);
   std::_Exit(0);
 }

@@ -26,8 +26,10 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "window/MainWindow.h"
 #include "check/SyntaxCheck.h"
+#include "window/MainWindow.h"
+#include "window/ScriptSession.h"
+#include "window/StatusLine.h"
 
 namespace {
 
@@ -54,20 +56,20 @@ int RunChild(const QString& path, bool check) {
   char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
   MainWindow form;
-  form.CheckSyntaxItem()->setChecked(check);
+  form.Items().check_syntax->setChecked(check);
   form.show();
   QApplication::processEvents();
   QPlainTextEdit& editor = *form.Editor();
 
   const double cpu_before = CpuSeconds();
-  form.OpenScript(path);
-  while (form.Loading()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  form.Session()->OpenScript(path);
+  while (form.Session()->Loading()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   QElapsedTimer since_load;
   since_load.start();
   double marks_ms = 0;
   if (check) {
     // The first check's marks: its summary in the status bar.
-    while (!form.ProblemsText()->text().contains(QLatin1Char(':')))
+    while (!form.Status()->ProblemsText()->text().contains(QLatin1Char(':')))
       QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     marks_ms = since_load.nsecsElapsed() / 1e6;
   }
@@ -106,7 +108,8 @@ bool RunOnce(const QString& path, bool check, Sample& sample) {
   QProcess child;
   child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   child.start(QCoreApplication::applicationFilePath(),
-              {QString::fromLatin1(kChildFlag), path, check ? QStringLiteral("on") : QStringLiteral("off")});
+              {QString::fromLatin1(kChildFlag), path,
+               check ? QStringLiteral("on") : QStringLiteral("off")});
   if (!child.waitForFinished(300000)) return false;
   const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
   if (fields.size() != 6) return false;
@@ -149,9 +152,9 @@ int main(int argc, char** argv) {
         for (const Sample& sample : samples) values.push_back(sample.*field);
         return bench::Median(values);
       };
-      median[check] = {column(&Sample::cpu_s),        column(&Sample::peak_mib),
-                       column(&Sample::marks_ms),     column(&Sample::keystroke_us),
-                       column(&Sample::problems),     column(&Sample::repaint_us)};
+      median[check] = {column(&Sample::cpu_s),    column(&Sample::peak_mib),
+                       column(&Sample::marks_ms), column(&Sample::keystroke_us),
+                       column(&Sample::problems), column(&Sample::repaint_us)};
       std::printf(
           "  %6d lines (%4.1f MB), check %-3s  CPU %5.2f s  peak %6.1f MiB  marks %6.1f ms after "
           "the load  keystroke %7.1f us + repaint %7.1f us  problems %.0f\n",

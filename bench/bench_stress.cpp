@@ -17,6 +17,7 @@
 #include "actions/TabbedNotebook.h"
 #include "bench/BenchSupport.h"
 #include "window/MainWindow.h"
+#include "window/PalettePanel.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
   // "Если компакт-диск вставлен": three lines above the caret's line.
   // Its page is made when first asked for.
   PaletteIcon* icon = nullptr;
-  TabbedNotebook& notebook = *form.Notebook();
+  TabbedNotebook& notebook = *form.Palette()->Notebook();
   for (int page = 0; !icon && page < notebook.count(); ++page)
     icon = notebook.widget(page)->findChild<PaletteIcon*>(QStringLiteral("Image148"));
   std::vector<double> insert_us;

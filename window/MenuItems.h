@@ -27,6 +27,13 @@ struct MenuItems {
   QAction* view_hints = nullptr;       // ViewHints1
   QAction* view_logo = nullptr;        // ViewLogo1
   QAction* view_status_bar = nullptr;  // ViewStatusBar1
+  QAction* word_wrap = nullptr;        // WordWrap1
+  QAction* line_numbers = nullptr;     // LineNumbers1
+  QAction* check_syntax = nullptr;     // CheckSyntax1
+  QAction* indent_tabs = nullptr;      // IndentWithTabs1
+  QAction* show_splash = nullptr;      // ShowSplash1, read at the next start
+  QAction* new_utf8 = nullptr;         // NewScriptsUtf81
+  QAction* cancel_load = nullptr;      // CancelLoad1
 
   // What would change, save or replace a text that is not whole yet ("Новый"
   // aside, which may stop the load instead).

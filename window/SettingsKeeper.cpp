@@ -11,6 +11,7 @@
 #include "editor/ActiveGameMaker.h"
 #include "files/ChosenEncodings.h"
 #include "window/EditorFrame.h"
+#include "window/FileDialogs.h"
 #include "window/MainWindow.h"
 #include "window/RecentFiles.h"
 
@@ -21,7 +22,8 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
   QPlainTextEdit* editor = form.Editor();
   if (const std::optional<QFont> font = settings_.EditorFont()) editor->setFont(*font);
   if (const std::optional<QColor> colour = settings_.BackColour()) form.SetBackColour(*colour);
-  if (const std::optional<QString> folder = settings_.FileFolder()) form.SetFileFolder(*folder);
+  if (const std::optional<QString> folder = settings_.FileFolder())
+    form.Dialogs()->SetFolder(*folder);
   if (const std::optional<QStringList> recent = settings_.RecentFiles())
     form.Recent()->SetPaths(*recent);
   connect(form.Recent(), &RecentFiles::Changed, this,
@@ -30,14 +32,14 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
     form.Encodings()->SetEntries(*chosen);
   connect(form.Encodings(), &ChosenEncodings::Changed, this,
           [this] { settings_.SetChosenEncodings(form_.Encodings()->Entries()); });
-  KeepCheckItem(form.NewScriptsUtf8(), UserSettings::kNewScriptsUtf8, {});
-  KeepCheckItem(form.WordWrapItem(), UserSettings::kWordWrap, [editor](bool on) {
+  KeepCheckItem(form.Items().new_utf8, UserSettings::kNewScriptsUtf8, {});
+  KeepCheckItem(form.Items().word_wrap, UserSettings::kWordWrap, [editor](bool on) {
     editor->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   });
-  KeepCheckItem(form.LineNumbersItem(), UserSettings::kLineNumbers,
+  KeepCheckItem(form.Items().line_numbers, UserSettings::kLineNumbers,
                 [&form](bool on) { form.SetLineNumbersVisible(on); });
-  KeepCheckItem(form.CheckSyntaxItem(), UserSettings::kCheckSyntax, {});
-  KeepCheckItem(form.IndentWithTabsItem(), UserSettings::kIndentWithTabs, {});
+  KeepCheckItem(form.Items().check_syntax, UserSettings::kCheckSyntax, {});
+  KeepCheckItem(form.Items().indent_tabs, UserSettings::kIndentWithTabs, {});
   const MenuItems& items = form.Items();
   for (const auto& [item, key] : {std::pair{items.view_palette, UserSettings::kShowPalette},
                                   std::pair{items.view_hints, UserSettings::kShowHints},
@@ -51,7 +53,7 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
     if (const std::optional<QByteArray> state = settings_.SplitterState(key))
       splitter->restoreState(*state);
   }
-  KeepCheckItem(form.ShowSplashItem(), UserSettings::kShowSplash, {});
+  KeepCheckItem(form.Items().show_splash, UserSettings::kShowSplash, {});
   KeepGameMaker();
   KeepLanguage();
   RestorePlacement();

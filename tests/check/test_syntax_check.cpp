@@ -22,6 +22,7 @@
 #include "tests/support/Typing.h"
 #include "window/EditorFrame.h"
 #include "window/MainWindow.h"
+#include "window/StatusLine.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,7 +54,7 @@ class SyntaxCheckTest : public QObject {
     MainWindow form;
     form.show();
     form.Editor()->setPlainText(u"a = 1\nb = (2\nfps = 3"_s);
-    QTRY_COMPARE(form.ProblemsText()->text(),
+    QTRY_COMPARE(form.Status()->ProblemsText()->text(),
                  u"Ошибок: 1, предупреждений: 1 — строка 2: Ожидается символ «)»"_s);
     const QList<QTextEdit::ExtraSelection> underlines = Underlines(form);
     QCOMPARE(underlines.size(), 2);
@@ -76,7 +77,7 @@ class SyntaxCheckTest : public QObject {
     QCOMPARE(QToolTip::text(), marks[1].text);
 
     editor.setPlainText(u"a = 1\nb = (2)"_s);
-    QTRY_COMPARE(form.ProblemsText()->text(), u"Ошибок нет"_s);
+    QTRY_COMPARE(form.Status()->ProblemsText()->text(), u"Ошибок нет"_s);
     QVERIFY(Underlines(form).isEmpty());
     QVERIFY(form.WorkArea()->Editor()->GutterMarks().isEmpty());
   }
@@ -93,10 +94,10 @@ class SyntaxCheckTest : public QObject {
     form.Checker()->CheckNow();
     Type(*form.Editor(), u")"_s);  // before the result is back
     const int lines = form.Editor()->blockCount();
-    QTRY_COMPARE(form.ProblemsText()->text(), u"Ошибок нет"_s);
+    QTRY_COMPARE(form.Status()->ProblemsText()->text(), u"Ошибок нет"_s);
     for (const QList<QVariant>& result : checked) QCOMPARE(result.at(0).toString(), QString());
     Type(*form.Editor(), u"\nb = )"_s);
-    QTRY_COMPARE(form.ProblemsText()->text(),
+    QTRY_COMPARE(form.Status()->ProblemsText()->text(),
                  u"Ошибок: 1 — строка %1: Неожиданный символ «)» в выражении"_s.arg(lines + 1));
   }
 
@@ -104,19 +105,19 @@ class SyntaxCheckTest : public QObject {
   void versionAndSwitch() {
     MainWindow form;
     form.Editor()->setPlainText(u"s = sprite_create_from_screen(0, 0, 8, 8, 0, 0, 0, 0, 0, 0)"_s);
-    QTRY_COMPARE(form.ProblemsText()->text(), u"Ошибок нет"_s);
+    QTRY_COMPARE(form.Status()->ProblemsText()->text(), u"Ошибок нет"_s);
     ActiveGameMaker::Instance().SetVersion(GameMakerVersion::Gm81);
-    QCOMPARE(form.ProblemsText()->text(),
+    QCOMPARE(form.Status()->ProblemsText()->text(),
              u"Ошибок: 1 — строка 1: sprite_create_from_screen: нужно 8 аргументов, дано 10"_s);
 
-    form.CheckSyntaxItem()->trigger();
-    QCOMPARE(form.ProblemsText()->text(), QString());
+    form.Items().check_syntax->trigger();
+    QCOMPARE(form.Status()->ProblemsText()->text(), QString());
     QVERIFY(Underlines(form).isEmpty());
     QVERIFY(form.WorkArea()->Editor()->GutterMarks().isEmpty());
     Type(*form.Editor(), u"\nb = )"_s);
     QTest::qWait(int(SyntaxCheck::kPause.count()) * 2);
     QVERIFY(Underlines(form).isEmpty());
-    form.CheckSyntaxItem()->trigger();
+    form.Items().check_syntax->trigger();
     QCOMPARE(form.Checker()->Diagnostics().size(), size_t(2));
   }
 
@@ -161,7 +162,7 @@ class SyntaxCheckTest : public QObject {
     for (int i = 0; i < kLines; ++i) text += u"value_%1 = 1 + ;\n"_s.arg(i);
     editor.setPlainText(text);
     form.Checker()->CheckNow();
-    QTRY_COMPARE(form.ProblemsText()->text(),
+    QTRY_COMPARE(form.Status()->ProblemsText()->text(),
                  u"Ошибок: %1 — строка 1: Неожиданный символ «;» в выражении"_s.arg(kLines));
 
     int first_problem_line = 1;

@@ -22,7 +22,9 @@
 #include "tests/support/ActionHarness.h"
 #include "tests/support/PaletteLookup.h"
 #include "window/EditorFrame.h"
+#include "window/MainMenus.h"
 #include "window/MainWindow.h"
+#include "window/StatusLine.h"
 
 using namespace Qt::StringLiterals;
 
@@ -191,8 +193,8 @@ class GameMakerVersionTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QPlainTextEdit& editor = *form.Editor();
     editor.setFocus();
-    QVERIFY(form.GameMakerItem(kGm7)->isChecked());
-    QCOMPARE(form.VersionText()->text(), u"GM 7"_s);
+    QVERIFY(form.Menus()->GameMakerItem(kGm7)->isChecked());
+    QCOMPARE(form.Status()->VersionText()->text(), u"GM 7"_s);
 
     editor.setPlainText(u"a = irandom(3);\n"_s);
     editor.moveCursor(QTextCursor::End);
@@ -230,11 +232,12 @@ class GameMakerVersionTest : public QObject {
       QTRY_VERIFY2(tip->isVisible(), what);
       QCOMPARE_NE(tip->text(), CallTipMarkup(expected.sprite_add.toLatin1().toStdString(), 0));
 
-      form.GameMakerItem(expected.version)->trigger();
-      QVERIFY2(form.GameMakerItem(expected.version)->isChecked(), what);
-      QVERIFY2(!form.GameMakerItem(expected.version == kGm7 ? kGm81 : kGm7)->isChecked(), what);
+      form.Menus()->GameMakerItem(expected.version)->trigger();
+      QVERIFY2(form.Menus()->GameMakerItem(expected.version)->isChecked(), what);
+      QVERIFY2(!form.Menus()->GameMakerItem(expected.version == kGm7 ? kGm81 : kGm7)->isChecked(),
+               what);
       QCOMPARE(ActiveVersion(), expected.version);
-      QCOMPARE(form.VersionText()->text(), expected.status);
+      QCOMPARE(form.Status()->VersionText()->text(), expected.status);
       // No key needed: the hint list and the tip follow at once.
       QCOMPARE(QString(QLatin1StringView(hints.EntryAt(0))), expected.sprite_add);
       QVERIFY2(tip->isVisible(), what);

@@ -21,6 +21,7 @@
 #include "ui/ErrorBox.h"
 #include "window/EditorFrame.h"
 #include "window/MainWindow.h"
+#include "window/ScriptSession.h"
 
 Q_DECLARE_METATYPE(vestrel::LineState)
 Q_DECLARE_METATYPE(vestrel::BracketMatch)
@@ -380,20 +381,20 @@ class HighlightTest : public QObject {
     MainWindow form;
     CodeEditor& editor = *form.WorkArea()->Editor();
     QVERIFY(editor.Highlighting());
-    QVERIFY(form.OpenScript(QStringLiteral(VESTREL_TEST_DATA "/formatted.rtf")));
+    QVERIFY(form.Session()->OpenScript(QStringLiteral(VESTREL_TEST_DATA "/formatted.rtf")));
     QVERIFY(!editor.Highlighting());
     form.show();
     editor.viewport()->repaint();
     for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next())
       QVERIFY(block.layout()->formats().isEmpty());
-    form.NewScript();
+    form.Session()->NewScript();
     QVERIFY(editor.Highlighting());
 
-    QVERIFY(form.OpenScript(QStringLiteral(VESTREL_TEST_DATA "/formatted.rtf")));
+    QVERIFY(form.Session()->OpenScript(QStringLiteral(VESTREL_TEST_DATA "/formatted.rtf")));
     QVERIFY(dir_.isValid());
     const QString plain = dir_.filePath(u"plain.gml"_s);
     WriteAll(plain, "if (x) exit;\r\n");
-    QVERIFY(form.OpenScript(plain));
+    QVERIFY(form.Session()->OpenScript(plain));
     QVERIFY(editor.Highlighting());
   }
 
@@ -410,11 +411,11 @@ class HighlightTest : public QObject {
     MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(form.OpenScript(in));
+    QVERIFY(form.Session()->OpenScript(in));
     QVERIFY(form.WorkArea()->Editor()->Highlighting());
     form.Editor()->viewport()->repaint();
     QVERIFY(!form.Editor()->document()->lastBlock().previous().layout()->formats().isEmpty());
-    QVERIFY(form.SaveScript(out));
+    QVERIFY(form.Session()->SaveScript(out));
     QCOMPARE(ReadAll(out), bytes);
   }
 

@@ -23,6 +23,8 @@
 #include "ui/ErrorBox.h"
 #include "ui/Questions.h"
 #include "window/MainWindow.h"
+#include "window/ScriptSession.h"
+#include "window/StatusLine.h"
 
 using namespace Qt::StringLiterals;
 
@@ -85,8 +87,9 @@ class EncodingsTest : public QObject {
     WriteAll(script, bytes);
     {
       MainWindow form(script);
-      QCOMPARE(form.FormButton()->text(), status);
-      QCOMPARE(form.FormButton()->menu()->objectName(), u"Encoding1"_s);  // a click offers the rest
+      QCOMPARE(form.Status()->FormButton()->text(), status);
+      QCOMPARE(form.Status()->FormButton()->menu()->objectName(),
+               u"Encoding1"_s);  // a click offers the rest
     }
     QCOMPARE(ReadAll(script), bytes);
     {
@@ -108,9 +111,9 @@ class EncodingsTest : public QObject {
     WriteAll(script, bytes);
     {
       MainWindow form(script);
-      QTRY_VERIFY(!form.Loading());
+      QTRY_VERIFY(!form.Session()->Loading());
       QVERIFY(Text(form).contains(u"//游戏界面的初始化代码在这里"_s));
-      QCOMPARE(form.Form().encoding, Encoding::kUtf8);
+      QCOMPARE(form.Session()->Form().encoding, Encoding::kUtf8);
       Type(*form.Editor(), u"// Привет\n"_s);
     }
     QVERIFY(bytes.endsWith("}\n"));
@@ -130,10 +133,10 @@ class EncodingsTest : public QObject {
     WriteAll(QDir(folder).filePath(u"crashed"_s + QLatin1StringView(kRecoverySuffix)),
              EncodeRecoveryRecord(record));
     MainWindow form;
-    form.RestoreLeftCopy(u"crashed"_s + QLatin1StringView(kRecoverySuffix));
+    form.Session()->RestoreLeftCopy(u"crashed"_s + QLatin1StringView(kRecoverySuffix));
     QCOMPARE(Text(form), u"a = 1;\n// Жёлтый\n"_s);
-    QCOMPARE(form.FormButton()->text(), u"UTF-8 · LF"_s);
-    form.SaveCurrentScript();
+    QCOMPARE(form.Status()->FormButton()->text(), u"UTF-8 · LF"_s);
+    form.Session()->SaveCurrentScript();
     QCOMPARE(ReadAll(script), "a = 1;\n// \xd0\x96\xd1\x91\xd0\xbb\xd1\x82\xd1\x8b\xd0\xb9\n"_ba);
   }
 
@@ -148,14 +151,14 @@ class EncodingsTest : public QObject {
     WriteAll(ascii, "a = 1;");
     {
       MainWindow form(ascii);
-      QCOMPARE(form.FormButton()->text(), u"UTF-8 · LF"_s);
+      QCOMPARE(form.Status()->FormButton()->text(), u"UTF-8 · LF"_s);
       Type(*form.Editor(), u"\n// ё"_s);
     }
     QCOMPARE(ReadAll(ascii), "a = 1;\n// \xd1\x91\n"_ba);
     const QString crlf = project.filePath(u"scripts/crlf.gml"_s);
     WriteAll(crlf, "a = 1;\r\n");
     MainWindow form(crlf);
-    QCOMPARE(form.FormButton()->text(), u"UTF-8 · CRLF"_s);
+    QCOMPARE(form.Status()->FormButton()->text(), u"UTF-8 · CRLF"_s);
   }
 
   // Opened in the other encoding and saved in it: the choice is remembered
@@ -164,28 +167,28 @@ class EncodingsTest : public QObject {
     const QString script = dir_.filePath(u"chosen.gml"_s);
     WriteAll(script, "s = \"\xd0\xb0\";\r\n");  // valid UTF-8: "а"
     MainWindow form;
-    QVERIFY(form.OpenScript(script));
+    QVERIFY(form.Session()->OpenScript(script));
     QCOMPARE(Text(form), u"s = \"а\";\n"_s);
     Trigger(form, u"ReopenCp12511"_s);
     QCOMPARE(Text(form), u"s = \"Р°\";\n"_s);
     QVERIFY(!form.Editor()->document()->isUndoAvailable());
-    QCOMPARE(form.FormButton()->text(), u"Windows-1251 · CRLF"_s);
+    QCOMPARE(form.Status()->FormButton()->text(), u"Windows-1251 · CRLF"_s);
 
     const QString ascii = dir_.filePath(u"ascii.gml"_s);
     WriteAll(ascii, "a = 1;\r\n");
-    QVERIFY(form.OpenScript(ascii));
-    QCOMPARE(form.Form().encoding, Encoding::kCp1251);  // the default for new scripts
+    QVERIFY(form.Session()->OpenScript(ascii));
+    QCOMPARE(form.Session()->Form().encoding, Encoding::kCp1251);  // the default for new scripts
     Trigger(form, u"SaveUtf81"_s);
     Trigger(form, u"LineEndsLf1"_s);
     QVERIFY(!form.Editor()->document()->isUndoAvailable());
     QVERIFY(form.isWindowModified());
-    form.SaveCurrentScript();
+    form.Session()->SaveCurrentScript();
     QCOMPARE(ReadAll(ascii), "a = 1;\n"_ba);
 
-    QVERIFY(form.OpenScript(script));
+    QVERIFY(form.Session()->OpenScript(script));
     QCOMPARE(Text(form), u"s = \"Р°\";\n"_s);
-    QVERIFY(form.OpenScript(ascii));
-    QCOMPARE(form.FormButton()->text(), u"UTF-8 · LF"_s);
+    QVERIFY(form.Session()->OpenScript(ascii));
+    QCOMPARE(form.Status()->FormButton()->text(), u"UTF-8 · LF"_s);
   }
 
   // The encoding for new and pure-ASCII scripts: a new script typed in
@@ -194,14 +197,14 @@ class EncodingsTest : public QObject {
     MainWindow form;
     Trigger(form, u"NewScriptsUtf81"_s);
     Trigger(form, u"N2"_s);  // Новый
-    QCOMPARE(form.FormButton()->text(), u"UTF-8 · LF"_s);
+    QCOMPARE(form.Status()->FormButton()->text(), u"UTF-8 · LF"_s);
     Type(*form.Editor(), u"// ё"_s);
     const QString script = dir_.filePath(u"new.gml"_s);
-    QVERIFY(form.SaveScript(script));
+    QVERIFY(form.Session()->SaveScript(script));
     QCOMPARE(ReadAll(script), "// \xd1\x91\n"_ba);
     Trigger(form, u"NewScriptsCp12511"_s);
     Trigger(form, u"N2"_s);
-    QCOMPARE(form.FormButton()->text(), u"Windows-1251 · CRLF"_s);
+    QCOMPARE(form.Status()->FormButton()->text(), u"Windows-1251 · CRLF"_s);
   }
 
  private:

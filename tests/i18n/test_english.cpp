@@ -28,6 +28,7 @@
 #include "search/FindBar.h"
 #include "window/EditorFrame.h"
 #include "window/MainWindow.h"
+#include "window/PalettePanel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -155,7 +156,7 @@ class EnglishTest : public QObject {
 
     RussianFinder finder;
     for (const QAction* menu : form.menuBar()->actions()) finder.LookAtAction(u"menu"_s, menu);
-    TabbedNotebook& palette = *form.Notebook();
+    TabbedNotebook& palette = *form.Palette()->Notebook();
     for (int page = 0; page < palette.count(); ++page) {
       palette.setCurrentIndex(page);
       finder.Look(u"page"_s, palette.tabText(page));

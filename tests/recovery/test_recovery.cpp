@@ -26,7 +26,9 @@
 #include "ui/ErrorBox.h"
 #include "ui/Questions.h"
 #include "window/EditorFrame.h"
+#include "window/FileDialogs.h"
 #include "window/MainWindow.h"
+#include "window/ScriptSession.h"
 
 using namespace Qt::StringLiterals;
 
@@ -120,7 +122,7 @@ class RecoveryTest : public QObject {
     copies.clear();
     MainWindow form;
     AnswerEvery(std::nullopt);
-    form.OfferRecovery();
+    form.Session()->OfferRecovery();
     QVERIFY(questions_.isEmpty());
     QCOMPARE(ReadAll(path), bytes);
   }
@@ -232,12 +234,12 @@ class RecoveryTest : public QObject {
     MainWindow form;
     form.show();
     int dialogs = 0;
-    form.SetFileDialogRunner([&](QFileDialog& dialog) {
+    form.Dialogs()->SetRunner([&](QFileDialog& dialog) {
       ++dialogs;
       dialog.selectFile(other);
       return true;
     });
-    QVERIFY(form.OpenScript(file));
+    QVERIFY(form.Session()->OpenScript(file));
     Type(*form.Editor(), u"b"_s);
     AnswerEvery(QMessageBox::StandardButton(answer));
     const bool closed = RunCommand(form, command);
@@ -270,7 +272,7 @@ class RecoveryTest : public QObject {
     form.show();
     QString answer;
     int dialogs = 0;
-    form.SetFileDialogRunner([&](QFileDialog& dialog) {
+    form.Dialogs()->SetRunner([&](QFileDialog& dialog) {
       ++dialogs;
       dialog.selectFile(answer);
       return !answer.isEmpty();
@@ -312,7 +314,7 @@ class RecoveryTest : public QObject {
     const QString script = dir.filePath(u"script.gml"_s);
     WriteAll(script, "a\r\n");
     auto form = std::make_unique<MainWindow>();
-    QVERIFY(form->OpenScript(script));
+    QVERIFY(form->Session()->OpenScript(script));
     form->show();
     Type(*form->Editor(), u"b"_s);
     const RecoveryKeeper& keeper = *form->Recoverer()->Keeper();
@@ -327,7 +329,7 @@ class RecoveryTest : public QObject {
     QCOMPARE(record.origin, ContentDigest("a\r\n"));
     QVERIFY(QFile::exists(RecoveryLockPath(copy)));  // held while the window lives
 
-    form->SaveCurrentScript();
+    form->Session()->SaveCurrentScript();
     QVERIFY(!QFile::exists(copy));
     QVERIFY(!QFile::exists(RecoveryLockPath(copy)));
 
@@ -361,14 +363,14 @@ class RecoveryTest : public QObject {
     WriteAll(script, "a\r\n");
 
     auto living = std::make_unique<MainWindow>();
-    QVERIFY(living->OpenScript(script));
+    QVERIFY(living->Session()->OpenScript(script));
     Type(*living->Editor(), u"lost"_s);
     QTRY_VERIFY_WITH_TIMEOUT(CopiesIn(folder_).size() == 1, 2000);
     const QString copy = living->Recoverer()->Keeper()->CopyPath();
     {
       MainWindow second(script);
       AnswerEvery(std::nullopt);
-      second.OfferRecovery();
+      second.Session()->OfferRecovery();
       QVERIFY(questions_.isEmpty());
     }
     QVERIFY(QFile::exists(copy));
@@ -391,7 +393,7 @@ class RecoveryTest : public QObject {
       }
       return static_cast<QAbstractButton*>(nullptr);
     });
-    form.OfferRecovery();
+    form.Session()->OfferRecovery();
     QCOMPARE(questions_, QStringList{u"Восстановить несохранённый текст от %1?"_s.arg(time)});
     QVERIFY(preview.contains(u"script.gml"_s));
     QVERIFY2(preview.endsWith(u"Строка 2:\n2  lost"_s), qPrintable(preview));  // what differs
@@ -422,7 +424,7 @@ class RecoveryTest : public QObject {
               u"left"_s);
     MainWindow form(renamed);
     AnswerEvery(std::nullopt, u"Восстановить"_s);
-    form.OfferRecovery();
+    form.Session()->OfferRecovery();
     QCOMPARE(questions_.size(), 1);
     QCOMPARE(Text(form), u"a\nb"_s);
   }
@@ -438,7 +440,7 @@ class RecoveryTest : public QObject {
     {
       MainWindow second;
       AnswerEvery(std::nullopt, u"Восстановить"_s);
-      second.OfferRecovery();
+      second.Session()->OfferRecovery();
       QCOMPARE(questions_.size(), 1);
       QCOMPARE(Text(second), u"draft"_s);
       AnswerEvery(QMessageBox::Discard);
@@ -447,7 +449,7 @@ class RecoveryTest : public QObject {
     questions_.clear();
     MainWindow third;
     AnswerEvery(std::nullopt, u"Восстановить"_s);
-    third.OfferRecovery();
+    third.Session()->OfferRecovery();
     QVERIFY(questions_.isEmpty());
     QVERIFY(CopiesIn(folder_).isEmpty());
   }
@@ -483,7 +485,7 @@ class RecoveryTest : public QObject {
           dialog.List()->findItems(u"Без имени"_s, Qt::MatchStartsWith).value(0)));
       dialog.RestoreButton()->click();
     });
-    form.ShowLeftCopies();
+    form.Session()->ShowLeftCopies();
     QCOMPARE(Text(form), u"two"_s);
     QVERIFY(form.isWindowModified());
     QVERIFY(QFile::exists(damaged));
@@ -541,9 +543,9 @@ class RecoveryTest : public QObject {
 
   // Runs the command; true when the window is closed by it.
   bool RunCommand(MainWindow& form, const QString& command) {
-    if (command == u"Новый") form.NewScript();
-    if (command == u"Открыть...") form.OpenScriptDialog();
-    if (command == u"Выход") form.Quit();
+    if (command == u"Новый") form.Session()->NewScript();
+    if (command == u"Открыть...") form.Session()->OpenScriptDialog();
+    if (command == u"Выход") form.Session()->Quit();
     if (command == u"close") return form.close();
     return !form.isVisible();
   }

@@ -27,8 +27,10 @@
 #include "ui/AnotherWindow.h"
 #include "ui/ErrorBox.h"
 #include "ui/Questions.h"
+#include "window/FileDialogs.h"
 #include "window/MainWindow.h"
 #include "window/RecentFiles.h"
+#include "window/ScriptSession.h"
 
 using namespace Qt::StringLiterals;
 
@@ -102,8 +104,8 @@ class BoundScriptTest : public QObject {
 
     auto form = std::make_unique<MainWindow>(script);
     form->show();
-    QVERIFY(form->OpenedFromCommandLine());
-    form->SetFileDialogRunner([&](QFileDialog& dialog) {
+    QVERIFY(form->Session()->Bound());
+    form->Dialogs()->SetRunner([&](QFileDialog& dialog) {
       dialog.selectFile(other);
       return true;
     });
@@ -116,15 +118,15 @@ class BoundScriptTest : public QObject {
     const QString text = Text(*form);
     const QString title = form->windowTitle();
 
-    if (command == u"Новый") form->NewScript();
-    if (command == u"Открыть...") form->OpenScriptDialog();
+    if (command == u"Новый") form->Session()->NewScript();
+    if (command == u"Открыть...") form->Session()->OpenScriptDialog();
     if (command == u"Недавние файлы") form->Recent()->Menu()->actions().constFirst()->trigger();
-    if (command == u"Восстановить...") form->ShowLeftCopies();
+    if (command == u"Восстановить...") form->Session()->ShowLeftCopies();
 
     QCOMPARE(Text(*form), text);
     QCOMPARE(form->windowTitle(), title);
     QCOMPARE(form->isWindowModified(), typed);
-    QCOMPARE(form->CurrentFile(), script);
+    QCOMPARE(form->Session()->CurrentFile(), script);
     QCOMPARE(questions_, 0);
     QStringList expected{u"--no-splash"_s, u"--beside"_s};
     if (command == u"Открыть..." || command == u"Недавние файлы")
@@ -166,12 +168,12 @@ class BoundScriptTest : public QObject {
     WriteAll(script, "a\r\n");
     MainWindow form(script);
     Type(*form.Editor(), u"b"_s);
-    QVERIFY(form.SaveScript(elsewhere));
+    QVERIFY(form.Session()->SaveScript(elsewhere));
     QCOMPARE(ReadAll(elsewhere), QByteArray("a\r\nb\r\n"));
     QVERIFY(form.isWindowModified());
     QVERIFY(form.windowTitle().startsWith(u"script.gml[*]"_s));
     QCOMPARE(ReadAll(script), QByteArray("a\r\n"));
-    QVERIFY(form.SaveScript(script));  // Сохранить
+    QVERIFY(form.Session()->SaveScript(script));  // Сохранить
     QVERIFY(!form.isWindowModified());
     QCOMPARE(ReadAll(script), QByteArray("a\r\nb\r\n"));
   }
@@ -187,7 +189,7 @@ class BoundScriptTest : public QObject {
       QTextDocument* own = form.Editor()->document();
       auto* stranger = new QTextDocument(u"another text"_s, form.Editor());
       form.Editor()->setDocument(stranger);
-      QVERIFY(form.WriteBack());
+      QVERIFY(form.Session()->WriteBack());
       QCOMPARE(ReadAll(script), QByteArray("own\r\n text\r\n"));
       form.Editor()->setDocument(own);
     }
@@ -204,17 +206,17 @@ class BoundScriptTest : public QObject {
     WriteAll(theirs, "theirs\r\n");
     const QString copy = LeaveCopy(folder_, theirs, u"theirs, unsaved"_s, u"c"_s);
     MainWindow form;
-    QVERIFY(form.OpenScript(mine));
+    QVERIFY(form.Session()->OpenScript(mine));
     Type(*form.Editor(), u"x"_s);
-    form.RestoreLeftCopy(u"c.recovery"_s);  // as a window started with --restore
-    QCOMPARE(questions_, 1);                // "Не сохранять" for mine.gml
+    form.Session()->RestoreLeftCopy(u"c.recovery"_s);  // as a window started with --restore
+    QCOMPARE(questions_, 1);                           // "Не сохранять" for mine.gml
     QCOMPARE(Text(form), u"theirs, unsaved"_s);
-    QCOMPARE(form.CurrentFile(), theirs);
+    QCOMPARE(form.Session()->CurrentFile(), theirs);
     QVERIFY(form.windowTitle().startsWith(u"theirs.gml[*]"_s));
     QVERIFY(form.isWindowModified());
     QVERIFY(!form.Editor()->document()->isUndoAvailable());
     QVERIFY(!QFile::exists(copy));
-    form.SaveCurrentScript();
+    form.Session()->SaveCurrentScript();
     QCOMPARE(ReadAll(theirs), QByteArray("theirs, unsaved\r\n"));
     QCOMPARE(ReadAll(mine), QByteArray("mine\r\n"));
     QVERIFY(errors_.isEmpty());
@@ -234,7 +236,7 @@ class BoundScriptTest : public QObject {
              EncodeRecoveryRecord(
                  {QString(), QByteArray(), QDateTime::currentDateTimeUtc(), u"x"_s, std::nullopt}));
     MainWindow form;
-    form.RestoreLeftCopy(name);
+    form.Session()->RestoreLeftCopy(name);
     QCOMPARE(errors_.size(), 1);
     QVERIFY(Text(form).isEmpty());
     QVERIFY(QFile::exists(outside));

@@ -25,9 +25,13 @@
 #include "i18n/Language.h"
 #include "search/FindBar.h"
 #include "window/EditorFrame.h"
+#include "window/FileDialogs.h"
+#include "window/MainMenus.h"
 #include "window/MainWindow.h"
+#include "window/PalettePanel.h"
 #include "window/RecentFiles.h"
 #include "window/SettingsKeeper.h"
+#include "window/StatusLine.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,7 +43,7 @@ QString FocusedPane(MainWindow& form) {
   const QWidget* focus = QApplication::focusWidget();
   if (focus == form.Editor()) return u"editor"_s;
   if (focus && form.WorkArea()->Search()->isAncestorOf(focus)) return u"find"_s;
-  if (focus && form.PaletteArea()->isAncestorOf(focus)) return u"palette"_s;
+  if (focus && form.Palette()->isAncestorOf(focus)) return u"palette"_s;
   if (focus == form.WorkArea()->HintList()) return u"hints"_s;
   return focus ? focus->objectName() : u"none"_s;
 }
@@ -191,7 +195,7 @@ class LayoutTest : public QObject {
     // Shorter than the palette, as on a small screen, it scrolls.
     form.setMinimumSize(1, 1);
     form.resize(form.width(), 300);
-    QTRY_VERIFY(form.PaletteArea()->verticalScrollBar()->maximum() > 0);
+    QTRY_VERIFY(form.Palette()->verticalScrollBar()->maximum() > 0);
   }
 
   // The line numbers' gutter grows with the script: the largest number, in
@@ -244,10 +248,10 @@ class LayoutTest : public QObject {
     {
       MainWindow form;
       new SettingsKeeper(form, file);
-      QFileDialog* open = form.OpenDialog();
-      const QList<QAction*> items{form.LanguageItem(Language::System),
-                                  form.LanguageItem(Language::Russian),
-                                  form.LanguageItem(Language::English)};
+      QFileDialog* open = form.Dialogs()->OpenDialog();
+      const QList<QAction*> items{form.Menus()->LanguageItem(Language::System),
+                                  form.Menus()->LanguageItem(Language::Russian),
+                                  form.Menus()->LanguageItem(Language::English)};
       QCOMPARE(form.findChild<QMenu*>(u"Language1"_s)->actions(), items);
       QCOMPARE(items[0]->objectName(), u"LanguageSystem1"_s);
       QCOMPARE(items[1]->objectName(), u"LanguageRussian1"_s);
@@ -266,7 +270,7 @@ class LayoutTest : public QObject {
       QCOMPARE(active.Choice(), Language::English);
       QCOMPARE(captions(form), english);
       QTRY_VERIFY(form.windowTitle().endsWith(u"the Vestrel team, vestrel@example.org"_s));
-      QCOMPARE(form.VersionText()->toolTip(), u"Game Maker version: Game Maker 7"_s);
+      QCOMPARE(form.Status()->VersionText()->toolTip(), u"Game Maker version: Game Maker 7"_s);
       QCOMPARE(open->windowTitle(), u"Open..."_s);
       QCOMPARE(open->nameFilters().value(3), u"All files (*.*) (*.*)"_s);
 
@@ -274,7 +278,7 @@ class LayoutTest : public QObject {
       QCOMPARE(checked(), (QList<bool>{false, true, false}));
       QCOMPARE(captions(form), russian);
       QTRY_VERIFY(form.windowTitle().endsWith(u"команда Vestrel, vestrel@example.org"_s));
-      QCOMPARE(form.VersionText()->toolTip(), u"Версия Game Maker: Game Maker 7"_s);
+      QCOMPARE(form.Status()->VersionText()->toolTip(), u"Версия Game Maker: Game Maker 7"_s);
       QCOMPARE(open->windowTitle(), u"Открыть..."_s);
 
       // Chosen elsewhere (as at start), the items follow.
@@ -287,7 +291,7 @@ class LayoutTest : public QObject {
     MainWindow form;
     new SettingsKeeper(form, file);
     QCOMPARE(active.Choice(), Language::English);
-    QVERIFY(form.LanguageItem(Language::English)->isChecked());
+    QVERIFY(form.Menus()->LanguageItem(Language::English)->isChecked());
     QCOMPARE(captions(form), english);
   }
 };

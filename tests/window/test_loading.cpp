@@ -30,6 +30,7 @@
 #include "window/EditorFrame.h"
 #include "window/MainWindow.h"
 #include "window/ScriptLoader.h"
+#include "window/ScriptSession.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,13 +51,13 @@ QByteArray BigScript(int lines = 80000, const QByteArray& line_end = "\r\n") {
 // Runs the event loop until part of the script, but not all of it, is in
 // the editor; each turn of the loop inserts one slice at most.
 bool WaitForPartOfTheText(MainWindow& form) {
-  while (form.Loading() && form.Editor()->document()->blockCount() < 100)
+  while (form.Session()->Loading() && form.Editor()->document()->blockCount() < 100)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  return form.Loading();
+  return form.Session()->Loading();
 }
 
 bool WaitUntilLoaded(MainWindow& form) {
-  return QTest::qWaitFor([&] { return !form.Loading(); }, 60000);
+  return QTest::qWaitFor([&] { return !form.Session()->Loading(); }, 60000);
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ class LoadingTest : public QObject {
     MainWindow form(path);
     form.show();
     QPlainTextEdit& editor = *form.Editor();
-    QVERIFY(form.Loading());
+    QVERIFY(form.Session()->Loading());
     QVERIFY(WaitForPartOfTheText(form));
 
     // The line numbers are as wide as the whole script needs from the start:
@@ -107,9 +108,9 @@ class LoadingTest : public QObject {
     form.WorkArea()->Search()->FindField()->setText(u"draw_text"_s);
     form.WorkArea()->Search()->ReplaceField()->setText(u"X"_s);
     form.WorkArea()->Search()->ReplaceAll();
-    form.NewScript();  // "Новый" does not stop the command-line script's load
-    QVERIFY(form.Loading());
-    QVERIFY(!form.SaveScript(dir_.filePath(u"partial.gml"_s)));
+    form.Session()->NewScript();  // "Новый" does not stop the command-line script's load
+    QVERIFY(form.Session()->Loading());
+    QVERIFY(!form.Session()->SaveScript(dir_.filePath(u"partial.gml"_s)));
     QVERIFY(!QFile::exists(dir_.filePath(u"partial.gml"_s)));
     for (const QString& name : {u"Save1"_s, u"N4"_s, u"N3"_s, u"N15"_s, u"N20"_s, u"Replace1"_s})
       QVERIFY2(!MenuItem(form, name)->isEnabled(), qPrintable(name));
@@ -117,11 +118,11 @@ class LoadingTest : public QObject {
     QVERIFY(!MenuItem(form, u"CancelLoad1"_s)->isEnabled());
     QCOMPARE(editor.document()->firstBlock().text(), start);
     QVERIFY(editor.document()->blockCount() >= blocks);
-    QVERIFY(!form.OpenedFromCommandLine());
+    QVERIFY(!form.Session()->Bound());
 
     QVERIFY(WaitUntilLoaded(form));
     QCOMPARE(gutter->width(), gutter_width);
-    QVERIFY(form.OpenedFromCommandLine());
+    QVERIFY(form.Session()->Bound());
     QVERIFY(!editor.isReadOnly());
     QVERIFY(!editor.document()->isModified());
     QVERIFY(!editor.document()->isUndoAvailable());
@@ -165,9 +166,9 @@ class LoadingTest : public QObject {
     form->show();
     QVERIFY(WaitForPartOfTheText(*form));
     if (how == u"close"_s) QVERIFY(form->close());
-    if (how == u"exit"_s) form->Quit();
-    QVERIFY(how == u"destroy"_s || !form->Loading());
-    QVERIFY(!form->OpenedFromCommandLine());
+    if (how == u"exit"_s) form->Session()->Quit();
+    QVERIFY(how == u"destroy"_s || !form->Session()->Loading());
+    QVERIFY(!form->Session()->Bound());
     form.reset();
     QCOMPARE(ReadAll(path), original);
     QVERIFY(errors_.isEmpty());
@@ -193,14 +194,14 @@ class LoadingTest : public QObject {
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QPlainTextEdit& editor = *form.Editor();
-    QVERIFY(form.OpenScript(small));
+    QVERIFY(form.Session()->OpenScript(small));
     editor.moveCursor(QTextCursor::End);
     editor.insertPlainText(u"three"_s);
     QTextDocument* document = editor.document();
     const QString title = form.windowTitle();
     form.OpenFindBar();  // its Esc would close it; the load closes it
-    QVERIFY(form.OpenScript(big));
-    QVERIFY(form.Loading());
+    QVERIFY(form.Session()->OpenScript(big));
+    QVERIFY(form.Session()->Loading());
     QVERIFY(!form.WorkArea()->Search()->isVisible());
     QVERIFY(!mid_insertion || WaitForPartOfTheText(form));
     QVERIFY(mid_insertion == (editor.document() != document));
@@ -209,14 +210,14 @@ class LoadingTest : public QObject {
       QTest::keyClick(&editor, Qt::Key_Escape);
     else
       MenuItem(form, u"N2"_s)->trigger();
-    QVERIFY(!form.Loading());
+    QVERIFY(!form.Session()->Loading());
     QTest::qWait(50);  // a slice or a result on its way must come to nothing
     QCOMPARE(editor.document(), document);
     QCOMPARE(editor.toPlainText(), u"one\ntwo\nthree"_s);
     QCOMPARE(editor.textCursor().position(), 13);
     QVERIFY(document->isModified());
     QCOMPARE(form.windowTitle(), title);
-    QCOMPARE(form.CurrentFile(), small);
+    QCOMPARE(form.Session()->CurrentFile(), small);
     QVERIFY(!editor.isReadOnly());
     QVERIFY(MenuItem(form, u"Save1"_s)->isEnabled());
     // The colours went away with the parked text and come back with it.
@@ -240,12 +241,12 @@ class LoadingTest : public QObject {
       return true;
     });
     MainWindow form(path);
-    QVERIFY(form.OpenedFromCommandLine());
+    QVERIFY(form.Session()->Bound());
     form.show();
     form.Editor()->insertPlainText(u"b"_s);
-    QVERIFY(form.OpenScript(big));
+    QVERIFY(form.Session()->OpenScript(big));
     SetAnotherVestrelForTesting({});
-    QVERIFY(!form.Loading());
+    QVERIFY(!form.Session()->Loading());
     QVERIFY(started.contains(u"--open="_s + big));
     QVERIFY(form.close());
     QCOMPARE(ReadAll(path), QByteArray("ba\r\n"));
@@ -258,26 +259,27 @@ class LoadingTest : public QObject {
     WriteAll(big, BigScript());
     MainWindow form;
     form.show();
-    QVERIFY(form.OpenScript(small));
-    QVERIFY(!form.Loading());
-    QVERIFY(!form.Loader()->ProgressPanel());
+    QVERIFY(form.Session()->OpenScript(small));
+    QVERIFY(!form.Session()->Loading());
+    QVERIFY(!form.Session()->Loader()->ProgressPanel());
 
-    form.Loader()->SetProgressDelay(std::chrono::milliseconds(0));
-    QVERIFY(form.OpenScript(big));
+    form.Session()->Loader()->SetProgressDelay(std::chrono::milliseconds(0));
+    QVERIFY(form.Session()->OpenScript(big));
     auto moving = [&](int above) {
-      QProgressBar* bar = form.Loader()->ProgressBar();
+      QProgressBar* bar = form.Session()->Loader()->ProgressBar();
       return bar && bar->isVisible() && bar->value() > above;
     };
-    while (form.Loading() && !moving(0))
+    while (form.Session()->Loading() && !moving(0))
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QVERIFY(form.Loading());
-    QCOMPARE(form.Loader()->ProgressPanel()->findChild<QLabel*>()->text(), u"Esc — отмена"_s);
-    const int first = form.Loader()->ProgressBar()->value();
-    while (form.Loading() && !moving(first))
+    QVERIFY(form.Session()->Loading());
+    QCOMPARE(form.Session()->Loader()->ProgressPanel()->findChild<QLabel*>()->text(),
+             u"Esc — отмена"_s);
+    const int first = form.Session()->Loader()->ProgressBar()->value();
+    while (form.Session()->Loading() && !moving(first))
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QVERIFY(form.Loading());  // it moved before the end
+    QVERIFY(form.Session()->Loading());  // it moved before the end
     QVERIFY(WaitUntilLoaded(form));
-    QVERIFY(!form.Loader()->ProgressPanel()->isVisible());
+    QVERIFY(!form.Session()->Loader()->ProgressPanel()->isVisible());
   }
 
   // RTF goes in slices of paragraphs, with its formatting.
@@ -291,7 +293,7 @@ class LoadingTest : public QObject {
     WriteAll(path, rtf);
     MainWindow form;
     form.show();
-    QVERIFY(form.OpenScript(path));
+    QVERIFY(form.Session()->OpenScript(path));
     QVERIFY(WaitForPartOfTheText(form));
     QVERIFY(WaitUntilLoaded(form));
     const QTextDocument& document = *form.Editor()->document();
@@ -305,7 +307,7 @@ class LoadingTest : public QObject {
     QCOMPARE(at.charFormat().fontWeight(), int(QFont::Normal));
     QVERIFY(!document.isModified());
     QVERIFY(!document.isUndoAvailable());
-    QCOMPARE(form.CurrentFile(), path);
+    QCOMPARE(form.Session()->CurrentFile(), path);
     // Formatted text is shown as it is, without GML colours on top.
     QCOMPARE(form.WorkArea()->Editor()->Highlighter()->Document(), &document);
     QVERIFY(!form.WorkArea()->Editor()->Highlighting());
@@ -323,7 +325,7 @@ class LoadingTest : public QObject {
     form.show();
     QVERIFY(WaitUntilLoaded(form));
     QVERIFY(errors_.isEmpty());
-    QVERIFY(form.OpenedFromCommandLine());
+    QVERIFY(form.Session()->Bound());
     QVERIFY(form.Editor()->toPlainText().startsWith(u"if argument0 = \"Push\""_s));
   }
 
@@ -346,7 +348,7 @@ class LoadingTest : public QObject {
       MainWindow form(path);
       form.show();
       QVERIFY(WaitUntilLoaded(form));
-      QVERIFY(!form.OpenedFromCommandLine());
+      QVERIFY(!form.Session()->Bound());
       QCOMPARE(form.Editor()->toPlainText(), QString());
       QCOMPARE(errors_.size(), 1);
       QVERIFY2(errors_.first().contains(QDir::toNativeSeparators(path)),
@@ -360,11 +362,11 @@ class LoadingTest : public QObject {
 
     MainWindow form;
     form.Editor()->setPlainText(u"keep"_s);
-    form.OpenScript(path);
+    form.Session()->OpenScript(path);
     QVERIFY(WaitUntilLoaded(form));
     QCOMPARE(errors_.size(), 2);
     QCOMPARE(form.Editor()->toPlainText(), u"keep"_s);
-    QCOMPARE(form.CurrentFile(), QString());
+    QCOMPARE(form.Session()->CurrentFile(), QString());
   }
 
  private:

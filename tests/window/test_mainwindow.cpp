@@ -29,7 +29,11 @@
 #include "ui/Questions.h"
 #include "ui/ShellOpen.h"
 #include "window/EditorFrame.h"
+#include "window/FileDialogs.h"
 #include "window/MainWindow.h"
+#include "window/PalettePanel.h"
+#include "window/ScriptSession.h"
+#include "window/StatusLine.h"
 
 using namespace Qt::StringLiterals;
 
@@ -132,24 +136,25 @@ class MainWindowTest : public QObject {
                                     u"Shortcuts1=&Сочетания клавиш"_s,
                                     u"N8=&О программе..."_s}));
     QStringList pages;
-    for (int i = 0; i < form.Notebook()->count(); ++i) pages << form.Notebook()->tabText(i);
+    for (int i = 0; i < form.Palette()->Notebook()->count(); ++i)
+      pages << form.Palette()->Notebook()->tabText(i);
     QCOMPARE(pages, (QStringList{u"Движение"_s, u"Главные"_s, u"Контроллеры"_s, u"Очки"_s,
                                  u"Экстра"_s, u"Рисование"_s}));
-    QCOMPARE(form.Notebook()->currentIndex(), 0);
+    QCOMPARE(form.Palette()->Notebook()->currentIndex(), 0);
   }
 
   void statusBarFollowsTheCaret() {
     MainWindow form;
     QPlainTextEdit& editor = *form.Editor();
-    QCOMPARE(form.StatusText()->text(), u"1:1"_s);
+    QCOMPARE(form.Status()->CaretText()->text(), u"1:1"_s);
     editor.setPlainText(u"one\ntwo\nthree four\n"_s);
     PlaceCaret(editor, 2, 0);
-    QCOMPARE(form.StatusText()->text(), u"3:1"_s);
+    QCOMPARE(form.Status()->CaretText()->text(), u"3:1"_s);
     for (int i = 0; i < 4; ++i) editor.moveCursor(QTextCursor::Right);
-    QCOMPARE(form.StatusText()->text(), u"3:5"_s);
+    QCOMPARE(form.Status()->CaretText()->text(), u"3:5"_s);
     // A selection made backwards still reports its end.
     editor.moveCursor(QTextCursor::Start, QTextCursor::KeepAnchor);
-    QCOMPARE(form.StatusText()->text(), u"3:5"_s);
+    QCOMPARE(form.Status()->CaretText()->text(), u"3:5"_s);
   }
 
   void windowKeepsItsMinimumSize() {
@@ -179,7 +184,7 @@ class MainWindowTest : public QObject {
       return true;
     });
     MainWindow form;
-    auto* page = qobject_cast<PalettePage*>(form.Notebook()->widget(2));
+    auto* page = qobject_cast<PalettePage*>(form.Palette()->Notebook()->widget(2));
     QCOMPARE(page->Logo()->toolTip(), QString::fromLatin1(ProductSiteAddress));
     page->resize(292, 598);
     QTest::mouseClick(page->Logo(), Qt::LeftButton);
@@ -202,7 +207,7 @@ class MainWindowTest : public QObject {
     });
     FindPaletteIcon(form, u"Image79"_s)->click();
     QCOMPARE(editor.toPlainText(), u"a\nif(not x){\n//код на выполнение\n}\nb\nc"_s);
-    QCOMPARE(form.StatusText()->text(), u"5:1"_s);
+    QCOMPARE(form.Status()->CaretText()->text(), u"5:1"_s);
     QVERIFY(!form.ParameterDialog()->isVisible());
 
     // Cancel inserts nothing.
@@ -278,37 +283,37 @@ class MainWindowTest : public QObject {
     MainWindow form;
     QString answer;
     QStringList names_seen;
-    form.SetFileDialogRunner([&](QFileDialog& dialog) {
+    form.Dialogs()->SetRunner([&](QFileDialog& dialog) {
       auto* name = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s);
       names_seen << (name ? name->text() : u"?"_s);
       if (answer.isEmpty()) return false;
       dialog.selectFile(answer);
       return true;
     });
-    form.OpenDialog()->setOption(QFileDialog::DontUseNativeDialog);
-    form.SaveDialog()->setOption(QFileDialog::DontUseNativeDialog);
-    QCOMPARE(form.OpenDialog()->windowTitle(), u"Открыть..."_s);
-    QCOMPARE(form.SaveDialog()->windowTitle(), u"Сохранить как..."_s);
-    QCOMPARE(form.OpenDialog()->nameFilters().size(), 4);
+    form.Dialogs()->OpenDialog()->setOption(QFileDialog::DontUseNativeDialog);
+    form.Dialogs()->SaveDialog()->setOption(QFileDialog::DontUseNativeDialog);
+    QCOMPARE(form.Dialogs()->OpenDialog()->windowTitle(), u"Открыть..."_s);
+    QCOMPARE(form.Dialogs()->SaveDialog()->windowTitle(), u"Сохранить как..."_s);
+    QCOMPARE(form.Dialogs()->OpenDialog()->nameFilters().size(), 4);
 
     form.Editor()->setPlainText(u"before"_s);
-    form.OpenScriptDialog();  // cancelled
+    form.Session()->OpenScriptDialog();  // cancelled
     QCOMPARE(form.Editor()->toPlainText(), u"before"_s);
     answer = dir.filePath(u"missing.gml"_s);
-    form.OpenScriptDialog();
+    form.Session()->OpenScriptDialog();
     QCOMPARE(errors_.size(), 1);
     QCOMPARE(form.Editor()->toPlainText(), u"before"_s);
     answer = script;
-    form.OpenScriptDialog();
+    form.Session()->OpenScriptDialog();
     QCOMPARE(form.Editor()->toPlainText(), u"show_message(\"Привет\");\n"_s);
 
     // A failed save keeps the name; a good one clears it for the next save.
     answer = dir.path();
-    form.SaveScriptAs();
+    form.Session()->SaveScriptAs();
     QCOMPARE(errors_.size(), 2);
     answer = dir.filePath(u"b.gml"_s);
-    form.SaveScriptAs();
-    form.SaveScriptAs();
+    form.Session()->SaveScriptAs();
+    form.Session()->SaveScriptAs();
     QCOMPARE(ReadAll(answer), ReadAll(script));
     QCOMPARE(names_seen.at(0), u"*.gml"_s);                      // first open
     QCOMPARE(names_seen.at(names_seen.size() - 3), u"a.gml"_s);  // first save: the file's own
@@ -321,9 +326,9 @@ class MainWindowTest : public QObject {
   void saveAsProposesANameAndAddsTheExtension() {
     QTemporaryDir dir;
     MainWindow form;
-    form.SaveDialog()->setOption(QFileDialog::DontUseNativeDialog);
+    form.Dialogs()->SaveDialog()->setOption(QFileDialog::DontUseNativeDialog);
     QString proposed;
-    form.SetFileDialogRunner([&](QFileDialog& dialog) {
+    form.Dialogs()->SetRunner([&](QFileDialog& dialog) {
       proposed = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s)->text();
       dialog.setDirectory(dir.path());
       dialog.selectNameFilter(dialog.nameFilters().at(2));  // TXT
@@ -332,9 +337,9 @@ class MainWindowTest : public QObject {
       return true;
     });
     form.Editor()->setPlainText(u"x = 1;"_s);
-    form.SaveScriptAs();
+    form.Session()->SaveScriptAs();
     QCOMPARE(proposed, u"Без имени.gml"_s);
-    QCOMPARE(form.CurrentFile(), dir.filePath(u"notes.txt"_s));
+    QCOMPARE(form.Session()->CurrentFile(), dir.filePath(u"notes.txt"_s));
     QCOMPARE(ReadAll(dir.filePath(u"notes.txt"_s)), QByteArray("x = 1;\r\n"));
   }
 
@@ -344,7 +349,7 @@ class MainWindowTest : public QObject {
     WriteAll(path, "a\r\nb\xA0\x98\r\n");
     {
       MainWindow form(path);
-      QVERIFY(form.OpenedFromCommandLine());
+      QVERIFY(form.Session()->Bound());
       form.show();
       form.Editor()->moveCursor(QTextCursor::End);
       form.Editor()->insertPlainText(u"c"_s);
@@ -362,7 +367,7 @@ class MainWindowTest : public QObject {
     });
     {
       MainWindow form(path);
-      form.NewScript();  // Новый
+      form.Session()->NewScript();  // Новый
     }
     SetAnotherVestrelForTesting({});
     QCOMPARE(started, (QStringList{u"--no-splash"_s, u"--beside"_s}));
@@ -385,7 +390,7 @@ class MainWindowTest : public QObject {
     });
     QVERIFY(!form->close());
     QVERIFY(form->isVisible());
-    form->Quit();  // Выход
+    form->Session()->Quit();  // Выход
     SetMessageBoxRunnerForTesting({});
     QVERIFY(form->isVisible());
     QCOMPARE(offers, (QStringList{u"Utf8Question"_s, u"Utf8Question"_s}));
@@ -395,7 +400,7 @@ class MainWindowTest : public QObject {
 
     // Once the text can be written, Выход writes it, and only once.
     form->Editor()->setPlainText(u"new"_s);
-    form->Quit();
+    form->Session()->Quit();
     QCOMPARE(ReadAll(path), QByteArray("new\r\n"));
     QFile::remove(path);
     form.reset();
@@ -407,7 +412,7 @@ class MainWindowTest : public QObject {
     const QString path = dir.filePath(u"missing.gml"_s);
     {
       MainWindow form(path);
-      QVERIFY(!form.OpenedFromCommandLine());
+      QVERIFY(!form.Session()->Bound());
       QCOMPARE(errors_.size(), 1);
       QVERIFY(errors_.first().contains(QDir::toNativeSeparators(path)));
       form.Editor()->setPlainText(u"typed"_s);

@@ -25,7 +25,10 @@
 #include "ui/ErrorBox.h"
 #include "ui/Questions.h"
 #include "window/EditorFrame.h"
+#include "window/FileDialogs.h"
+#include "window/MainMenus.h"
 #include "window/MainWindow.h"
+#include "window/ScriptSession.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,36 +51,55 @@ class MenusTest : public QObject {
     SetMessageBoxRunnerForTesting({});
   }
 
-  void itemsShowTheStandardKeys() {
+  // Every row of the command table becomes its item: found under its name,
+  // with the keys the row gives, the platform's standard ones among them, and
+  // no key claimed by two commands (Qt would run neither).
+  void itemsFollowTheCommandTable() {
     MainWindow form;
-    const QList<std::pair<QString, QKeySequence::StandardKey>> standard = {
-        {u"N2"_s, QKeySequence::New},
-        {u"N3"_s, QKeySequence::Open},
-        {u"Save1"_s, QKeySequence::Save},
-        {u"N15"_s, QKeySequence::Undo},
-        {u"Redo1"_s, QKeySequence::Redo},
-        {u"N18"_s, QKeySequence::Cut},
-        {u"N19"_s, QKeySequence::Copy},
-        {u"N20"_s, QKeySequence::Paste},
-        {u"SelectAll1"_s, QKeySequence::SelectAll},
-        {u"Find1"_s, QKeySequence::Find}};
-    for (const auto& [name, key] : standard)
-      QCOMPARE(MenuItem(form, name)->shortcuts(), QKeySequence::keyBindings(key));
-    // Ctrl+H replaces, Ctrl+Shift+S saves as and Ctrl+Q quits also where the
-    // platform has another key or none (Windows has none to quit).
-    const QList<std::tuple<QString, QKeySequence::StandardKey, QString>> usual = {
-        {u"Replace1"_s, QKeySequence::Replace, u"Ctrl+H"_s},
-        {u"N4"_s, QKeySequence::SaveAs, u"Ctrl+Shift+S"_s},
-        {u"N6"_s, QKeySequence::Quit, u"Ctrl+Q"_s}};
-    for (const auto& [name, key, keys] : usual) {
-      QCOMPARE(MenuItem(form, name)->shortcut(), QKeySequence(keys));
-      for (const QKeySequence& platform : QKeySequence::keyBindings(key))
-        QVERIFY(MenuItem(form, name)->shortcuts().contains(platform));
+    // What a user can reach: the menus, their submenus, the window's keys.
+    QList<QAction*> reachable = form.menuBar()->actions() + form.actions();
+    for (qsizetype i = 0; i < reachable.size(); ++i) {
+      if (const QMenu* menu = reachable[i]->menu()) reachable += menu->actions();
     }
-    QCOMPARE(MenuItem(form, u"Save1"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
-    QCOMPARE(MenuItem(form, u"GoToLine1"_s)->shortcut(), QKeySequence(u"Ctrl+G"_s));
-    QCOMPARE(MenuItem(form, u"FindNext1"_s)->shortcut(), QKeySequence(u"F3"_s));
-    QCOMPARE(MenuItem(form, u"FindPrevious1"_s)->shortcut(), QKeySequence(u"Shift+F3"_s));
+    QHash<QKeySequence, QString> owners;
+    for (const MenuRow& row : form.Menus()->Rows()) {
+      QVERIFY2(row.action && row.action->objectName() == row.name, qPrintable(row.name));
+      QVERIFY2(reachable.contains(row.action), qPrintable(row.name));
+      const QList<QKeySequence> keys = row.action->shortcuts();
+      const QList<QKeySequence> platform = QKeySequence::keyBindings(row.keys.standard);
+      switch (row.keys.way) {
+        case CommandKeys::Way::kNone:
+          QVERIFY2(keys.isEmpty(), qPrintable(row.name));
+          break;
+        case CommandKeys::Way::kOwn:
+          QCOMPARE(keys, QList<QKeySequence>{row.keys.usual});
+          break;
+        case CommandKeys::Way::kPlatform:
+          QCOMPARE(keys, platform);
+          break;
+        case CommandKeys::Way::kUsualFirst:
+        case CommandKeys::Way::kPlatformAlso:
+          QVERIFY2(keys.contains(row.keys.usual), qPrintable(row.name));
+          for (const QKeySequence& key : platform)
+            QVERIFY2(keys.contains(key), qPrintable(row.name));
+          break;
+      }
+      for (const QKeySequence& key : keys) {
+        QVERIFY2(!owners.contains(key),
+                 qPrintable(key.toString() + u" "_s + row.name + u" "_s + owners.value(key)));
+        owners.insert(key, row.name);
+      }
+    }
+    // The keys people know, whatever the platform has: Ctrl+H replaces,
+    // Ctrl+Shift+S saves as and Ctrl+Q quits (Windows has no key to quit).
+    const QList<std::pair<QString, QString>> known = {
+        {u"Save1"_s, u"Ctrl+S"_s},           {u"Replace1"_s, u"Ctrl+H"_s},
+        {u"N4"_s, u"Ctrl+Shift+S"_s},        {u"N6"_s, u"Ctrl+Q"_s},
+        {u"GoToLine1"_s, u"Ctrl+G"_s},       {u"FindNext1"_s, u"F3"_s},
+        {u"FindPrevious1"_s, u"Shift+F3"_s}, {u"NextProblem1"_s, u"F8"_s}};
+    for (const auto& [name, key] : known)
+      QVERIFY2(MenuItem(form, name)->shortcut() == QKeySequence(key), qPrintable(name));
+    QVERIFY(MenuItem(form, u"Redo1"_s)->shortcuts().contains(QKeySequence(u"Ctrl+Y"_s)));
   }
 
   // Keys the editor handles itself act once: in the editor by the editor, and
@@ -127,7 +149,7 @@ class MenusTest : public QObject {
   void commandKeysReachTheirItems() {
     MainWindow form;
     int dialogs = 0;
-    form.SetFileDialogRunner([&](QFileDialog&) {
+    form.Dialogs()->SetRunner([&](QFileDialog&) {
       ++dialogs;
       return false;
     });
@@ -184,42 +206,42 @@ class MenusTest : public QObject {
     MainWindow form;
     QString answer;
     int dialogs = 0;
-    form.SetFileDialogRunner([&](QFileDialog& dialog) {
+    form.Dialogs()->SetRunner([&](QFileDialog& dialog) {
       ++dialogs;
       if (answer.isEmpty()) return false;
       dialog.selectFile(answer);
       return true;
     });
-    QCOMPARE(form.CurrentFile(), QString());
+    QCOMPARE(form.Session()->CurrentFile(), QString());
 
     // No file yet: Сохранить asks, like Сохранить...; a cancel writes nothing.
     form.Editor()->setPlainText(u"new"_s);
-    form.SaveCurrentScript();
+    form.Session()->SaveCurrentScript();
     QCOMPARE(dialogs, 1);
     answer = b;
-    form.SaveCurrentScript();
+    form.Session()->SaveCurrentScript();
     QCOMPARE(dialogs, 2);
     QCOMPARE(ReadAll(b), QByteArray("new\r\n"));
-    QCOMPARE(form.CurrentFile(), b);
+    QCOMPARE(form.Session()->CurrentFile(), b);
 
     // From now on it writes that file without asking.
     Type(*form.Editor(), u"er"_s);
-    form.SaveCurrentScript();
+    form.Session()->SaveCurrentScript();
     QCOMPARE(dialogs, 2);
     QCOMPARE(ReadAll(b), QByteArray("newer\r\n"));
 
     // The file last opened is the one written.
     answer = a;
-    form.OpenScriptDialog();
+    form.Session()->OpenScriptDialog();
     Type(*form.Editor(), u"x"_s);
-    form.SaveCurrentScript();
+    form.Session()->SaveCurrentScript();
     QCOMPARE(ReadAll(a), QByteArray("old\r\nx\r\n"));
     QCOMPARE(ReadAll(b), QByteArray("newer\r\n"));
 
     // Новый leaves no file to write: Сохранить asks again.
     answer.clear();
-    form.NewScript();
-    form.SaveCurrentScript();
+    form.Session()->NewScript();
+    form.Session()->SaveCurrentScript();
     QCOMPARE(dialogs, 4);
     QCOMPARE(ReadAll(a), QByteArray("old\r\nx\r\n"));
     QVERIFY(errors_.isEmpty());
@@ -231,17 +253,17 @@ class MenusTest : public QObject {
     const QString other = dir.filePath(u"other.gml"_s);
     WriteAll(script, "a\r\n");
     MainWindow form(script);
-    form.SetFileDialogRunner([&](QFileDialog& dialog) {
+    form.Dialogs()->SetRunner([&](QFileDialog& dialog) {
       dialog.selectFile(other);
       return true;
     });
     Type(*form.Editor(), u"b"_s);
-    form.SaveScriptAs();  // Сохранить... elsewhere leaves the script the open file
+    form.Session()->SaveScriptAs();  // Сохранить... elsewhere leaves the script the open file
     QCOMPARE(ReadAll(other), QByteArray("a\r\nb\r\n"));
-    QCOMPARE(form.CurrentFile(), script);
+    QCOMPARE(form.Session()->CurrentFile(), script);
     QVERIFY(form.isWindowModified());  // not yet written back
     Type(*form.Editor(), u"c"_s);
-    form.SaveCurrentScript();
+    form.Session()->SaveCurrentScript();
     QCOMPARE(ReadAll(script), QByteArray("a\r\nbc\r\n"));
     QVERIFY(!form.isWindowModified());
 
@@ -255,17 +277,17 @@ class MenusTest : public QObject {
       ++offers;
       return take ? static_cast<QAbstractButton*>(box.defaultButton()) : box.escapeButton();
     });
-    form.SaveCurrentScript();
+    form.Session()->SaveCurrentScript();
     QCOMPARE(offers, 1);
     QCOMPARE(errors_.size(), 1);
     QCOMPARE(ReadAll(script), QByteArray("a\r\nbc\r\n"));
     QVERIFY(form.isWindowModified());
     take = true;
-    form.SaveCurrentScript();
+    form.Session()->SaveCurrentScript();
     QCOMPARE(offers, 2);
     QCOMPARE(ReadAll(script), QByteArray("a\r\nbc\xe4\xb8\xad\r\n"));
     QVERIFY(!form.isWindowModified());
-    QCOMPARE(form.Form().encoding, Encoding::kUtf8);
+    QCOMPARE(form.Session()->Form().encoding, Encoding::kUtf8);
     QCOMPARE(errors_.size(), 1);
   }
 
@@ -290,7 +312,7 @@ class MenusTest : public QObject {
     QVERIFY(!form.isWindowModified());
     editor.redo();
     QVERIFY(form.isWindowModified());
-    QVERIFY(form.SaveScript(script));
+    QVERIFY(form.Session()->SaveScript(script));
     QVERIFY(!form.isWindowModified());
 
     // Opening another file, RTF included, names it and starts unmarked; the
@@ -300,15 +322,15 @@ class MenusTest : public QObject {
       ++questions;
       return box.button(QMessageBox::Discard);
     });
-    bare.SetFileDialogRunner([](QFileDialog& dialog) {
+    bare.Dialogs()->SetRunner([](QFileDialog& dialog) {
       dialog.selectFile(QStringLiteral(VESTREL_TEST_DATA "/formatted.rtf"));
       return true;
     });
-    bare.OpenScriptDialog();
+    bare.Session()->OpenScriptDialog();
     QCOMPARE(questions, 1);
     QCOMPARE(bare.windowTitle(), u"formatted.rtf[*]  —  "_s + kTitle);
     QVERIFY(!bare.isWindowModified());
-    bare.NewScript();
+    bare.Session()->NewScript();
     QCOMPARE(bare.windowTitle(), u"[*]"_s + kTitle);
     QVERIFY(!bare.isWindowModified());
     QVERIFY(errors_.isEmpty());

@@ -26,8 +26,12 @@
 #include "tests/support/UnderWine.h"
 #include "ui/ErrorBox.h"
 #include "window/EditorFrame.h"
+#include "window/FileDialogs.h"
+#include "window/MainMenus.h"
 #include "window/MainWindow.h"
+#include "window/ScriptSession.h"
 #include "window/SettingsKeeper.h"
+#include "window/StatusLine.h"
 #include "window/UserSettings.h"
 
 using namespace Qt::StringLiterals;
@@ -101,14 +105,14 @@ class SettingsTest : public QObject {
       Answer<QColorDialog>(form, &MainWindow::ChooseBackColour, [](QColorDialog& dialog) {
         dialog.setCurrentColor(QColor(10, 20, 30));
       });
-      form.WordWrapItem()->trigger();
-      form.ShowSplashItem()->trigger();
-      form.GameMakerItem(GameMakerVersion::Gm81)->trigger();
-      form.SetFileDialogRunner([&](QFileDialog& dialog) {
+      form.Items().word_wrap->trigger();
+      form.Items().show_splash->trigger();
+      form.Menus()->GameMakerItem(GameMakerVersion::Gm81)->trigger();
+      form.Dialogs()->SetRunner([&](QFileDialog& dialog) {
         dialog.selectFile(script);
         return true;
       });
-      form.OpenScriptDialog();
+      form.Session()->OpenScriptDialog();
       form.setGeometry(placement);
       QVERIFY(form.close());
     }
@@ -118,20 +122,20 @@ class SettingsTest : public QObject {
     MainWindow form;
     new SettingsKeeper(form, file);
     QCOMPARE(ActiveVersion(), GameMakerVersion::Gm81);
-    QVERIFY(form.GameMakerItem(GameMakerVersion::Gm81)->isChecked());
-    QCOMPARE(form.VersionText()->text(), u"GM 8.1"_s);
+    QVERIFY(form.Menus()->GameMakerItem(GameMakerVersion::Gm81)->isChecked());
+    QCOMPARE(form.Status()->VersionText()->text(), u"GM 8.1"_s);
     const QFont font = form.Editor()->font();
     QCOMPARE(font.family(), kept_font.family());
     QCOMPARE(font.pointSize(), 13);
     QVERIFY(font.italic());
     QCOMPARE(form.Editor()->palette().color(QPalette::Base), QColor(10, 20, 30));
     QCOMPARE(form.Editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QVERIFY(form.WordWrapItem()->isChecked());
-    QVERIFY(!form.ShowSplashItem()->isChecked());
+    QVERIFY(form.Items().word_wrap->isChecked());
+    QVERIFY(!form.Items().show_splash->isChecked());
     QCOMPARE(form.geometry(), placement);
-    QCOMPARE(form.OpenDialog()->directory().absolutePath(),
+    QCOMPARE(form.Dialogs()->OpenDialog()->directory().absolutePath(),
              QDir(dir.filePath(u"scripts"_s)).absolutePath());
-    QCOMPARE(form.OpenDialog()->selectedFiles().value(0).section(u'/', -1), u"*.gml"_s);
+    QCOMPARE(form.Dialogs()->OpenDialog()->selectedFiles().value(0).section(u'/', -1), u"*.gml"_s);
     QVERIFY(errors_.isEmpty());
 
     // With the splash item unchecked the next start goes straight to the window.
@@ -145,14 +149,14 @@ class SettingsTest : public QObject {
       MainWindow form;
       new SettingsKeeper(form, file);
       // Nothing stored yet: the item keeps its default.
-      QVERIFY(form.LineNumbersItem()->isChecked());
+      QVERIFY(form.Items().line_numbers->isChecked());
       QVERIFY(form.WorkArea()->Editor()->LineNumbersVisible());
-      form.LineNumbersItem()->trigger();
+      form.Items().line_numbers->trigger();
     }
     MainWindow form;
     new SettingsKeeper(form, file);
     QVERIFY(!form.WorkArea()->Editor()->LineNumbersVisible());
-    QVERIFY(!form.LineNumbersItem()->isChecked());
+    QVERIFY(!form.Items().line_numbers->isChecked());
   }
 
   // The check items of "Установки ввода" that came later: their default, and
@@ -222,17 +226,17 @@ class SettingsTest : public QObject {
     QCOMPARE(form->Editor()->palette().color(QPalette::Base),
              plain.Editor()->palette().color(QPalette::Base));
     QCOMPARE(form->Editor()->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QVERIFY(!form->WordWrapItem()->isChecked());
-    QVERIFY(form->ShowSplashItem()->isChecked());
+    QVERIFY(!form->Items().word_wrap->isChecked());
+    QVERIFY(form->Items().show_splash->isChecked());
     QCOMPARE(ActiveVersion(), GameMakerVersion::Gm7);
-    QVERIFY(form->GameMakerItem(GameMakerVersion::Gm7)->isChecked());
+    QVERIFY(form->Menus()->GameMakerItem(GameMakerVersion::Gm7)->isChecked());
     QCOMPARE(form->geometry(), plain.geometry());
     QVERIFY(!form->isMaximized());
-    QCOMPARE(form->OpenDialog()->directory().absolutePath(),
-             plain.OpenDialog()->directory().absolutePath());
+    QCOMPARE(form->Dialogs()->OpenDialog()->directory().absolutePath(),
+             plain.Dialogs()->OpenDialog()->directory().absolutePath());
     QVERIFY(errors_.isEmpty());
     // The program goes on working with it: a change is kept where possible.
-    form->WordWrapItem()->trigger();
+    form->Items().word_wrap->trigger();
     QVERIFY(form->close());
   }
 
