@@ -41,7 +41,6 @@
 #include "window/MainMenus.h"
 #include "window/PalettePanel.h"
 #include "window/RecentFiles.h"
-#include "window/ScriptLoader.h"
 #include "window/ScriptSession.h"
 #include "window/ShortcutsDialog.h"
 #include "window/StatusLine.h"
