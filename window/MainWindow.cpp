@@ -41,7 +41,7 @@
 #include "editor/LoadScript.h"
 #include "files/ChosenEncodings.h"
 #include "files/ScriptFile.h"
-#include "gml/Checker.h"
+#include "gml/Messages.h"
 #include "i18n/LiveText.h"
 #include "i18n/Tr.h"
 #include "recovery/Recovery.h"
