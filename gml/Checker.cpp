@@ -217,6 +217,18 @@ class Parser {
                             message, std::move(words), numbers});
   }
 
+  // An error at a place between tokens, one character long.
+  void ReportAt(int line, int column, int position, Message message) {
+    diagnostics_.push_back({Severity::kError, line, column, position, 1, message, {}, {}});
+  }
+
+  // An error just after the token before the current one: at the end of the
+  // line before, where what is missing belongs.
+  void ReportAfterPrevious(Message message) {
+    ReportAt(scanner_.PreviousEndLine(), scanner_.PreviousEndColumn(),
+             scanner_.PreviousEndPosition(), message);
+  }
+
   // What was expected is missing before the current token. When that token
   // is on a later line, the mistake is at the end of the line before (a
   // bracket not closed there), so the error points there.
@@ -236,9 +248,7 @@ class Parser {
     if (ReportBrokenBracket(message)) return;
     if (AtScriptEnd()) script_end_reported_ = true;
     if ((AtScriptEnd() || current_.line_start) && previous_.type != TokenType::kEnd) {
-      diagnostics_.push_back({Severity::kError, scanner_.PreviousEndLine(),
-                              scanner_.PreviousEndColumn(), scanner_.PreviousEndPosition(), 1,
-                              message, {}, {}});
+      ReportAfterPrevious(message);
       error_before_token_ = true;
     } else {
       Report(Severity::kError, current_, message);
@@ -259,18 +269,15 @@ class Parser {
         square ? Message::kExpectedCloseBracket : Message::kExpectedCloseParenthesis;
     const Message shown =
         message == expected || (!square && message == Message::kExpectedCommaOrClose) ? *message
-                                                                                       : expected;
+                                                                                      : expected;
     if (open.suspect) {
-      diagnostics_.push_back({Severity::kError, open.suspect_line, open.suspect_column,
-                              open.suspect_position, 1, shown, {}, {}});
+      ReportAt(open.suspect_line, open.suspect_column, open.suspect_position, shown);
       error_before_token_ = current_.line_start;
       abort_ = true;
       return true;
     }
     if (current_.line_start && previous_.type != TokenType::kEnd) {
-      diagnostics_.push_back({Severity::kError, scanner_.PreviousEndLine(),
-                              scanner_.PreviousEndColumn(), scanner_.PreviousEndPosition(), 1,
-                              shown, {}, {}});
+      ReportAfterPrevious(shown);
       error_before_token_ = true;
       abort_ = true;
       return true;
@@ -809,8 +816,13 @@ class Parser {
     if (builtin->kind != BuiltinKind::kFunction || count > kMaxArguments) return;
     if (count < builtin->min_arguments ||
         (builtin->max_arguments >= 0 && count > builtin->max_arguments)) {
-      pending_.push_back({Severity::kError, name.line, name.column, name.position, name.length,
-                          Message::kArgumentCount, {text.toString()},
+      pending_.push_back({Severity::kError,
+                          name.line,
+                          name.column,
+                          name.position,
+                          name.length,
+                          Message::kArgumentCount,
+                          {text.toString()},
                           {builtin->min_arguments, builtin->max_arguments, count}});
     }
   }

@@ -239,8 +239,9 @@ class SyntaxCheckTest : public QObject {
     form.show();
     QPlainTextEdit& editor = *form.Editor();
     editor.setPlainText(u"a = 1\nb = draw_sprite(1, 2)\nfps = 3"_s);
-    QTRY_COMPARE(form.ProblemsText()->text(),
-                 u"Ошибок: 1, предупреждений: 1 — строка 2: draw_sprite: нужно 4 аргумента, дано 2"_s);
+    QTRY_COMPARE(
+        form.ProblemsText()->text(),
+        u"Ошибок: 1, предупреждений: 1 — строка 2: draw_sprite: нужно 4 аргумента, дано 2"_s);
     const int runs = form.Checker()->Runs();
     ActiveLanguage& language = ActiveLanguage::Instance();
     const auto russian_again = qScopeGuard([&] { language.SetChoice(Language::Russian); });

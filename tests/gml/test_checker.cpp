@@ -263,8 +263,8 @@ class CheckerTest : public QObject {
     QTest::newRow("twelve") << 12 << 12 << u"нужно 12 аргументов"_s << u"needs 12 arguments"_s;
     QTest::newRow("twenty-one") << 21 << 21 << u"нужно 21 аргумент"_s << u"needs 21 arguments"_s;
     QTest::newRow("twenty-two") << 22 << 22 << u"нужно 22 аргумента"_s << u"needs 22 arguments"_s;
-    QTest::newRow("at least one")
-        << 1 << -1 << u"нужно не меньше 1 аргумент"_s << u"needs at least 1 argument"_s;
+    QTest::newRow("at least one") << 1 << -1 << u"нужно не меньше 1 аргумент"_s
+                                  << u"needs at least 1 argument"_s;
     QTest::newRow("at least three")
         << 3 << -1 << u"нужно не меньше 3 аргумента"_s << u"needs at least 3 arguments"_s;
     QTest::newRow("at least five")
