@@ -16,6 +16,7 @@
 #include "editor/ActiveGameMaker.h"
 #include "editor/Insertion.h"
 #include "gml/Checker.h"
+#include "gml/Messages.h"
 #include "i18n/LiveText.h"
 #include "i18n/Tr.h"
 #include "ui/PixelFont.h"
@@ -292,10 +293,10 @@ QString FirstProblem(const Lines& lines, GameMakerVersion version) {
   if (!first) return {};
   const bool error = first->severity == gml::Severity::kError;
   if (lines.size() == 1)
-    return (error ? Tr("Ошибка: %1") : Tr("Предупреждение: %1")).arg(first->message);
+    return (error ? Tr("Ошибка: %1") : Tr("Предупреждение: %1")).arg(gml::MessageText(*first));
   return (error ? Tr("Ошибка в строке %1: %2") : Tr("Предупреждение в строке %1: %2"))
       .arg(first->line)
-      .arg(first->message);
+      .arg(gml::MessageText(*first));
 }
 
 }  // namespace

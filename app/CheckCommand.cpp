@@ -7,6 +7,7 @@
 #include "app/UserMessage.h"
 #include "files/ScriptFile.h"
 #include "gml/Checker.h"
+#include "gml/Messages.h"
 #include "i18n/Tr.h"
 
 namespace vestrel {
@@ -62,7 +63,7 @@ CheckStatus RunCheck(const QStringList& files, GameMakerVersion version, QTextSt
       const bool is_error = problem.severity == gml::Severity::kError;
       out << (is_error ? Tr("%1:%2:%3: ошибка: %4") : Tr("%1:%2:%3: предупреждение: %4"))
                  .arg(file, QString::number(problem.line),
-                      QString::number(CharacterColumn(text, problem)), problem.message)
+                      QString::number(CharacterColumn(text, problem)), gml::MessageText(problem))
           << '\n';
       if (is_error) status = std::max(status, kCheckFoundErrors);
     }

@@ -22,6 +22,7 @@
 #include "bench/BenchSupport.h"
 #include "files/ScriptFile.h"
 #include "gml/Checker.h"
+#include "gml/Messages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -68,8 +69,8 @@ int main(int argc, char** argv) {
     QByteArray printed;
     QTextStream lines(&printed);
     for (const gml::Diagnostic& problem : found)
-      lines << path << ':' << problem.line << ':' << problem.column << ": " << problem.message
-            << '\n';
+      lines << path << ':' << problem.line << ':' << problem.column << ": "
+            << gml::MessageText(problem) << '\n';
     lines.flush();
     print_ms.push_back(timer.nsecsElapsed() / 1e6);
 

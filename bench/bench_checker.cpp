@@ -93,10 +93,12 @@ double MedianCheckMs(const QString& text, std::vector<gml::Diagnostic>* found = 
   return bench::Median(ms);
 }
 
-// The memory the problems take: the vector and each message's characters.
+// The memory the problems take: the vector and the characters of the words
+// each message names.
 double ResultMiB(const std::vector<gml::Diagnostic>& found) {
   double bytes = double(found.capacity() * sizeof(gml::Diagnostic));
-  for (const gml::Diagnostic& d : found) bytes += double(d.message.capacity()) * sizeof(QChar);
+  for (const gml::Diagnostic& d : found)
+    for (const QString& word : d.words) bytes += double(word.capacity()) * sizeof(QChar);
   return bytes / kMiB;
 }
 

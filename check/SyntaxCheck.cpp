@@ -12,6 +12,7 @@
 #include "dictionary/GameMakerVersion.h"
 #include "editor/ActiveGameMaker.h"
 #include "editor/CodeEditor.h"
+#include "gml/Messages.h"
 #include "i18n/Language.h"
 #include "i18n/Tr.h"
 
@@ -37,7 +38,7 @@ QString ScriptText(const QTextDocument& document) {
 
 QString Describe(const gml::Diagnostic& diagnostic) {
   return (diagnostic.severity == gml::Severity::kError ? Tr("Ошибка: ") : Tr("Предупреждение: ")) +
-         diagnostic.message;
+         gml::MessageText(diagnostic);
 }
 
 }  // namespace
@@ -49,8 +50,9 @@ SyntaxCheck::SyntaxCheck(CodeEditor* editor, QObject* parent)
   connect(timer_, &QTimer::timeout, this, &SyntaxCheck::Start);
   connect(editor, &QPlainTextEdit::textChanged, this, &SyntaxCheck::TextChanged);
   connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this, &SyntaxCheck::CheckNow);
-  // The checker words its messages in the chosen language as it checks.
-  connect(&ActiveLanguage::Instance(), &ActiveLanguage::Changed, this, &SyntaxCheck::CheckNow);
+  // The problems are kept as data and worded where they are shown: a new
+  // language needs no new check.
+  connect(&ActiveLanguage::Instance(), &ActiveLanguage::Changed, this, &SyntaxCheck::Reword);
   // One check at a time, with room on the stack for deeply nested scripts.
   pool_.setMaxThreadCount(1);
   pool_.setStackSize(8 * 1024 * 1024);
@@ -138,6 +140,7 @@ SyntaxCheck::Found SyntaxCheck::Check(const QString& text, GameMakerVersion vers
 void SyntaxCheck::Start() {
   if (!editor_ || !enabled_ || paused_) return;
   const quint64 generation = ++generation_;
+  ++runs_;
   QString text = ScriptText(*editor_->document());
   const GameMakerVersion version = ActiveVersion();
   if (text.size() < kBackgroundCharacters) {
@@ -162,6 +165,15 @@ void SyntaxCheck::Show(quint64 generation, Found found) {
   places_ = TextRanges(std::move(found.places));
   marks_stale_ = true;  // new problems, perhaps in other words: marked afresh
   WatchDocument();
+  MarkVisible();
+  Q_EMIT Checked(gml::Summary(diagnostics_));
+}
+
+// The problems shown again, in the language shown now: the marks' texts and
+// the summary.
+void SyntaxCheck::Reword() {
+  if (!editor_ || !enabled_ || paused_) return;
+  marks_stale_ = true;
   MarkVisible();
   Q_EMIT Checked(gml::Summary(diagnostics_));
 }

@@ -24,7 +24,8 @@ class CodeEditor;
 // lines in the gutter, the message when the mouse rests on either. Large
 // scripts are checked on a thread of their own, so typing never waits; a
 // result for a text that has changed since is dropped. A change of the Game
-// Maker version or of the language checks again.
+// Maker version checks again; a change of language words the same problems
+// anew.
 class SyntaxCheck : public QObject {
   Q_OBJECT
 
@@ -57,10 +58,13 @@ class SyntaxCheck : public QObject {
   // Moves the caret to the next (or previous) problem after (before) it,
   // going round at the end; false when there is none.
   bool GoToNext(bool forward);
+  // How many checks have been begun.
+  int Runs() const { return runs_; }
 
  Q_SIGNALS:
-  // A check has finished and its result is shown; `summary` is empty when the
-  // script has no problems or checking is off.
+  // A check has finished and its result is shown, or shown again in another
+  // language; `summary` is empty when the script has no problems or checking
+  // is off.
   void Checked(const QString& summary);
 
  protected:
@@ -77,6 +81,7 @@ class SyntaxCheck : public QObject {
   void TextChanged();
   void Start();
   void Show(quint64 generation, Found found);
+  void Reword();
   void Clear();
   void WatchDocument();
   void ScheduleMarks();
@@ -88,6 +93,7 @@ class SyntaxCheck : public QObject {
   bool enabled_ = true;
   bool paused_ = false;
   quint64 generation_ = 0;  // counts the edits; a result of an older text is dropped
+  int runs_ = 0;
   std::vector<gml::Diagnostic> diagnostics_;
   // Where each problem stands now: the text it covers, moved along by edits.
   TextRanges places_;

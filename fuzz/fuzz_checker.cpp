@@ -14,6 +14,7 @@
 
 #include "fuzz/FuzzCheck.h"
 #include "gml/Checker.h"
+#include "gml/Messages.h"
 
 using namespace vestrel;
 using gml::Diagnostic;
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int length = int(text.size());
   int previous = 0;
   for (const Diagnostic& d : found) {
-    FUZZ_CHECK(!d.message.isEmpty());
+    FUZZ_CHECK(!gml::MessageText(d).isEmpty());
     FUZZ_CHECK(d.severity == gml::Severity::kError || d.severity == gml::Severity::kWarning);
     FUZZ_CHECK(d.position >= previous);
     previous = d.position;

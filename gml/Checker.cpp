@@ -20,10 +20,11 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "gml/Builtins.h"
 #include "gml/GmlScanner.h"
-#include "i18n/Tr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,45 +38,6 @@ namespace {
 // the 1 MB that Windows gives a thread.
 constexpr int kMaxDepth = 128;
 constexpr int kMaxArguments = 16;
-
-// Which of the three Russian forms of a noun follows `count`: 0 for
-// "1 аргумент", 1 for "2 аргумента", 2 for "5 аргументов".
-int RussianForm(int count) {
-  const int tens = count % 100;
-  const int ones = count % 10;
-  if (tens >= 11 && tens <= 14) return 2;
-  if (ones == 1) return 0;
-  if (ones >= 2 && ones <= 4) return 1;
-  return 2;
-}
-
-// What a function needs: "нужно 4 аргумента". Every form is a whole text of
-// its own, so that each language can word it. The dictionary's functions take
-// at most 16 arguments, so the first form stands for exactly one.
-QString Needed(int min, int max) {
-  if (max < 0) {
-    switch (RussianForm(min)) {
-      case 0:
-        return Tr("нужно не меньше %1 аргумент").arg(min);
-      case 1:
-        return Tr("нужно не меньше %1 аргумента").arg(min);
-      default:
-        return Tr("нужно не меньше %1 аргументов").arg(min);
-    }
-  }
-  if (min == max) {
-    switch (RussianForm(min)) {
-      case 0:
-        return Tr("нужно %1 аргумент").arg(min);
-      case 1:
-        return Tr("нужно %1 аргумента").arg(min);
-      default:
-        return Tr("нужно %1 аргументов").arg(min);
-    }
-  }
-  // "от 1 до 2 аргументов": after "до" the noun always takes this form.
-  return Tr("нужно от %1 до %2 аргументов").arg(min).arg(max);
-}
 
 int BinaryLevel(Sym sym) {
   switch (sym) {
@@ -247,15 +209,30 @@ class Parser {
 
   // --- Reporting ----------------------------------------------------------
 
-  void Report(Severity severity, const Token& at, const QString& message) {
-    diagnostics_.push_back(
-        {severity, at.line, at.column, at.position, std::max(1, at.length), message});
+  // The message is kept as data, with what fills it in: it is worded where
+  // it is shown (gml/Messages.h).
+  void Report(Severity severity, const Token& at, Message message,
+              std::array<QString, 2> words = {}, std::array<int, 3> numbers = {}) {
+    diagnostics_.push_back({severity, at.line, at.column, at.position, std::max(1, at.length),
+                            message, std::move(words), numbers});
+  }
+
+  // An error at a place between tokens, one character long.
+  void ReportAt(int line, int column, int position, Message message) {
+    diagnostics_.push_back({Severity::kError, line, column, position, 1, message, {}, {}});
+  }
+
+  // An error just after the token before the current one: at the end of the
+  // line before, where what is missing belongs.
+  void ReportAfterPrevious(Message message) {
+    ReportAt(scanner_.PreviousEndLine(), scanner_.PreviousEndColumn(),
+             scanner_.PreviousEndPosition(), message);
   }
 
   // What was expected is missing before the current token. When that token
   // is on a later line, the mistake is at the end of the line before (a
   // bracket not closed there), so the error points there.
-  void Missing(const QString& message) {
+  void Missing(Message message) {
     abort_ = true;
     if (current_.type == TokenType::kUnclosedString ||
         current_.type == TokenType::kUnclosedComment || script_end_reported_) {
@@ -271,9 +248,7 @@ class Parser {
     if (ReportBrokenBracket(message)) return;
     if (AtScriptEnd()) script_end_reported_ = true;
     if ((AtScriptEnd() || current_.line_start) && previous_.type != TokenType::kEnd) {
-      diagnostics_.push_back({Severity::kError, scanner_.PreviousEndLine(),
-                              scanner_.PreviousEndColumn(), scanner_.PreviousEndPosition(), 1,
-                              message});
+      ReportAfterPrevious(message);
       error_before_token_ = true;
     } else {
       Report(Severity::kError, current_, message);
@@ -284,27 +259,25 @@ class Parser {
   // Inside a bracket that a later line seems to have left open, the mistake
   // is most likely the bracket's missing close: that is reported instead,
   // and the statement left (true).
-  bool ReportBrokenBracket(const QString& message) {
+  bool ReportBrokenBracket(std::optional<Message> message) {
     if (open_.empty() || open_.back().token.sym == Sym::kLBrace) return false;
     const OpenBracket& open = open_.back();
     // What was missing is said as the bracket's close, unless the message
     // says so already.
     const bool square = open.token.sym == Sym::kLBracket;
-    const QString expected = square ? Tr("Ожидается символ «]»") : Tr("Ожидается символ «)»");
-    const QString shown =
-        message == expected || (!square && message == Tr("Ожидается «,» или «)»")) ? message
+    const Message expected =
+        square ? Message::kExpectedCloseBracket : Message::kExpectedCloseParenthesis;
+    const Message shown =
+        message == expected || (!square && message == Message::kExpectedCommaOrClose) ? *message
                                                                                       : expected;
     if (open.suspect) {
-      diagnostics_.push_back({Severity::kError, open.suspect_line, open.suspect_column,
-                              open.suspect_position, 1, shown});
+      ReportAt(open.suspect_line, open.suspect_column, open.suspect_position, shown);
       error_before_token_ = current_.line_start;
       abort_ = true;
       return true;
     }
     if (current_.line_start && previous_.type != TokenType::kEnd) {
-      diagnostics_.push_back({Severity::kError, scanner_.PreviousEndLine(),
-                              scanner_.PreviousEndColumn(), scanner_.PreviousEndPosition(), 1,
-                              shown});
+      ReportAfterPrevious(shown);
       error_before_token_ = true;
       abort_ = true;
       return true;
@@ -314,35 +287,33 @@ class Parser {
 
   // The current token has no place here.
   void Unexpected(bool in_expression = false) {
-    if (AtScriptEnd()) return Missing(Tr("Неожиданный конец скрипта"));
-    if (ReportBrokenBracket(QString())) return;
+    if (AtScriptEnd()) return Missing(Message::kUnexpectedEnd);
+    if (ReportBrokenBracket(std::nullopt)) return;
     if (early_close_ && (Is(Sym::kRParen) || Is(Sym::kRBracket) || Is(Sym::kComma))) {
       const EarlyClose early = *early_close_;
       early_close_.reset();
-      Report(Severity::kError, early.close,
-             Tr("Лишняя «%1»? Здесь закрыта скобка «%2» из строки %3")
-                 .arg(TextOf(early.close), TextOf(early.open))
-                 .arg(early.open.line));
+      Report(Severity::kError, early.close, Message::kExtraClose,
+             {TextOf(early.close).toString(), TextOf(early.open).toString()}, {early.open.line});
       error_before_token_ = false;
       abort_ = true;
       return;
     }
     if (current_.type == TokenType::kNumber)
-      return Fail(in_expression ? Tr("Неожиданное число в выражении") : Tr("Неожиданное число"));
+      return Fail(in_expression ? Message::kUnexpectedNumberInExpression
+                                : Message::kUnexpectedNumber);
     if (current_.type == TokenType::kString)
-      return Fail(in_expression ? Tr("Неожиданная строка в выражении") : Tr("Неожиданная строка"));
-    const QStringView text = TextOf(current_);
+      return Fail(in_expression ? Message::kUnexpectedStringInExpression
+                                : Message::kUnexpectedString);
     if (current_.type == TokenType::kName)
-      return Fail(
-          (in_expression ? Tr("Неожиданное слово «%1» в выражении") : Tr("Неожиданное слово «%1»"))
-              .arg(text));
-    Fail((in_expression ? Tr("Неожиданный символ «%1» в выражении") : Tr("Неожиданный символ «%1»"))
-             .arg(text));
+      return Fail(in_expression ? Message::kUnexpectedWordInExpression : Message::kUnexpectedWord,
+                  TextOf(current_).toString());
+    Fail(in_expression ? Message::kUnexpectedSymbolInExpression : Message::kUnexpectedSymbol,
+         TextOf(current_).toString());
   }
 
   // An error at the current token, which leaves the statement.
-  void Fail(const QString& message) {
-    Report(Severity::kError, current_, message);
+  void Fail(Message message, QString word = QString()) {
+    Report(Severity::kError, current_, message, {std::move(word)});
     error_before_token_ = false;
     abort_ = true;
   }
@@ -353,10 +324,9 @@ class Parser {
     if (current_.type == TokenType::kUnclosedString || current_.type == TokenType::kUnclosedComment)
       return ReportEndOfText();
     script_end_reported_ = true;
-    const QString opener = TextOf(open).toString();
     Report(Severity::kError, open,
-           open.sym == Sym::kLBrace ? Tr("Блок «%1» не закрыт").arg(opener)
-                                    : Tr("Скобка «%1» не закрыта").arg(opener));
+           open.sym == Sym::kLBrace ? Message::kBlockNotClosed : Message::kBracketNotClosed,
+           {TextOf(open).toString()});
   }
 
   // The script ends where more was expected.
@@ -364,11 +334,11 @@ class Parser {
     if (script_end_reported_) return;
     script_end_reported_ = true;
     if (current_.type == TokenType::kUnclosedString)
-      Report(Severity::kError, current_, Tr("Строка не закрыта"));
+      Report(Severity::kError, current_, Message::kUnclosedString);
     else if (current_.type == TokenType::kUnclosedComment)
-      Report(Severity::kError, current_, Tr("Комментарий не закрыт"));
+      Report(Severity::kError, current_, Message::kUnclosedComment);
     else
-      Report(Severity::kError, current_, Tr("Неожиданный конец скрипта"));
+      Report(Severity::kError, current_, Message::kUnexpectedEnd);
   }
 
   // A string or comment never closed, after a script that was whole.
@@ -469,7 +439,7 @@ class Parser {
   struct Nesting {
     explicit Nesting(Parser& parser) : parser(parser) {
       if (++parser.depth_ > kMaxDepth) {
-        parser.Report(Severity::kError, parser.current_, Tr("Слишком глубокая вложенность"));
+        parser.Report(Severity::kError, parser.current_, Message::kTooDeep);
         parser.script_end_reported_ = true;
         parser.abort_ = parser.script_abort_ = true;
       }
@@ -493,7 +463,7 @@ class Parser {
           return;
         case Sym::kRBrace:
           if (block_depth_ == 0) {
-            Report(Severity::kError, current_, Tr("Неожиданный символ «}»: блок не открыт"));
+            Report(Severity::kError, current_, Message::kUnexpectedBlockClose);
             error_before_token_ = false;
             Advance();
             abort_ = true;
@@ -536,7 +506,7 @@ class Parser {
           Advance();
           Statement();
           if (abort_) return;
-          if (!Accept(Word::kUntil)) return Missing(Tr("Ожидается until"));
+          if (!Accept(Word::kUntil)) return Missing(Message::kExpectedUntil);
           Expression();
           if (abort_) return;
           break;
@@ -569,7 +539,7 @@ class Parser {
           break;
       }
     } else if (current_.type == TokenType::kNumber || current_.type == TokenType::kString) {
-      return Fail(Tr("Ожидается имя переменной"));
+      return Fail(Message::kExpectedVariableName);
     } else {
       return Unexpected();
     }
@@ -597,7 +567,7 @@ class Parser {
   void For() {
     Advance();
     const Token open = current_;
-    if (!Accept(Sym::kLParen)) return Missing(Tr("Ожидается символ «(»"));
+    if (!Accept(Sym::kLParen)) return Missing(Message::kExpectedOpenParenthesis);
     const Opened opened(*this, open);
     // Any statement, a block included ("for ({var i; i = 0}; ...)"); a
     // block does not take the semicolon after it, as other statements do.
@@ -621,7 +591,7 @@ class Parser {
     Expression();
     if (abort_) return;
     const Token open = current_;
-    if (!Is(Sym::kLBrace)) return Missing(Tr("Ожидается символ «{»"));
+    if (!Is(Sym::kLBrace)) return Missing(Message::kExpectedOpenBrace);
     const Opened opened(*this, open);
     Advance();
     ++block_depth_;
@@ -640,7 +610,7 @@ class Parser {
         Expression();
       else
         Advance();
-      if (!abort_ && !Accept(Sym::kColon)) Missing(Tr("Ожидается символ «:»"));
+      if (!abort_ && !Accept(Sym::kColon)) Missing(Message::kExpectedColon);
       if (script_abort_) return;
       if (abort_) {
         abort_ = false;
@@ -655,11 +625,10 @@ class Parser {
     Advance();
     for (;;) {
       if (current_.type != TokenType::kName || current_.word != Word::kNone)
-        return Missing(Tr("Ожидается имя переменной"));
+        return Missing(Message::kExpectedVariableName);
       Advance();
       if (Is(Sym::kAssign) || Is(Sym::kColonAssign)) {
-        return Fail(Tr("Неожиданный символ «%1»: var и globalvar не задают значение")
-                        .arg(TextOf(current_)));
+        return Fail(Message::kValueInDeclaration, {TextOf(current_).toString()});
       }
       if (!Accept(Sym::kComma)) return;
     }
@@ -677,7 +646,7 @@ class Parser {
       Expression();
       return;
     }
-    if (!chain.call) Missing(Tr("Ожидается оператор присваивания"));
+    if (!chain.call) Missing(Message::kExpectedAssignment);
   }
 
   void CheckAssignable(const Token& name) {
@@ -685,11 +654,9 @@ class Parser {
     const std::optional<Builtin> builtin = FindBuiltin(TextOf(name), version_);
     if (!builtin) return;
     if (builtin->kind == BuiltinKind::kReadOnlyVariable)
-      Report(Severity::kWarning, name,
-             Tr("Переменная %1 только для чтения: присваивание не действует").arg(TextOf(name)));
+      Report(Severity::kWarning, name, Message::kReadOnlyVariable, {TextOf(name).toString()});
     else if (builtin->kind == BuiltinKind::kConstant)
-      Report(Severity::kWarning, name,
-             Tr("%1 — константа: присвоить ей значение нельзя").arg(TextOf(name)));
+      Report(Severity::kWarning, name, Message::kConstant, {TextOf(name).toString()});
   }
 
   // --- Expressions --------------------------------------------------------
@@ -756,7 +723,7 @@ class Parser {
       if (Is(Sym::kDot)) {
         Advance();
         if (current_.type != TokenType::kName || !IsValueWord(current_.word)) {
-          Missing(Tr("Ожидается имя переменной"));
+          Missing(Message::kExpectedVariableName);
           return chain;
         }
         chain.last_name = current_;
@@ -780,7 +747,7 @@ class Parser {
   }
 
   void CloseParen() {
-    if (!Is(Sym::kRParen)) return Missing(Tr("Ожидается символ «)»"));
+    if (!Is(Sym::kRParen)) return Missing(Message::kExpectedCloseParenthesis);
     Close();
   }
 
@@ -808,13 +775,13 @@ class Parser {
       Expression();
       if (abort_) return;
       if (++indices == 3) {
-        Report(Severity::kError, start, Tr("Больше двух индексов массива"));
+        Report(Severity::kError, start, Message::kTooManyIndices);
       }
       // A comma may end the list, as in a call.
       if (!Accept(Sym::kComma) || Is(Sym::kRBracket)) break;
     }
     if (Is(Sym::kRBracket)) return Close();
-    Missing(Tr("Ожидается символ «]»"));
+    Missing(Message::kExpectedCloseBracket);
   }
 
   void Call(const Token& name) {
@@ -828,11 +795,11 @@ class Parser {
         Expression();
         if (abort_) return;
         if (++count == kMaxArguments + 1)
-          Report(Severity::kError, start, Tr("Больше %1 аргументов").arg(kMaxArguments));
+          Report(Severity::kError, start, Message::kTooManyArguments, {}, {kMaxArguments});
         // Game Maker 8 lets a comma end the list: "random(608,)".
         if (Accept(Sym::kComma) && !Is(Sym::kRParen)) continue;
         if (Is(Sym::kRParen)) break;
-        return Missing(Tr("Ожидается «,» или «)»"));
+        return Missing(Message::kExpectedCommaOrClose);
       }
     }
     Close();
@@ -849,10 +816,14 @@ class Parser {
     if (builtin->kind != BuiltinKind::kFunction || count > kMaxArguments) return;
     if (count < builtin->min_arguments ||
         (builtin->max_arguments >= 0 && count > builtin->max_arguments)) {
-      pending_.push_back({Severity::kError, name.line, name.column, name.position, name.length,
-                          Tr("%1: %2, дано %3")
-                              .arg(text, Needed(builtin->min_arguments, builtin->max_arguments))
-                              .arg(count)});
+      pending_.push_back({Severity::kError,
+                          name.line,
+                          name.column,
+                          name.position,
+                          name.length,
+                          Message::kArgumentCount,
+                          {text.toString()},
+                          {builtin->min_arguments, builtin->max_arguments, count}});
     }
   }
 
@@ -875,17 +846,15 @@ class Parser {
       if (const std::optional<Builtin> elsewhere = FindBuiltin(name, other);
           elsewhere && elsewhere->kind == BuiltinKind::kFunction) {
         Report(Severity::kWarning, call.name,
-               version_ == GameMakerVersion::Gm7
-                   ? Tr("%1 есть только в Game Maker 8 — выбрана версия 7").arg(name)
-                   : Tr("%1 есть только в Game Maker 7 — выбрана версия 8.1").arg(name));
+               version_ == GameMakerVersion::Gm7 ? Message::kOnlyInGm8 : Message::kOnlyInGm7,
+               {name});
         continue;
       }
       auto found = nearest.constFind(name);
       if (found == nearest.constEnd())
         found = nearest.insert(name, NearestBuiltinFunction(name, version_));
       if (found->isEmpty()) continue;
-      Report(Severity::kWarning, call.name,
-             Tr("Неизвестная функция %1 — может быть, %2?").arg(name, *found));
+      Report(Severity::kWarning, call.name, Message::kUnknownFunction, {name, *found});
     }
   }
 
@@ -926,21 +895,6 @@ class Parser {
 
 std::vector<Diagnostic> CheckGml(QStringView text, GameMakerVersion version) {
   return Parser(text, version).Run();
-}
-
-QString Summary(const std::vector<Diagnostic>& diagnostics) {
-  if (diagnostics.empty()) return QString();
-  const auto errors =
-      std::count_if(diagnostics.begin(), diagnostics.end(),
-                    [](const Diagnostic& d) { return d.severity == Severity::kError; });
-  const qsizetype warnings = qsizetype(diagnostics.size()) - errors;
-  const auto first = std::find_if(
-      diagnostics.begin(), diagnostics.end(),
-      [errors](const Diagnostic& d) { return errors == 0 || d.severity == Severity::kError; });
-  const QString counts = errors == 0     ? Tr("Предупреждений: %1").arg(warnings)
-                        : warnings == 0 ? Tr("Ошибок: %1").arg(errors)
-                                        : Tr("Ошибок: %1, предупреждений: %2").arg(errors).arg(warnings);
-  return Tr("%1 — строка %2: %3").arg(counts).arg(first->line).arg(first->message);
 }
 
 }  // namespace vestrel::gml

@@ -13,6 +13,13 @@ namespace vestrel {
 // A text to show now, in the chosen language.
 inline QString Tr(const char* russian) { return qtTrId(russian); }
 
+// A text with a count, to show now in the chosen language: `count` takes the
+// place of %n, and the words around it the form the language gives that
+// count. The Russian text is the form for 5 ("нужно %n аргументов"); its
+// other forms ("нужно 1 аргумент", "нужно 2 аргумента") are in the program's
+// Russian translation, which holds nothing but such forms.
+QString TrN(const char* russian, int count);
+
 // A text kept in Russian, in a table, and translated where it is shown with
 // Shown(): marking it here is what puts it in the translations.
 inline QString Ui(const char* russian) { return QString::fromUtf8(russian); }

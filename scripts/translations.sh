@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Keeps the translations of the program's texts, one .ts file an area of the
-# code under translations/<language>/. Texts are marked in the code with Tr("…")
-# or Ui("…") (see i18n/Tr.h); the Russian text is the key of its translation.
+# code under translations/<language>/. Texts are marked in the code with Tr("…"),
+# Ui("…") or, with a count, TrN("…", n) (see i18n/Tr.h); the Russian text is
+# the key of its translation. Russian, the texts' own language, has files only
+# for the areas with texts with a count, and they hold only those texts' forms.
 #
 #   scripts/translations.sh update [AREA...]  adds new texts to the .ts files
 #                                             (unfinished) and drops gone ones
@@ -36,16 +38,27 @@ sources() {
 }
 all_areas=(app window editor gml dictionary files ui i18n assist search check recovery actions
            move main control score extra draw)
-languages=(en)
+languages=(en ru)
+
+# The areas whose texts `language` has files for.
+areas_of() {
+  local area
+  for area in "${all_areas[@]}"; do
+    # shellcheck disable=SC2046
+    if [ "$1" != ru ] || grep -rqs 'TrN("' $(sources "$area"); then echo "$area"; fi
+  done
+}
 
 run_lupdate() {  # TS AREA [options]
   local ts=$1 area=$2
   shift 2
   # Its warnings that the messages have no source text are expected: the
   # Russian text is the id. Anything else it says is shown.
+  local aliases=QT_TRID_NOOP+=Tr,QT_TRID_NOOP+=Ui,qtTrId+=TrN
+  [ "$language" != ru ] || aliases=qtTrId+=TrN
   # shellcheck disable=SC2046
   "$lupdate" -silent -locations none -source-language ru -target-language "${language}" \
-    -tr-function-alias QT_TRID_NOOP+=Tr,QT_TRID_NOOP+=Ui "$@" $(sources "$area") -ts "$ts" \
+    -tr-function-alias "$aliases" "$@" $(sources "$area") -ts "$ts" \
     2> >(grep -v -e 'has no source' -e '^[^ ]*$' >&2 || true)
   perl scripts/ts-ids.pl "$ts"
 }
@@ -58,6 +71,7 @@ case ${1:-} in
     for language in "${languages[@]}"; do
       mkdir -p "translations/$language"
       for area in "${areas[@]}"; do
+        areas_of "$language" | grep -qx "$area" || continue
         run_lupdate "translations/$language/$area.ts" "$area" -no-obsolete
       done
     done
@@ -67,7 +81,7 @@ case ${1:-} in
     trap 'rm -rf "$work"' EXIT
     failed=0
     for language in "${languages[@]}"; do
-      for area in "${all_areas[@]}"; do
+      for area in $(areas_of "$language"); do
         ts=translations/$language/$area.ts
         if [ ! -f "$ts" ]; then
           echo "$ts: missing"; failed=1; continue

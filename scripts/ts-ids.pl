@@ -2,7 +2,8 @@
 # lupdate writes the id of a message new to a .ts file as it is, so an id with
 # &, <, ", a tab or a line break (a mnemonic, a quoted name) leaves the file
 # no longer XML. Run on .ts files after lupdate, this writes every id escaped;
-# ids already escaped stay as they are.
+# ids already escaped stay as they are, and a text with a count keeps its
+# numerus="yes".
 use strict;
 use warnings;
 
@@ -25,7 +26,8 @@ for my $file (@ARGV) {
   open(my $in, '<:raw', $file) or die "$file: $!\n";
   my $text = <$in>;
   close($in);
-  $text =~ s/<message id="(.*?)">(\s*<source>)/'<message id="' . escape(unescape($1)) . '">' . $2/gse;
+  $text =~ s{<message id="(.*?)"( numerus="yes")?>(\s*<source>)}
+            {'<message id="' . escape(unescape($1)) . '"' . ($2 // '') . '>' . $3}gse;
   open(my $out, '>:raw', $file) or die "$file: $!\n";
   print $out $text;
   close($out);

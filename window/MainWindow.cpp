@@ -25,7 +25,7 @@
 #include "editor/ActiveGameMaker.h"
 #include "editor/GoToLine.h"
 #include "files/ChosenEncodings.h"
-#include "gml/Checker.h"
+#include "gml/Messages.h"
 #include "i18n/Tr.h"
 #include "recovery/Recovery.h"
 #include "recovery/RecoveryCopy.h"

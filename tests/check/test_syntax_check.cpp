@@ -212,7 +212,7 @@ class SyntaxCheckTest : public QObject {
              u";"_s);
   }
 
-  // A change of language checks again, so that the marks speak the new one.
+  // A change of language words the marks in the new one.
   void followsTheLanguage() {
     CodeEditor editor;
     SyntaxCheck check(&editor);
@@ -230,6 +230,49 @@ class SyntaxCheckTest : public QObject {
     language.SetChoice(Language::Russian);
     QCOMPARE(checked.size(), 2);
     QVERIFY(editor.GutterMarks()[0].text.startsWith(u"Ошибка: "_s));
+  }
+
+  // The problems found are worded anew in another language without another
+  // check: the status bar, the gutter's marks and tooltips, the underlines'
+  // tooltips and the message F8 shows.
+  void languageChangeDoesNotCheckAgain() {
+    MainWindow form;
+    form.show();
+    QPlainTextEdit& editor = *form.Editor();
+    editor.setPlainText(u"a = 1\nb = draw_sprite(1, 2)\nfps = 3"_s);
+    QTRY_COMPARE(
+        form.Status()->ProblemsText()->text(),
+        u"Ошибок: 1, предупреждений: 1 — строка 2: draw_sprite: нужно 4 аргумента, дано 2"_s);
+    const int runs = form.Checker()->Runs();
+    ActiveLanguage& language = ActiveLanguage::Instance();
+    const auto russian_again = qScopeGuard([&] { language.SetChoice(Language::Russian); });
+    language.SetChoice(Language::English);
+
+    QCOMPARE(form.Status()->ProblemsText()->text(),
+             u"Errors: 1, warnings: 1 — line 2: draw_sprite: needs 4 arguments, 2 given"_s);
+    const QString warning = u"Warning: Variable fps is read-only: the assignment has no effect"_s;
+    const QList<CodeEditor::GutterMark>& marks = form.WorkArea()->Editor()->GutterMarks();
+    QCOMPARE(marks.size(), 2);
+    QCOMPARE(marks[0].text, u"Error: draw_sprite: needs 4 arguments, 2 given"_s);
+    QCOMPARE(marks[1].text, warning);
+    const QTextBlock fps_line = editor.document()->findBlockByNumber(2);
+    QTextCursor on_fps(fps_line);
+    on_fps.movePosition(QTextCursor::Right);
+    const QPoint at = editor.cursorRect(on_fps).center();
+    QHelpEvent hover(QEvent::ToolTip, at, editor.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(editor.viewport(), &hover);
+    QCOMPARE(QToolTip::text(), warning);
+    QWidget* gutter = form.WorkArea()->Editor()->LineNumberArea();
+    const QPoint beside(2, at.y());
+    QHelpEvent hover_gutter(QEvent::ToolTip, beside, gutter->mapToGlobal(beside));
+    QApplication::sendEvent(gutter, &hover_gutter);
+    QCOMPARE(QToolTip::text(), warning);
+    editor.moveCursor(QTextCursor::Start);
+    form.GoToNextProblem();
+    QTRY_COMPARE(QToolTip::text(), marks[0].text);
+
+    QTest::qWait(int(SyntaxCheck::kPause.count()) * 2);
+    QCOMPARE(form.Checker()->Runs(), runs);
   }
 };
 

@@ -8,6 +8,7 @@
 #include "files/ScriptFile.h"
 #include "gml/Checker.h"
 #include "gml/GmlScanner.h"
+#include "gml/Messages.h"
 #include "i18n/Language.h"
 
 using namespace Qt::StringLiterals;
@@ -26,7 +27,7 @@ QStringList Described(const std::vector<Diagnostic>& diagnostics) {
   QStringList out;
   for (const Diagnostic& d : diagnostics) {
     out << u"%1:%2 %3: %4"_s.arg(d.line).arg(d.column).arg(
-        d.severity == Severity::kError ? u"error"_s : u"warning"_s, d.message);
+        d.severity == Severity::kError ? u"error"_s : u"warning"_s, gml::MessageText(d));
   }
   return out;
 }
@@ -204,8 +205,8 @@ class CheckerTest : public QObject {
     QCOMPARE(Described(CheckGml(code, GameMakerVersion::Gm81)), found);
   }
 
-  // The messages are made in the language chosen when the check runs: every
-  // form a whole sentence of its own, and the Russian unchanged.
+  // The messages are worded in the language shown when they are shown:
+  // every form a whole sentence of its own, and the Russian unchanged.
   void messagesFollowTheLanguage_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("russian");
@@ -246,6 +247,45 @@ class CheckerTest : public QObject {
     QCOMPARE(Described(CheckGml(code, GameMakerVersion::Gm81)), russian);
   }
 
+  // A count takes the form each language gives it: Russian has three
+  // ("1 аргумент", "2 аргумента", "5 аргументов"), English two.
+  void argumentCountsTakeTheirForms_data() {
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");  // -1: no limit
+    QTest::addColumn<QString>("russian");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("none") << 0 << 0 << u"нужно 0 аргументов"_s << u"needs 0 arguments"_s;
+    QTest::newRow("one") << 1 << 1 << u"нужно 1 аргумент"_s << u"needs 1 argument"_s;
+    QTest::newRow("two") << 2 << 2 << u"нужно 2 аргумента"_s << u"needs 2 arguments"_s;
+    QTest::newRow("four") << 4 << 4 << u"нужно 4 аргумента"_s << u"needs 4 arguments"_s;
+    QTest::newRow("five") << 5 << 5 << u"нужно 5 аргументов"_s << u"needs 5 arguments"_s;
+    QTest::newRow("eleven") << 11 << 11 << u"нужно 11 аргументов"_s << u"needs 11 arguments"_s;
+    QTest::newRow("twelve") << 12 << 12 << u"нужно 12 аргументов"_s << u"needs 12 arguments"_s;
+    QTest::newRow("twenty-one") << 21 << 21 << u"нужно 21 аргумент"_s << u"needs 21 arguments"_s;
+    QTest::newRow("twenty-two") << 22 << 22 << u"нужно 22 аргумента"_s << u"needs 22 arguments"_s;
+    QTest::newRow("at least one") << 1 << -1 << u"нужно не меньше 1 аргумент"_s
+                                  << u"needs at least 1 argument"_s;
+    QTest::newRow("at least three")
+        << 3 << -1 << u"нужно не меньше 3 аргумента"_s << u"needs at least 3 arguments"_s;
+    QTest::newRow("at least five")
+        << 5 << -1 << u"нужно не меньше 5 аргументов"_s << u"needs at least 5 arguments"_s;
+    QTest::newRow("a range") << 1 << 2 << u"нужно от 1 до 2 аргументов"_s
+                             << u"needs 1 to 2 arguments"_s;
+  }
+  void argumentCountsTakeTheirForms() {
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(QString, russian);
+    QFETCH(QString, english);
+    Diagnostic call;
+    call.message = gml::Message::kArgumentCount;
+    call.words = {u"f"_s};
+    call.numbers = {min, max, 7};
+    QCOMPARE(gml::MessageText(call), u"f: %1, дано 7"_s.arg(russian));
+    ActiveLanguage::Instance().SetChoice(Language::English);
+    QCOMPARE(gml::MessageText(call), u"f: %1, 7 given"_s.arg(english));
+  }
+
   void summaryFollowsTheLanguage() {
     const QString code = u"fps = 30\ndraw_sprite(spr, 0, x)"_s;
     ActiveLanguage::Instance().SetChoice(Language::English);
@@ -274,7 +314,7 @@ class CheckerTest : public QObject {
     const QString deep = u"a = "_s + QString(200000, u'(') + u"1"_s + QString(200000, u')');
     const std::vector<Diagnostic> found = CheckGml(deep, GameMakerVersion::Gm81);
     QCOMPARE(found.size(), size_t(1));
-    QCOMPARE(found[0].message, u"Слишком глубокая вложенность"_s);
+    QCOMPARE(gml::MessageText(found[0]), u"Слишком глубокая вложенность"_s);
     const QString blocks = QString(200000, u'{') + QString(200000, u'}');
     QCOMPARE(CheckGml(blocks, GameMakerVersion::Gm81).size(), size_t(1));
   }

@@ -3,30 +3,6 @@
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
     <name></name>
-    <message id="нужно не меньше %1 аргумент">
-        <source></source>
-        <translation>needs at least %1 argument</translation>
-    </message>
-    <message id="нужно не меньше %1 аргумента">
-        <source></source>
-        <translation>needs at least %1 arguments</translation>
-    </message>
-    <message id="нужно не меньше %1 аргументов">
-        <source></source>
-        <translation>needs at least %1 arguments</translation>
-    </message>
-    <message id="нужно %1 аргумент">
-        <source></source>
-        <translation>needs %1 argument</translation>
-    </message>
-    <message id="нужно %1 аргумента">
-        <source></source>
-        <translation>needs %1 arguments</translation>
-    </message>
-    <message id="нужно %1 аргументов">
-        <source></source>
-        <translation>needs %1 arguments</translation>
-    </message>
     <message id="нужно от %1 до %2 аргументов">
         <source></source>
         <translation>needs %1 to %2 arguments</translation>
@@ -182,6 +158,20 @@
     <message id="%1 — строка %2: %3">
         <source></source>
         <translation>%1 — line %2: %3</translation>
+    </message>
+    <message id="нужно не меньше %n аргументов" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>needs at least %n argument</numerusform>
+            <numerusform>needs at least %n arguments</numerusform>
+        </translation>
+    </message>
+    <message id="нужно %n аргументов" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>needs %n argument</numerusform>
+            <numerusform>needs %n arguments</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
