@@ -21,6 +21,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "dictionary/DictionaryEntry.h"
 #include "gml/Builtins.h"
 #include "gml/GmlScanner.h"
 #include "i18n/Tr.h"
@@ -682,12 +683,12 @@ class Parser {
 
   void CheckAssignable(const Token& name) {
     if (name.type != TokenType::kName || name.word != Word::kNone) return;
-    const std::optional<Builtin> builtin = FindBuiltin(TextOf(name), version_);
+    const DictionaryEntry* builtin = IndexFor(version_).Find(TextOf(name));
     if (!builtin) return;
-    if (builtin->kind == BuiltinKind::kReadOnlyVariable)
+    if (builtin->IsReadOnly())
       Report(Severity::kWarning, name,
              Tr("Переменная %1 только для чтения: присваивание не действует").arg(TextOf(name)));
-    else if (builtin->kind == BuiltinKind::kConstant)
+    else if (builtin->kind == EntryKind::Constant)
       Report(Severity::kWarning, name,
              Tr("%1 — константа: присвоить ей значение нельзя").arg(TextOf(name)));
   }
@@ -841,18 +842,17 @@ class Parser {
 
   void CheckCall(const Token& name, int count) {
     const QStringView text = TextOf(name);
-    const std::optional<Builtin> builtin = FindBuiltin(text, version_);
+    const DictionaryEntry* builtin = IndexFor(version_).Find(text);
     if (!builtin) {
       unknown_calls_.push_back({name});
       return;
     }
-    if (builtin->kind != BuiltinKind::kFunction || count > kMaxArguments) return;
-    if (count < builtin->min_arguments ||
-        (builtin->max_arguments >= 0 && count > builtin->max_arguments)) {
-      pending_.push_back({Severity::kError, name.line, name.column, name.position, name.length,
-                          Tr("%1: %2, дано %3")
-                              .arg(text, Needed(builtin->min_arguments, builtin->max_arguments))
-                              .arg(count)});
+    if (!builtin->IsFunction() || count > kMaxArguments) return;
+    const ArgumentRange arguments = builtin->arguments;
+    if (count < arguments.min || (arguments.max >= 0 && count > arguments.max)) {
+      pending_.push_back(
+          {Severity::kError, name.line, name.column, name.position, name.length,
+           Tr("%1: %2, дано %3").arg(text, Needed(arguments.min, arguments.max)).arg(count)});
     }
   }
 
@@ -872,8 +872,8 @@ class Parser {
       // look-alike of this one (irandom is not a misspelt random).
       const GameMakerVersion other =
           version_ == GameMakerVersion::Gm7 ? GameMakerVersion::Gm81 : GameMakerVersion::Gm7;
-      if (const std::optional<Builtin> elsewhere = FindBuiltin(name, other);
-          elsewhere && elsewhere->kind == BuiltinKind::kFunction) {
+      if (const DictionaryEntry* elsewhere = IndexFor(other).Find(name);
+          elsewhere && elsewhere->IsFunction()) {
         Report(Severity::kWarning, call.name,
                version_ == GameMakerVersion::Gm7
                    ? Tr("%1 есть только в Game Maker 8 — выбрана версия 7").arg(name)

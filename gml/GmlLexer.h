@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "dictionary/DictionaryEntry.h"
 #include "dictionary/GameMakerVersion.h"
 #include "gml/Vocabulary.h"
 
@@ -51,6 +52,10 @@ LineState LexLine(QStringView line, LineState in);
 // Like LexLine, but gives only the stretches that are not code: strings,
 // comments and "#define" lines. Cheaper, since no name is looked up.
 LineState NonCodeStretches(QStringView line, LineState in, std::vector<Token>* stretches);
+
+// The colour of a dictionary entry's kind: a read-only array as any read-only
+// name, a writable one as an array.
+TokenKind TokenKindOf(EntryKind kind);
 
 // The kind of a whole name: a keyword, a built-in name from the dictionary of
 // `version`, or nothing for the script's own names. Case counts, as in GML.
