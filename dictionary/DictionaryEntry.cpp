@@ -114,15 +114,13 @@ DictionaryIndex::DictionaryIndex(GameMakerVersion version) {
     }
     if (entry.IsFunction()) {
       if (!named.function) named.function = &entry;
-      functions_by_length_.push_back(&entry);
+      function_names_by_length_.push_back(entry.name);
     }
   }
   std::sort(by_name_.begin(), by_name_.end(),
             [](const DictionaryEntry* a, const DictionaryEntry* b) { return a->name < b->name; });
-  std::stable_sort(functions_by_length_.begin(), functions_by_length_.end(),
-                   [](const DictionaryEntry* a, const DictionaryEntry* b) {
-                     return a->name.size() < b->name.size();
-                   });
+  std::stable_sort(function_names_by_length_.begin(), function_names_by_length_.end(),
+                   [](std::string_view a, std::string_view b) { return a.size() < b.size(); });
 }
 
 std::span<const DictionaryEntry> DictionaryIndex::EntriesOf(char16_t letter) const {
@@ -164,16 +162,14 @@ std::span<const DictionaryEntry* const> DictionaryIndex::WithPrefix(QStringView 
       std::size_t(first - by_name_.begin()), std::size_t(last - first));
 }
 
-std::span<const DictionaryEntry* const> DictionaryIndex::FunctionsOfLength(
-    std::size_t length) const {
-  const auto begin = functions_by_length_.begin();
+std::span<const std::string_view> DictionaryIndex::FunctionNamesOfLength(std::size_t length) const {
+  const auto begin = function_names_by_length_.begin();
+  const auto end = function_names_by_length_.end();
   const auto first = std::partition_point(
-      begin, functions_by_length_.end(),
-      [length](const DictionaryEntry* entry) { return entry->name.size() < length; });
+      begin, end, [length](std::string_view name) { return name.size() < length; });
   const auto last = std::partition_point(
-      first, functions_by_length_.end(),
-      [length](const DictionaryEntry* entry) { return entry->name.size() == length; });
-  return std::span<const DictionaryEntry* const>(functions_by_length_)
+      first, end, [length](std::string_view name) { return name.size() == length; });
+  return std::span<const std::string_view>(function_names_by_length_)
       .subspan(std::size_t(first - begin), std::size_t(last - first));
 }
 

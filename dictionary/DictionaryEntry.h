@@ -114,9 +114,9 @@ class DictionaryIndex {
   // empty one, nothing for a longer or non-ASCII one. A binary search.
   std::span<const DictionaryEntry* const> WithPrefix(QStringView prefix) const;
 
-  // The function entries whose names are `length` characters long, in
-  // dictionary order.
-  std::span<const DictionaryEntry* const> FunctionsOfLength(std::size_t length) const;
+  // The names of the functions that are `length` characters long, in
+  // dictionary order (a look-alike search runs through them in bulk).
+  std::span<const std::string_view> FunctionNamesOfLength(std::size_t length) const;
 
  private:
   struct Named {
@@ -128,8 +128,8 @@ class DictionaryIndex {
   std::array<std::span<const DictionaryEntry>, 26> letters_{};
   std::unordered_map<std::string_view, Named> names_;
   std::vector<const DictionaryEntry*> by_name_;
-  // Function entries by the length of their names, then in dictionary order.
-  std::vector<const DictionaryEntry*> functions_by_length_;
+  // Function names by their length, then in dictionary order.
+  std::vector<std::string_view> function_names_by_length_;
 };
 
 // The index of `version`'s dictionary, made at its first use, which may come

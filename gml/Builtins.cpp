@@ -37,9 +37,9 @@ QString NearestBuiltinFunction(QStringView name, GameMakerVersion version) {
   // cos), so only longer functions are suggested.
   for (const std::size_t length : {ascii->size(), ascii->size() + 1, ascii->size() - 1}) {
     if (length < kShortestSuggested) continue;
-    for (const DictionaryEntry* function : index.FunctionsOfLength(length)) {
-      if (OneEditApart(*ascii, function->name))
-        return QString::fromLatin1(function->name.data(), qsizetype(function->name.size()));
+    for (const std::string_view function : index.FunctionNamesOfLength(length)) {
+      if (OneEditApart(*ascii, function))
+        return QString::fromLatin1(function.data(), qsizetype(function.size()));
     }
   }
   return QString();

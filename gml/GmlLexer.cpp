@@ -12,6 +12,7 @@
 #include <array>
 #include <string_view>
 
+#include "dictionary/DictionaryEntry.h"
 #include "gml/Vocabulary.h"
 
 namespace vestrel {

@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "dictionary/DictionaryEntry.h"
 #include "dictionary/GameMakerVersion.h"
 #include "gml/Vocabulary.h"
 
@@ -52,6 +51,8 @@ LineState LexLine(QStringView line, LineState in);
 // Like LexLine, but gives only the stretches that are not code: strings,
 // comments and "#define" lines. Cheaper, since no name is looked up.
 LineState NonCodeStretches(QStringView line, LineState in, std::vector<Token>* stretches);
+
+enum class EntryKind : unsigned char;  // dictionary/DictionaryEntry.h
 
 // The colour of a dictionary entry's kind: a read-only array as any read-only
 // name, a writable one as an array.

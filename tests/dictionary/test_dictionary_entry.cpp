@@ -171,16 +171,16 @@ class DictionaryEntryTest : public QObject {
   void functionsByTheLengthOfTheirNames() {
     const DictionaryIndex& index = IndexFor(GameMakerVersion::Gm7);
     QStringList three;
-    for (const DictionaryEntry* function : index.FunctionsOfLength(3)) {
-      QVERIFY(function->IsFunction());
-      three << Latin1(function->name);
+    for (const std::string_view name : index.FunctionNamesOfLength(3)) {
+      QVERIFY(index.FindFunction(Latin1(name)));
+      three << Latin1(name);
     }
     // In dictionary order.
     QCOMPARE(three, (QStringList{u"abs"_s, u"cos"_s, u"chr"_s, u"exp"_s, u"min"_s, u"max"_s,
                                  u"ord"_s, u"sqr"_s, u"sin"_s, u"tan"_s}));
     std::size_t functions = 0;
     for (std::size_t length = 0; length <= kLongestBuiltinName; ++length)
-      functions += index.FunctionsOfLength(length).size();
+      functions += index.FunctionNamesOfLength(length).size();
     QCOMPARE(functions, std::size_t(1011));
   }
 };
