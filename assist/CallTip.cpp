@@ -109,7 +109,7 @@ void CallTip::Refresh() {
   }
   dismissed_paren_ = -1;
 
-  const std::optional<std::string_view> entry = FindFunctionEntry(call->name, ActiveVersion());
+  const DictionaryEntry* entry = FindFunctionEntry(call->name, ActiveVersion());
   if (!entry) {
     Hide();
     return;

@@ -37,16 +37,14 @@ constexpr int kKindGap = 24;
 constexpr int kMostChars = 48;
 constexpr int kMostMeasuredRows = 200;
 constexpr int kKindRole = Qt::UserRole;
+constexpr int kNameLengthRole = Qt::UserRole + 1;
 
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 // An entry as the list shows it: its notation without the "*" or "#" marker.
-QString Shown(std::string_view entry) {
-  if (entry.ends_with('*') || entry.ends_with('#')) entry.remove_suffix(1);
-  return Latin1(entry);
-}
+QString Shown(const DictionaryEntry& entry) { return Latin1(entry.unmarked); }
 
 // The kind of a name, in the chosen language.
 QString KindLabel(EntryKind kind) {
@@ -80,24 +78,6 @@ int KindLabelWidth(const QFont& font) {
                          EntryKind::Constant, EntryKind::Array})
     widest = std::max(widest, metrics.horizontalAdvance(KindLabel(kind)));
   return widest;
-}
-
-// The editor's colour for names of the kind.
-TokenKind ColourOf(EntryKind kind) {
-  switch (kind) {
-    case EntryKind::Function:
-      return TokenKind::Function;
-    case EntryKind::Variable:
-      return TokenKind::Variable;
-    case EntryKind::ReadOnlyVariable:
-    case EntryKind::ReadOnlyArray:
-      return TokenKind::ReadOnlyVariable;
-    case EntryKind::Constant:
-      return TokenKind::Constant;
-    case EntryKind::Array:
-      return TokenKind::ArrayVariable;
-  }
-  return TokenKind::Variable;
 }
 
 bool IsPlain(const QKeyEvent* key) {
@@ -153,9 +133,8 @@ class CompletionDelegate : public QStyledItemDelegate {
 
     const QString shown = index.data(Qt::DisplayRole).toString();
     const auto kind = EntryKind(index.data(kKindRole).toInt());
-    qsizetype name_length = 0;
-    while (name_length < shown.size() && shown[name_length] != u'(' && shown[name_length] != u'[')
-      ++name_length;
+    const qsizetype name_length =
+        std::min(shown.size(), qsizetype(index.data(kNameLengthRole).toInt()));
 
     const QRect area = option.rect.adjusted(kPadding, 0, -kPadding, 0);
     const QString name = shown.first(name_length);
@@ -163,7 +142,7 @@ class CompletionDelegate : public QStyledItemDelegate {
     const int room = area.width() - name_width - kKindGap - KindLabelWidth(option.font);
     painter->save();
     painter->setFont(option.font);
-    painter->setPen(selected ? text : TokenColour(ColourOf(kind), dark));
+    painter->setPen(selected ? text : TokenColour(TokenKindOf(kind), dark));
     painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, name);
     painter->setPen(faint);
     painter->drawText(area.adjusted(name_width, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
@@ -183,7 +162,7 @@ class CompletionModel : public QAbstractListModel {
   using QAbstractListModel::QAbstractListModel;
 
   // Returns whether the rows changed.
-  bool SetEntries(std::span<const std::string_view> entries) {
+  bool SetEntries(std::span<const DictionaryEntry* const> entries) {
     if (entries.data() == entries_.data() && entries.size() == entries_.size()) return false;
     beginResetModel();
     entries_ = entries;
@@ -191,8 +170,8 @@ class CompletionModel : public QAbstractListModel {
     return true;
   }
 
-  std::string_view EntryAt(int row) const {
-    if (row < 0 || std::size_t(row) >= entries_.size()) return {};
+  const DictionaryEntry* EntryAt(int row) const {
+    if (row < 0 || std::size_t(row) >= entries_.size()) return nullptr;
     return entries_[std::size_t(row)];
   }
 
@@ -201,16 +180,18 @@ class CompletionModel : public QAbstractListModel {
   }
 
   QVariant data(const QModelIndex& index, int role) const override {
-    const std::string_view entry = EntryAt(index.row());
-    if (entry.empty()) return {};
+    const DictionaryEntry* entry = EntryAt(index.row());
+    if (!entry) return {};
     switch (role) {
       case Qt::DisplayRole:
-        return Shown(entry);
+        return Shown(*entry);
       case Qt::ToolTipRole:
       case Qt::AccessibleTextRole:
-        return CompletionToolTip(entry);
+        return CompletionToolTip(*entry);
       case kKindRole:
-        return int(KindOfEntry(entry));
+        return int(entry->kind);
+      case kNameLengthRole:
+        return int(entry->name.size());
       default:
         return {};
     }
@@ -222,7 +203,7 @@ class CompletionModel : public QAbstractListModel {
   }
 
  private:
-  std::span<const std::string_view> entries_;
+  std::span<const DictionaryEntry* const> entries_;
 };
 
 CompletionPopup::CompletionPopup(CodeEditor* editor) : QObject(editor), editor_(editor) {
@@ -304,8 +285,8 @@ void CompletionPopup::Close() {
   if (list_) list_->hide();
 }
 
-std::string_view CompletionPopup::CurrentEntry() const {
-  if (!IsOpen() || !list_) return {};
+const DictionaryEntry* CompletionPopup::CurrentEntry() const {
+  if (!IsOpen() || !list_) return nullptr;
   return model_->EntryAt(list_->currentIndex().row());
 }
 
@@ -333,7 +314,7 @@ bool CompletionPopup::Fill(bool opening) {
   // Once the word has had a character, losing it closes the list.
   if (!prefix.isEmpty()) opened_empty_ = false;
 
-  const std::span<const std::string_view> entries = CompletionsFor(prefix, ActiveVersion());
+  const std::span<const DictionaryEntry* const> entries = CompletionsFor(prefix, ActiveVersion());
   if (entries.empty()) {
     Close();
     return false;
@@ -386,12 +367,11 @@ void CompletionPopup::Measure() {
     text_width = most;
   } else {
     for (int row = 0; row < model_->rowCount(); ++row) {
-      const std::string_view entry = model_->EntryAt(row);
+      const DictionaryEntry& entry = *model_->EntryAt(row);
       const int shown = metrics.horizontalAdvance(Shown(entry));
       text_width = std::max(
-          text_width, shown <= most
-                          ? shown
-                          : std::max(most, metrics.horizontalAdvance(Latin1(EntryName(entry)))));
+          text_width,
+          shown <= most ? shown : std::max(most, metrics.horizontalAdvance(Latin1(entry.name))));
     }
   }
   const int scroll_bar =
@@ -469,8 +449,8 @@ void CompletionPopup::AcceptRow(const QModelIndex& index) {
 }
 
 void CompletionPopup::Accept() {
-  const std::string_view entry = CurrentEntry();
-  if (entry.empty()) return;
+  const DictionaryEntry* entry = CurrentEntry();
+  if (!entry) return;
   Close();
   const QTextCursor caret = editor_->textCursor();
   const QTextBlock block = caret.block();
@@ -480,9 +460,9 @@ void CompletionPopup::Accept() {
   // The name goes in after the word and then the word goes, so that the step
   // ends in a removal: Qt would merge the arguments typed next into a step
   // that ends in typed-like text, and one Ctrl+Z would take them all.
-  QString text = Latin1(EntryName(entry));
+  QString text = Latin1(entry->name);
   int past = int(text.size());
-  if (KindOfEntry(entry) == EntryKind::Function) {
+  if (entry->IsFunction()) {
     ++past;  // a "(" already there serves
     if (word.end >= line.size() || line[word.end] != u'(') text += u'(';
   }

@@ -2,7 +2,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <string_view>
+
+#include "dictionary/DictionaryEntry.h"
 
 class QListView;
 class QModelIndex;
@@ -55,8 +56,8 @@ class CompletionPopup : public QObject {
   // gets the focus.
   void Prepare();
 
-  // The entry of the chosen row, empty while closed.
-  std::string_view CurrentEntry() const;
+  // The entry of the chosen row, null while closed.
+  const DictionaryEntry* CurrentEntry() const;
   // Puts the chosen name in place of the word at the caret and closes.
   void Accept();
 

@@ -22,14 +22,13 @@ std::size_t LargestTableSize() {
   return largest;
 }
 
-// Every match points into a constant dictionary, so the same entry always
-// has the same address and identity is enough to recognise the same list;
-// the other version's entries live elsewhere, so a switch always refills.
-bool SameEntries(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](std::string_view x, std::string_view y) {
-                      return x.data() == y.data() && x.size() == y.size();
-                    });
+// Every match points into a version's index, kept for good, so the same
+// entry always has the same address and identity is enough to recognise the
+// same list; the other version's entries live elsewhere, so a switch always
+// refills.
+bool SameEntries(const std::vector<const DictionaryEntry*>& a,
+                 const std::vector<const DictionaryEntry*>& b) {
+  return a == b;
 }
 
 }  // namespace
@@ -48,10 +47,10 @@ QVariant HintListModel::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
     return {};
   }
-  const std::string_view entry = entries_[static_cast<std::size_t>(index.row())];
+  const DictionaryEntry& entry = *entries_[static_cast<std::size_t>(index.row())];
   switch (role) {
     case Qt::DisplayRole:
-      return QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
+      return QString::fromLatin1(entry.text.data(), static_cast<qsizetype>(entry.text.size()));
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
       return HintToolTip(entry);
@@ -74,8 +73,8 @@ void HintListModel::ShowHintsForWord(QStringView word) {
   endResetModel();
 }
 
-std::string_view HintListModel::EntryAt(int row) const {
-  if (row < 0 || static_cast<std::size_t>(row) >= entries_.size()) return {};
+const DictionaryEntry* HintListModel::EntryAt(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= entries_.size()) return nullptr;
   return entries_[static_cast<std::size_t>(row)];
 }
 

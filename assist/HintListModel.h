@@ -2,8 +2,9 @@
 
 #include <QAbstractListModel>
 #include <QStringView>
-#include <string_view>
 #include <vector>
+
+#include "dictionary/DictionaryEntry.h"
 
 namespace vestrel {
 
@@ -27,14 +28,14 @@ class HintListModel : public QAbstractListModel {
   // the caret moves within one word.
   void ShowHintsForWord(QStringView word);
 
-  // The stored entry of a row, or an empty view for a row that does not exist.
-  std::string_view EntryAt(int row) const;
+  // The entry of a row, or null for a row that does not exist.
+  const DictionaryEntry* EntryAt(int row) const;
 
  private:
-  std::vector<std::string_view> entries_;
+  std::vector<const DictionaryEntry*> entries_;
   // The next matches are gathered here and swapped in, so both buffers keep
   // their capacity.
-  std::vector<std::string_view> candidates_;
+  std::vector<const DictionaryEntry*> candidates_;
 };
 
 }  // namespace vestrel

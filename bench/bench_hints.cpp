@@ -61,7 +61,7 @@ void BenchDictionary() {
   constexpr int kRounds = 200000;
   std::puts("Refill for the largest table (d, 303 entries, all scanned):");
 
-  std::vector<std::string_view> out;
+  std::vector<const vestrel::DictionaryEntry*> out;
   out.reserve(335);
   Report("FillFunctionHints(\"d\")", NanosPerRound(kRounds, [&](int) {
            vestrel::FillFunctionHints(u"d", out, vestrel::GameMakerVersion::Gm7);

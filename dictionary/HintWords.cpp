@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
+#include <string_view>
 
 #include "dictionary/Completions.h"
-#include "dictionary/FunctionDictionary.h"
 #include "i18n/Tr.h"
 
 namespace vestrel {
@@ -31,14 +32,10 @@ QString Latin1(std::string_view text) {
 
 }  // namespace
 
-QString DescribeParameters(std::string_view list) {
+QString DescribeParameters(const DictionaryEntry& function) {
   QString text;
   bool open_ended = false;
-  std::size_t start = 0;
-  while (start <= list.size()) {
-    std::size_t comma = list.find(',', start);
-    if (comma == std::string_view::npos) comma = list.size();
-    const std::string_view name = list.substr(start, comma - start);
+  for (const std::string_view name : function.Parameters()) {
     if (name == "...") {
       open_ended = true;
     } else {
@@ -47,7 +44,6 @@ QString DescribeParameters(std::string_view list) {
       // show a stray comma.
       text += name.empty() ? Tr("(без имени)") : Latin1(name);
     }
-    start = comma + 1;
   }
   if (!open_ended) return text;
   if (text.isEmpty()) return Tr("любое число аргументов");
@@ -81,30 +77,28 @@ QString WordAtCaret(QStringView line, int column) {
   return line.sliced(start - 1, end - start + 1).toString();
 }
 
-void FillFunctionHints(QStringView word, std::vector<std::string_view>& out,
+void FillFunctionHints(QStringView word, std::vector<const DictionaryEntry*>& out,
                        GameMakerVersion version) {
   out.clear();
   if (word.isEmpty()) return;
   // The table follows the word's first character even when that is the "("
   // the word is cut at; such a word finds nothing.
-  const std::span<const std::string_view> table =
-      FunctionDictionary(word.front().unicode(), version);
+  const std::span<const DictionaryEntry> table =
+      IndexFor(version).EntriesOf(word.front().unicode());
   if (table.empty()) return;
   if (const qsizetype paren = word.indexOf(u'('); paren >= 0) word.truncate(paren);
   word.truncate(std::min(word.size(), kMaxComparedChars));
-  for (const std::string_view entry : table) {
-    if (EntryStartsWith(entry, word)) out.push_back(entry);
+  for (const DictionaryEntry& entry : table) {
+    if (EntryStartsWith(entry.text, word)) out.push_back(&entry);
   }
 }
 
-QString HintInsertText(QStringView entry) {
-  if (!entry.isEmpty() && (entry.back() == u'*' || entry.back() == u'#')) entry.chop(1);
-  if (const qsizetype paren = entry.indexOf(u'('); paren >= 0) entry.truncate(paren);
-  return entry.toString();
+QString HintInsertText(const DictionaryEntry& entry) {
+  return Latin1(entry.IsFunction() ? entry.name : entry.unmarked);
 }
 
 // As the completion list says it, so that the two lists speak alike: the
 // kind, then what "*" (read-only) and "#" (a constant) mark.
-QString HintToolTip(std::string_view entry) { return CompletionToolTip(entry); }
+QString HintToolTip(const DictionaryEntry& entry) { return CompletionToolTip(entry); }
 
 }  // namespace vestrel

@@ -3,9 +3,9 @@
 #include <QChar>
 #include <QString>
 #include <QStringView>
-#include <string_view>
 #include <vector>
 
+#include "dictionary/DictionaryEntry.h"
 #include "dictionary/GameMakerVersion.h"
 
 namespace vestrel {
@@ -24,20 +24,19 @@ QString WordAtCaret(QStringView line, int column);
 // with `word`, in dictionary order. The table is chosen by the word's first
 // character; the word is then cut before its first "(" and at most its first
 // 255 characters are compared, case-sensitively.
-void FillFunctionHints(QStringView word, std::vector<std::string_view>& out,
+void FillFunctionHints(QStringView word, std::vector<const DictionaryEntry*>& out,
                        GameMakerVersion version);
 
 // The text a chosen hint puts into the script: a function's bare name, or a
 // variable, constant or array (with its range) without its "*" or "#" marker.
-QString HintInsertText(QStringView entry);
+QString HintInsertText(const DictionaryEntry& entry);
 
-// The parameter list of a function entry, the part between its brackets, as
-// text in the chosen language: "x1,x2,x3,..." reads "x1, x2, x3 и далее любое
-// число аргументов" in Russian.
-QString DescribeParameters(std::string_view list);
+// The parameters of a function entry as text in the chosen language:
+// "x1,x2,x3,..." reads "x1, x2, x3 и далее любое число аргументов" in Russian.
+QString DescribeParameters(const DictionaryEntry& function);
 
 // A short description of a dictionary entry, in the chosen language, for its tooltip and for
 // screen readers.
-QString HintToolTip(std::string_view entry);
+QString HintToolTip(const DictionaryEntry& entry);
 
 }  // namespace vestrel

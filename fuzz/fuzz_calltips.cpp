@@ -26,7 +26,7 @@ bool IsNameChar(QChar c) {
 
 // The markup is the escaped entry with at most one non-empty stretch in bold.
 void CheckMarkup(std::string_view entry, int argument) {
-  const QString markup = CallTipMarkup(entry, argument);
+  const QString markup = CallTipMarkup(ReadEntry(entry), argument);
   const QString escaped =
       QString::fromLatin1(entry.data(), qsizetype(entry.size())).toHtmlEscaped();
   const qsizetype open = markup.indexOf(u"<b>");
@@ -68,10 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(at_open && at_open->name == call->name && at_open->argument == 0 &&
              at_open->open_paren == call->open_paren);
 
-  if (const std::optional<std::string_view> entry = FindFunctionEntry(call->name, version)) {
-    const QString latin = QString::fromLatin1(entry->data(), qsizetype(entry->size()));
+  if (const DictionaryEntry* entry = FindFunctionEntry(call->name, version)) {
+    const QString latin = QString::fromLatin1(entry->text.data(), qsizetype(entry->text.size()));
     FUZZ_CHECK(latin.startsWith(call->name + u'('));
-    CheckMarkup(*entry, call->argument);
+    CheckMarkup(entry->text, call->argument);
   }
   return 0;
 }

@@ -35,7 +35,8 @@ bool StartsWith(std::string_view entry, QStringView prefix) {
 }
 
 void CheckHints(QStringView word, GameMakerVersion version) {
-  std::vector<std::string_view> hints = {"stale"};
+  static const DictionaryEntry kStale = ReadEntry("stale");
+  std::vector<const DictionaryEntry*> hints = {&kStale};
   FillFunctionHints(word, hints, version);
   if (word.isEmpty()) {
     FUZZ_CHECK(hints.empty());
@@ -50,13 +51,17 @@ void CheckHints(QStringView word, GameMakerVersion version) {
   for (const std::string_view entry : FunctionDictionary(word.front().unicode(), version)) {
     if (StartsWith(entry, prefix)) expected.push_back(entry);
   }
-  FUZZ_CHECK(hints == expected);
+  FUZZ_CHECK(hints.size() == expected.size());
+  for (std::size_t i = 0; i < hints.size() && i < expected.size(); ++i) {
+    FUZZ_CHECK(hints[i]->text.data() == expected[i].data() &&
+               hints[i]->text.size() == expected[i].size());
+  }
 
-  for (const std::string_view entry : hints) {
-    const QString latin = QString::fromLatin1(entry.data(), qsizetype(entry.size()));
-    const QString insert = HintInsertText(latin);
+  for (const DictionaryEntry* entry : hints) {
+    const QString latin = QString::fromLatin1(entry->text.data(), qsizetype(entry->text.size()));
+    const QString insert = HintInsertText(*entry);
     FUZZ_CHECK(!insert.isEmpty() && latin.startsWith(insert) && !insert.contains(u'('));
-    FUZZ_CHECK(!HintToolTip(entry).isEmpty());
+    FUZZ_CHECK(!HintToolTip(*entry).isEmpty());
   }
 }
 
@@ -76,7 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckHints(line, version);  // the look-up takes any text, not only a word
 
   // Inserting never adds to what was chosen, whatever its form.
-  FUZZ_CHECK(line.startsWith(HintInsertText(line)));
-  HintToolTip(rest);
+  const DictionaryEntry any = ReadEntry(rest);
+  FUZZ_CHECK(
+      QString::fromLatin1(rest.data(), qsizetype(rest.size())).startsWith(HintInsertText(any)));
+  HintToolTip(any);
   return 0;
 }

@@ -23,6 +23,7 @@
 #include <array>
 #include <optional>
 
+#include "dictionary/DictionaryEntry.h"
 #include "gml/Builtins.h"
 #include "gml/GmlScanner.h"
 
@@ -651,11 +652,11 @@ class Parser {
 
   void CheckAssignable(const Token& name) {
     if (name.type != TokenType::kName || name.word != Word::kNone) return;
-    const std::optional<Builtin> builtin = FindBuiltin(TextOf(name), version_);
+    const DictionaryEntry* builtin = IndexFor(version_).Find(TextOf(name));
     if (!builtin) return;
-    if (builtin->kind == BuiltinKind::kReadOnlyVariable)
+    if (builtin->IsReadOnly())
       Report(Severity::kWarning, name, Message::kReadOnlyVariable, {TextOf(name).toString()});
-    else if (builtin->kind == BuiltinKind::kConstant)
+    else if (builtin->kind == EntryKind::Constant)
       Report(Severity::kWarning, name, Message::kConstant, {TextOf(name).toString()});
   }
 
@@ -808,14 +809,14 @@ class Parser {
 
   void CheckCall(const Token& name, int count) {
     const QStringView text = TextOf(name);
-    const std::optional<Builtin> builtin = FindBuiltin(text, version_);
+    const DictionaryEntry* builtin = IndexFor(version_).Find(text);
     if (!builtin) {
       unknown_calls_.push_back({name});
       return;
     }
-    if (builtin->kind != BuiltinKind::kFunction || count > kMaxArguments) return;
-    if (count < builtin->min_arguments ||
-        (builtin->max_arguments >= 0 && count > builtin->max_arguments)) {
+    if (!builtin->IsFunction() || count > kMaxArguments) return;
+    const ArgumentRange arguments = builtin->arguments;
+    if (count < arguments.min || (arguments.max >= 0 && count > arguments.max)) {
       pending_.push_back({Severity::kError,
                           name.line,
                           name.column,
@@ -823,7 +824,7 @@ class Parser {
                           name.length,
                           Message::kArgumentCount,
                           {text.toString()},
-                          {builtin->min_arguments, builtin->max_arguments, count}});
+                          {arguments.min, arguments.max, count}});
     }
   }
 
@@ -843,8 +844,8 @@ class Parser {
       // look-alike of this one (irandom is not a misspelt random).
       const GameMakerVersion other =
           version_ == GameMakerVersion::Gm7 ? GameMakerVersion::Gm81 : GameMakerVersion::Gm7;
-      if (const std::optional<Builtin> elsewhere = FindBuiltin(name, other);
-          elsewhere && elsewhere->kind == BuiltinKind::kFunction) {
+      if (const DictionaryEntry* elsewhere = IndexFor(other).Find(name);
+          elsewhere && elsewhere->IsFunction()) {
         Report(Severity::kWarning, call.name,
                version_ == GameMakerVersion::Gm7 ? Message::kOnlyInGm8 : Message::kOnlyInGm7,
                {name});

@@ -1,19 +1,18 @@
 // The GML reader behind the highlighting and the bracket matching.
 //
-// Language knowledge is data: the keyword table below and the built-in names
-// of the function dictionary, whose notation tells each entry's kind. The
-// reader itself only knows how numbers, strings, comments and "#define" lines
-// are written.
+// Language knowledge is data: the reserved words of the vocabulary and the
+// built-in names of the version's dictionary index, which tells each entry's
+// kind. The reader itself only knows how numbers, strings, comments and
+// "#define" lines are written.
 
 #include "gml/GmlLexer.h"
 
 #include <QString>
 #include <algorithm>
-#include <iterator>
+#include <array>
 #include <string_view>
-#include <unordered_map>
 
-#include "dictionary/FunctionDictionary.h"
+#include "dictionary/DictionaryEntry.h"
 #include "gml/Vocabulary.h"
 
 namespace vestrel {
@@ -21,53 +20,45 @@ namespace {
 
 constexpr std::string_view kDefine = "#define";
 
-// Built-in names are plain ASCII and short; anything else is the script's own.
-constexpr int kLongestName = 64;
+// The reserved words by first letter, so that telling a name from one takes
+// at most three comparisons.
+constexpr std::size_t kMostReservedPerLetter = 3;
+using ReservedByLetter = std::array<std::array<std::string_view, kMostReservedPerLetter>, 26>;
 
-// The name of a dictionary entry and the kind its notation gives it:
-// "abs(x)" a function, "bbox_left*" read-only, "c_aqua#" a constant,
-// "alarm[0..11]" an array ("view_xview[0..7]*" a read-only one), else a
-// variable.
-std::pair<std::string_view, TokenKind> ReadEntry(std::string_view entry) {
-  const std::size_t paren = entry.find('(');
-  if (paren != std::string_view::npos) return {entry.substr(0, paren), TokenKind::Function};
-  TokenKind kind = TokenKind::Variable;
-  if (entry.ends_with('*')) {
-    kind = TokenKind::ReadOnlyVariable;
-    entry.remove_suffix(1);
-  } else if (entry.ends_with('#')) {
-    kind = TokenKind::Constant;
-    entry.remove_suffix(1);
+constexpr ReservedByLetter SortReserved() {
+  ReservedByLetter by_letter{};
+  for (const std::string_view word : kReservedWords) {
+    for (std::string_view& slot : by_letter[std::size_t(word.front() - 'a')]) {
+      if (slot.empty()) {
+        slot = word;
+        break;
+      }
+    }
   }
-  const std::size_t bracket = entry.find('[');
-  if (bracket != std::string_view::npos) {
-    if (kind == TokenKind::Variable) kind = TokenKind::ArrayVariable;
-    entry = entry.substr(0, bracket);
-  }
-  return {entry, kind};
+  return by_letter;
 }
 
-using NameTable = std::unordered_map<std::string_view, TokenKind>;
-
-NameTable BuildNames(GameMakerVersion version) {
-  NameTable names;
-  for (const std::string_view keyword : kReservedWords) names.emplace(keyword, TokenKind::Keyword);
-  // A keyword keeps its style where the dictionary lists the same word too
-  // ("all"); between two entries of one name the first one counts.
-  for (const DictionaryTable& table : DictionaryTables(version)) {
-    for (const std::string_view entry : table.entries) names.emplace(ReadEntry(entry));
+// Whether every reserved word has a place in the table.
+constexpr bool AllReservedPlaced() {
+  const ReservedByLetter by_letter = SortReserved();
+  for (const std::string_view word : kReservedWords) {
+    bool placed = false;
+    for (const std::string_view slot : by_letter[std::size_t(word.front() - 'a')])
+      placed = placed || slot == word;
+    if (!placed) return false;
   }
-  return names;
+  return true;
 }
+static_assert(AllReservedPlaced(), "a letter begins more reserved words than it has room for");
 
-// Each version's table is made when that version's names are first read.
-const NameTable& Names(GameMakerVersion version) {
-  if (version == GameMakerVersion::Gm81) {
-    static const NameTable gm81 = BuildNames(GameMakerVersion::Gm81);
-    return gm81;
+constexpr ReservedByLetter kReservedByLetter = SortReserved();
+
+bool IsReserved(std::string_view name) {
+  if (name.empty() || name.front() < 'a' || name.front() > 'z') return false;
+  for (const std::string_view word : kReservedByLetter[std::size_t(name.front() - 'a')]) {
+    if (word == name) return true;
   }
-  static const NameTable gm7 = BuildNames(GameMakerVersion::Gm7);
-  return gm7;
+  return false;
 }
 
 bool IsDefineLine(QStringView line) {
@@ -203,18 +194,33 @@ LineState NonCodeStretches(QStringView line, LineState in, std::vector<Token>* s
   return LineReader(line, stretches, false).Read(in);
 }
 
-std::optional<TokenKind> NameKind(QStringView name, GameMakerVersion version) {
-  if (name.isEmpty() || name.size() > kLongestName) return std::nullopt;
-  char ascii[kLongestName];
-  for (qsizetype i = 0; i < name.size(); ++i) {
-    const char16_t c = name[i].unicode();
-    if (c >= 0x80) return std::nullopt;
-    ascii[i] = char(c);
+TokenKind TokenKindOf(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::Function:
+      return TokenKind::Function;
+    case EntryKind::Variable:
+      return TokenKind::Variable;
+    case EntryKind::ReadOnlyVariable:
+    case EntryKind::ReadOnlyArray:
+      return TokenKind::ReadOnlyVariable;
+    case EntryKind::Constant:
+      return TokenKind::Constant;
+    case EntryKind::Array:
+      return TokenKind::ArrayVariable;
   }
-  const NameTable& names = Names(version);
-  const auto found = names.find(std::string_view(ascii, std::size_t(name.size())));
-  if (found == names.end()) return std::nullopt;
-  return found->second;
+  return TokenKind::Variable;
+}
+
+std::optional<TokenKind> NameKind(QStringView name, GameMakerVersion version) {
+  NameBuffer buffer;
+  const std::optional<std::string_view> ascii = AsciiName(name, buffer);
+  if (!ascii || ascii->empty()) return std::nullopt;
+  // A keyword keeps its style where the dictionary lists the same word too
+  // ("all").
+  if (IsReserved(*ascii)) return TokenKind::Keyword;
+  const DictionaryEntry* entry = IndexFor(version).Find(*ascii);
+  if (!entry) return std::nullopt;
+  return TokenKindOf(entry->kind);
 }
 
 bool IsCodeAt(QStringView line, int column, LineState in) {

@@ -52,6 +52,12 @@ LineState LexLine(QStringView line, LineState in);
 // comments and "#define" lines. Cheaper, since no name is looked up.
 LineState NonCodeStretches(QStringView line, LineState in, std::vector<Token>* stretches);
 
+enum class EntryKind : unsigned char;  // dictionary/DictionaryEntry.h
+
+// The colour of a dictionary entry's kind: a read-only array as any read-only
+// name, a writable one as an array.
+TokenKind TokenKindOf(EntryKind kind);
+
 // The kind of a whole name: a keyword, a built-in name from the dictionary of
 // `version`, or nothing for the script's own names. Case counts, as in GML.
 std::optional<TokenKind> NameKind(QStringView name, GameMakerVersion version);

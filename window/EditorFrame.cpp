@@ -137,8 +137,9 @@ void EditorFrame::InsertHint() {
   if (editor_->isReadOnly()) return;  // e.g. while a script is still loading
   const QModelIndexList selected = hints_->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return;
-  const std::string_view entry = model_->EntryAt(selected.constFirst().row());
-  const QString name = HintInsertText(QString::fromLatin1(entry.data(), qsizetype(entry.size())));
+  const DictionaryEntry* entry = model_->EntryAt(selected.constFirst().row());
+  if (!entry) return;
+  const QString name = HintInsertText(*entry);
   {
     UndoGroup undo(*editor_);
     InsertAtCaretLine(*editor_, name);

@@ -89,15 +89,14 @@ std::vector<Call> CallsIn(const QString& script) {
 // How many arguments a function entry takes: its parameters, or, when its
 // list ends in "...", at least those before the first numbered one (x1,
 // arg0, arg1type) and at least one, up to GML's limit.
-std::pair<int, int> ArgumentsTaken(std::string_view entry) {
-  const QString text = QString(QLatin1StringView(entry));
-  const QString list = text.section(u'(', 1).chopped(1);
-  if (list.isEmpty()) return {0, 0};
-  const QStringList parameters = list.split(u',');
-  if (parameters.back() != u"..."_s) return {int(parameters.size()), int(parameters.size())};
+std::pair<int, int> ArgumentsTaken(const DictionaryEntry& entry) {
+  const std::vector<std::string_view> parameters = entry.Parameters();
+  if (parameters.empty()) return {0, 0};
+  const int count = int(parameters.size());
+  if (parameters.back() != "...") return {count, count};
   int fixed = 0;
-  while (fixed < parameters.size() - 1 &&
-         !parameters[fixed].contains(QRegularExpression(u"[0-9]"_s)))
+  while (fixed < count - 1 && !QString(QLatin1StringView(parameters[std::size_t(fixed)]))
+                                   .contains(QRegularExpression(u"[0-9]"_s)))
     ++fixed;
   return {std::max(1, fixed), kMostArguments};
 }
@@ -112,7 +111,7 @@ QStringList Faults(const QString& script, const QStringList& scripts) {
       faults << call.name + u": the argument list is never closed"_s;
       continue;
     }
-    const std::optional<std::string_view> entry = FindFunctionEntry(call.name, ActiveVersion());
+    const DictionaryEntry* entry = FindFunctionEntry(call.name, ActiveVersion());
     if (!entry) {
       faults << call.name + u": no such function"_s;
       continue;
@@ -121,7 +120,7 @@ QStringList Faults(const QString& script, const QStringList& scripts) {
     if (call.arguments < least || call.arguments > most) {
       faults << u"%1: %2 arguments, %3 takes %4 to %5"_s.arg(call.name)
                     .arg(call.arguments)
-                    .arg(QLatin1StringView(*entry))
+                    .arg(QLatin1StringView(entry->text))
                     .arg(least)
                     .arg(most);
     }
@@ -225,7 +224,7 @@ class ActionCallsTest : public QObject {
     QFETCH(int, least);
     QFETCH(int, most);
     const QByteArray latin1 = entry.toLatin1();
-    QCOMPARE(ArgumentsTaken(std::string_view(latin1.constData(), latin1.size())),
+    QCOMPARE(ArgumentsTaken(ReadEntry(std::string_view(latin1.constData(), latin1.size()))),
              std::make_pair(least, most));
   }
 

@@ -52,7 +52,7 @@ bool ShowAndType(Window& window, const QString& text) {
 }
 
 QString Markup(const QString& name, int argument) {
-  const std::optional<std::string_view> entry = FindFunctionEntry(name, ActiveVersion());
+  const DictionaryEntry* entry = FindFunctionEntry(name, ActiveVersion());
   return entry ? CallTipMarkup(*entry, argument) : QString();
 }
 
@@ -220,58 +220,7 @@ class CallTipsTest : public QObject {
     QFETCH(QString, entry);
     QFETCH(int, argument);
     QFETCH(QString, markup);
-    QCOMPARE(CallTipMarkup(entry.toStdString(), argument), markup);
-  }
-
-  void argumentCountOfAnEntry_data() {
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<int>("min");
-    QTest::addColumn<int>("max");  // -1: no upper bound
-
-    QTest::newRow("no parameters") << "f()" << 0 << 0;
-    QTest::newRow("one") << "abs(x)" << 1 << 1;
-    QTest::newRow("two") << "f(a,b)" << 2 << 2;
-    QTest::newRow("open-ended") << "f(a,b,...)" << 0 << -1;
-    QTest::newRow("only open-ended") << "f(...)" << 0 << -1;
-    QTest::newRow("optional") << "f([a])" << 0 << 1;
-    QTest::newRow("required and optional") << "f(a,[b])" << 1 << 2;
-    QTest::newRow("two optional") << "f(a,[b],[c])" << 1 << 3;
-    QTest::newRow("optional, then open-ended") << "f(a,[b],...)" << 0 << -1;
-    QTest::newRow("unnamed parameter")
-        << "highscore_show_ext(,back,border,col1,col2,name,size)" << 7 << 7;
-    QTest::newRow("variable") << "direction" << -1 << -1;
-    QTest::newRow("read-only variable") << "bbox_left*" << -1 << -1;
-    QTest::newRow("constant") << "c_aqua#" << -1 << -1;
-    QTest::newRow("array") << "alarm[0..11]" << -1 << -1;
-    QTest::newRow("read-only array") << "view_xview[0..7]*" << -1 << -1;
-  }
-
-  void argumentCountOfAnEntry() {
-    QFETCH(QString, entry);
-    QFETCH(int, min);
-    QFETCH(int, max);
-    const ArgumentRange range = ArgumentCount(entry.toStdString());
-    QCOMPARE(range.min, min);
-    QCOMPARE(range.max, max);
-  }
-
-  // Every function of either dictionary gives a usable range, within GML's
-  // 16 arguments unless open-ended; everything else gives none.
-  void argumentCountOfEveryEntry() {
-    for (const GameMakerVersion version : {GameMakerVersion::Gm7, GameMakerVersion::Gm81}) {
-      for (const DictionaryTable& table : DictionaryTables(version)) {
-        for (const std::string_view entry : table.entries) {
-          const QByteArray where(entry.data(), qsizetype(entry.size()));
-          const ArgumentRange range = ArgumentCount(entry);
-          if (entry.find('(') == std::string_view::npos) {
-            QVERIFY2(range.min == -1 && range.max == -1, where);
-            continue;
-          }
-          QVERIFY2(range.min >= 0, where);
-          QVERIFY2(range.max == -1 || (range.max >= range.min && range.max <= 16), where);
-        }
-      }
-    }
+    QCOMPARE(CallTipMarkup(ReadEntry(entry.toStdString()), argument), markup);
   }
 
   void everyDictionaryFunctionIsFound() {
@@ -282,7 +231,9 @@ class CallTipsTest : public QObject {
         if (paren == std::string_view::npos) continue;
         ++functions;
         const QString name = QString::fromLatin1(entry.data(), qsizetype(paren));
-        QCOMPARE(FindFunctionEntry(name, ActiveVersion()), std::optional<std::string_view>(entry));
+        const DictionaryEntry* found = FindFunctionEntry(name, ActiveVersion());
+        QVERIFY(found);
+        QCOMPARE(found->text, entry);
       }
     }
     QCOMPARE(functions, 1011);

@@ -13,7 +13,6 @@
 
 #include "assist/CompletionPopup.h"
 #include "dictionary/Completions.h"
-#include "dictionary/FunctionDictionary.h"
 #include "dictionary/GameMakerVersion.h"
 #include "editor/ActiveGameMaker.h"
 #include "editor/CodeEditor.h"
@@ -28,9 +27,9 @@ namespace {
 
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), text.size()); }
 
-QStringList Names(std::span<const std::string_view> entries) {
+QStringList Names(std::span<const DictionaryEntry* const> entries) {
   QStringList names;
-  for (const std::string_view entry : entries) names << Latin1(EntryName(entry));
+  for (const DictionaryEntry* entry : entries) names << Latin1(entry->name);
   return names;
 }
 
@@ -115,9 +114,8 @@ class CompletionTest : public QObject {
   void everyNameOnceInOrder() {
     for (const GameMakerVersion version : {GameMakerVersion::Gm7, GameMakerVersion::Gm81}) {
       QSet<QString> distinct;
-      for (const DictionaryTable& table : DictionaryTables(version))
-        for (const std::string_view entry : table.entries)
-          distinct.insert(Latin1(EntryName(entry)));
+      for (const DictionaryEntry& entry : IndexFor(version).Entries())
+        distinct.insert(Latin1(entry.name));
       const QStringList all = Names(CompletionsFor(u"", version));
       QCOMPARE(all.size(), distinct.size());
       for (qsizetype i = 1; i < all.size(); ++i) QVERIFY2(all[i - 1] < all[i], qPrintable(all[i]));
@@ -150,7 +148,7 @@ class CompletionTest : public QObject {
     QFETCH(QString, entry);
     QFETCH(QString, tooltip);
     const QByteArray latin1 = entry.toLatin1();
-    QCOMPARE(CompletionToolTip(std::string_view(latin1.data(), latin1.size())), tooltip);
+    QCOMPARE(CompletionToolTip(ReadEntry(std::string_view(latin1.data(), latin1.size()))), tooltip);
   }
 
   void codeAtTheCaret_data() {

@@ -16,10 +16,10 @@
 namespace vestrel {
 namespace {
 
-QStringList ToStrings(const std::vector<std::string_view>& entries) {
+QStringList ToStrings(const std::vector<const DictionaryEntry*>& entries) {
   QStringList strings;
-  for (const std::string_view entry : entries) {
-    strings << QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
+  for (const DictionaryEntry* entry : entries) {
+    strings << QString::fromLatin1(entry->text.data(), static_cast<qsizetype>(entry->text.size()));
   }
   return strings;
 }
@@ -100,7 +100,8 @@ class HintsTest : public QObject {
 
     const QString found = WordAtCaret(line, column);
     QCOMPARE(found, word);
-    std::vector<std::string_view> entries = {"left over"};
+    const DictionaryEntry left_over = ReadEntry("left over");
+    std::vector<const DictionaryEntry*> entries = {&left_over};
     FillFunctionHints(found, entries, ActiveVersion());
     QCOMPARE(ToStrings(entries), hints);
   }
@@ -150,9 +151,10 @@ class HintsTest : public QObject {
     QFETCH(QString, insert);
     QFETCH(QString, tooltip);
 
-    QCOMPARE(HintInsertText(entry), insert);
     const QByteArray latin1 = entry.toLatin1();
-    QCOMPARE(HintToolTip(std::string_view(latin1.data(), latin1.size())), tooltip);
+    const DictionaryEntry read = ReadEntry(std::string_view(latin1.data(), latin1.size()));
+    QCOMPARE(HintInsertText(read), insert);
+    QCOMPARE(HintToolTip(read), tooltip);
   }
 
   void modelShowsEntriesAndResetsOnlyOnChange() {
@@ -167,9 +169,9 @@ class HintsTest : public QObject {
     QCOMPARE(first.data(Qt::DisplayRole).toString(), "c_aqua#");
     QCOMPARE(first.data(Qt::ToolTipRole).toString(), "c_aqua — константа");
     QCOMPARE(first.data(Qt::AccessibleTextRole).toString(), "c_aqua — константа");
-    QCOMPARE(model.EntryAt(0), std::string_view("c_aqua#"));
-    QVERIFY(model.EntryAt(1).empty());
-    QVERIFY(model.EntryAt(-1).empty());
+    QCOMPARE(model.EntryAt(0)->text, std::string_view("c_aqua#"));
+    QVERIFY(!model.EntryAt(1));
+    QVERIFY(!model.EntryAt(-1));
 
     // Typing on within a word that finds the same entries keeps the selection.
     model.ShowHintsForWord(u"draw_sp");

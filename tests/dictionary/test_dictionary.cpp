@@ -117,7 +117,8 @@ class DictionaryTest : public QObject {
   void describesEntriesInTheChosenLanguage() {
     QFETCH(QByteArray, entry);
     QFETCH(QString, tooltip);
-    const std::string_view text(entry.constData(), std::size_t(entry.size()));
+    const DictionaryEntry text =
+        ReadEntry(std::string_view(entry.constData(), std::size_t(entry.size())));
     ActiveLanguage::Instance().SetChoice(Language::English);
     const QString english_hint = HintToolTip(text);
     const QString english_completion = CompletionToolTip(text);

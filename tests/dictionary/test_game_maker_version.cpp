@@ -43,16 +43,16 @@ const QString kSpriteAdd81 = u"sprite_add(fname,imgnumb,removeback,smooth,xorig,
 void SetActive(GameMakerVersion version) { ActiveGameMaker::Instance().SetVersion(version); }
 
 QStringList Hints(const QString& word, GameMakerVersion version) {
-  std::vector<std::string_view> found;
+  std::vector<const DictionaryEntry*> found;
   FillFunctionHints(word, found, version);
   QStringList hints;
-  for (const std::string_view entry : found) hints << QLatin1StringView(entry);
+  for (const DictionaryEntry* entry : found) hints << QLatin1StringView(entry->text);
   return hints;
 }
 
 QString Entry(const QString& name, GameMakerVersion version) {
-  const std::optional<std::string_view> entry = FindFunctionEntry(name, version);
-  return entry ? QString(QLatin1StringView(*entry)) : QString();
+  const DictionaryEntry* entry = FindFunctionEntry(name, version);
+  return entry ? QString(QLatin1StringView(entry->text)) : QString();
 }
 
 QList<Token> Tokens(const QString& line, std::optional<GameMakerVersion> version) {
@@ -119,9 +119,9 @@ class GameMakerVersionTest : public QObject {
     QCOMPARE_NE(Hints(u"sprite_ad"_s, other), Hints(u"sprite_ad"_s, version));
     QCOMPARE_NE(Tokens(line, other), Tokens(line, version));
     SetActive(version);
-    std::vector<std::string_view> hints;
+    std::vector<const DictionaryEntry*> hints;
     FillFunctionHints(u"sprite_ad", hints, ActiveVersion());
-    QCOMPARE(QString(QLatin1StringView(hints.at(0))), sprite_add);
+    QCOMPARE(QString(QLatin1StringView(hints.at(0)->text)), sprite_add);
     QCOMPARE(FindFunctionEntry(u"sprite_add", ActiveVersion()),
              FindFunctionEntry(u"sprite_add", version));
     QCOMPARE(NameKind(u"irandom"_s, ActiveVersion()), NameKind(u"irandom"_s, version));
@@ -230,7 +230,8 @@ class GameMakerVersionTest : public QObject {
       QVERIFY(QTest::qWaitForWindowActive(&form));
       editor.setFocus();
       QTRY_VERIFY2(tip->isVisible(), what);
-      QCOMPARE_NE(tip->text(), CallTipMarkup(expected.sprite_add.toLatin1().toStdString(), 0));
+      QCOMPARE_NE(tip->text(),
+                  CallTipMarkup(ReadEntry(expected.sprite_add.toLatin1().toStdString()), 0));
 
       form.Menus()->GameMakerItem(expected.version)->trigger();
       QVERIFY2(form.Menus()->GameMakerItem(expected.version)->isChecked(), what);
@@ -239,9 +240,10 @@ class GameMakerVersionTest : public QObject {
       QCOMPARE(ActiveVersion(), expected.version);
       QCOMPARE(form.Status()->VersionText()->text(), expected.status);
       // No key needed: the hint list and the tip follow at once.
-      QCOMPARE(QString(QLatin1StringView(hints.EntryAt(0))), expected.sprite_add);
+      QCOMPARE(QString(QLatin1StringView(hints.EntryAt(0)->text)), expected.sprite_add);
       QVERIFY2(tip->isVisible(), what);
-      QCOMPARE(tip->text(), CallTipMarkup(expected.sprite_add.toLatin1().toStdString(), 0));
+      QCOMPARE(tip->text(),
+               CallTipMarkup(ReadEntry(expected.sprite_add.toLatin1().toStdString()), 0));
       QTRY_COMPARE(irandom_colour(), expected.irandom);
       QCOMPARE(DialogRows(form, u"Image63"_s), expected.image63_rows);
     }

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dictionary/CallSignature.h"
+#include "dictionary/DictionaryEntry.h"
 #include "dictionary/Gm81Dictionary.h"
 #include "tests/support/DictionaryChecks.h"
 
@@ -219,7 +219,8 @@ class Gm81DictionaryTest : public QObject {
     QFETCH(int, max);
     const QStringList found = AllEntries().filter(QRegularExpression("^" + name + "\\("));
     QCOMPARE(found.size(), 1);
-    const ArgumentRange range = ArgumentCount(found.front().toStdString());
+    const std::string entry = found.front().toStdString();
+    const ArgumentRange range = ReadEntry(entry).arguments;
     QCOMPARE(range.min, min);
     QCOMPARE(range.max, max);
   }
