@@ -32,11 +32,11 @@ sources() {
   case $1 in
     actions) find actions -maxdepth 1 -name '*.cpp' -o -maxdepth 1 -name '*.h' | sort ;;
     move|main|control|score|extra|draw) echo "actions/$1" ;;
-    app|window|editor|gml|dictionary|files|ui|i18n|assist|search|check|recovery) echo "$1" ;;
+    app|window|editor|gml|project|dictionary|files|ui|i18n|assist|search|check|recovery) echo "$1" ;;
     *) echo "unknown area $1" >&2; exit 2 ;;
   esac
 }
-all_areas=(app window editor gml dictionary files ui i18n assist search check recovery actions
+all_areas=(app window editor gml project dictionary files ui i18n assist search check recovery actions
            move main control score extra draw)
 languages=(en ru)
 

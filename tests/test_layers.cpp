@@ -22,7 +22,7 @@ const QString kSources = QStringLiteral(VESTREL_SOURCE_ROOT);
 const std::map<QString, int> kLevels = {
     {u"i18n"_s, 0},                                             //
     {u"ui"_s, 1},       {u"dictionary"_s, 1}, {u"files"_s, 1},  //
-    {u"gml"_s, 2},                                              //
+    {u"gml"_s, 2},      {u"project"_s, 2},                      //
     {u"editor"_s, 3},                                           //
     {u"assist"_s, 4},   {u"search"_s, 4},     {u"check"_s, 4},  //
     {u"recovery"_s, 4}, {u"actions"_s, 4},                      //
@@ -31,8 +31,9 @@ const std::map<QString, int> kLevels = {
 };
 
 // Folders that only compute: what Game Maker provides, files on disk, how
-// GML is read. They take what they need as arguments.
-const QSet<QString> kPure = {u"dictionary"_s, u"files"_s, u"gml"_s};
+// GML is read, what a game's project holds. They take what they need as
+// arguments.
+const QSet<QString> kPure = {u"dictionary"_s, u"files"_s, u"gml"_s, u"project"_s};
 
 struct Source {
   QString path;    // below the source root, e.g. "editor/CodeEditor.cpp"

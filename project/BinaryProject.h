@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include "project/GameProject.h"
+
+namespace vestrel {
+
+// Reads the names of a Game Maker 8.0 (.gmk, format 800) or 8.1 (.gm81,
+// format 810) project file held in `bytes`: constants, resources, scripts
+// with their code, extension packages and the resource tree. `path` names
+// the project. A damaged, truncated, foreign or newer file gives an error
+// that says which; nothing is ever read past the bytes given.
+ProjectRead ReadBinaryProject(QByteArrayView bytes, const QString& path);
+
+}  // namespace vestrel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "project/GameProject.h"
+
+namespace vestrel {
+
+// Reads a Game Maker 8.2 project kept as a folder: `project_file` is its
+// NAME.gm82 file. Each kind of resource has a folder with index.yyd (a name
+// a line) and tree.yyd (the tree, a tab a level); scripts are
+// scripts/NAME.gml, constants settings/constants.txt (name=value) and the
+// extension packages settings/extensions.txt. Everything is UTF-8.
+ProjectRead ReadFolderProject(const QString& project_file);
+
+// The project a script at `script_path` belongs to, looked for in its folder
+// and the folders above it: the NAME.gm82 file of a Game Maker 8.2 project.
+// Empty when there is none.
+QString FindProjectAbove(const QString& script_path);
+
+// Reads whatever project `path` names: a Game Maker 8.2 project's file or
+// folder, or a project file (.gm6, .gmk, .gm81).
+ProjectRead ReadProject(const QString& path);
+
+}  // namespace vestrel

@@ -1,0 +1,180 @@
+// Reading a game's project for its names: the zlib unpacker, Game Maker 8.0
+// and 8.1 project files, Game Maker 8.2 project folders, and finding the
+// project above a script.
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "project/BinaryProject.h"
+#include "project/FolderProject.h"
+#include "project/Inflate.h"
+#include "tests/support/FileHelpers.h"
+#include "tests/support/ProjectWriter.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+namespace {
+
+QByteArray Zlib(const QByteArray& data, int level) { return qCompress(data, level).mid(4); }
+
+QStringList Names(const GameProject& project, ResourceKind kind) {
+  QStringList names;
+  for (const GameProject::Resource& r : project.resources)
+    if (r.kind == kind) names << r.name;
+  return names;
+}
+
+}  // namespace
+
+class ProjectTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  // Whatever zlib packs, at any level (stored, fixed and dynamic blocks),
+  // comes back whole, or as far as the limit asks.
+  void inflateUnpacksWhatZlibPacks() {
+    QByteArray random(70000, '\0');
+    QRandomGenerator generator(7);
+    for (char& c : random) c = char(generator.bounded(256));
+    QByteArray text;
+    for (int i = 0; i < 3000; ++i)
+      text += "draw_sprite(spr_player, " + QByteArray::number(i) + ");\n";
+    for (const QByteArray& data : {QByteArray("a"), random, text}) {
+      for (const int level : {0, 1, 6, 9}) {
+        const QByteArray packed = Zlib(data, level);
+        QCOMPARE(Inflate(packed, data.size() + 10), data);
+        QCOMPARE(Inflate(packed, 5), data.left(5));
+      }
+    }
+    // A bomb costs no more than the limit.
+    QCOMPARE(Inflate(Zlib(QByteArray(50'000'000, 'x'), 9), 100)->size(), 100);
+  }
+
+  void inflateRefusesDamage() {
+    const QByteArray packed = Zlib(QByteArray(5000, 'q') + "tail", 9);
+    QVERIFY(!Inflate(packed.left(packed.size() / 2), 1 << 20));  // cut short
+    QVERIFY(!Inflate(QByteArray("not zlib at all"), 100));
+    QByteArray wrong_method = packed;
+    wrong_method[0] = 0x79;
+    QVERIFY(!Inflate(wrong_method, 100));
+    // Every flipped byte either still unpacks or is refused; none crashes.
+    for (qsizetype i = 2; i < packed.size(); ++i) {
+      QByteArray flipped = packed;
+      flipped[i] = char(flipped[i] ^ 0x5A);
+      (void)Inflate(flipped, 1 << 20);
+    }
+  }
+
+  void binaryProjectsGiveTheirNames_data() {
+    QTest::addColumn<int>("version");
+    QTest::newRow("Game Maker 8.0") << 800;
+    QTest::newRow("Game Maker 8.1") << 810;
+  }
+  void binaryProjectsGiveTheirNames() {
+    QFETCH(int, version);
+    testing::ProjectWriter writer(version);
+    writer.constants = {{u"MAX_HP"_s, u"100"_s}, {u"ИМЯ"_s, u"\"Вася\""_s}};
+    writer.resources = {{1, u"spr_player"_s, {}, QByteArray(200000, '\x7f')},
+                        {0, u"snd_jump"_s, {}, QByteArray(50, 's')},
+                        {4, u"scr_move"_s, u"///scr_move(dx, dy)\nx += argument0;"_s, {}},
+                        {4, u"deleted"_s, {}, {}, false},
+                        {4, u"scr_полёт"_s, u"y -= 1; // вверх"_s, {}},
+                        {7, u"obj_player"_s, {}, QByteArray(30, 'o')},
+                        {8, u"rm_start"_s, {}, {}}};
+    writer.packages = {u"GM Windows Dialogs"_s};
+    const ProjectRead read = ReadBinaryProject(writer.Write(), u"/games/Platformer.gmk"_s);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    const GameProject& project = read.project;
+    QCOMPARE(project.name, u"Platformer"_s);
+    QCOMPARE(project.form, version == 810 ? GameProject::Form::kGm81 : GameProject::Form::kGmk8);
+    QCOMPARE(project.constants.size(), std::size_t(2));
+    QCOMPARE(project.constants[1].name, u"ИМЯ"_s);  // code page 1251 before 8.1, UTF-8 since
+    QCOMPARE(project.constants[1].value, u"\"Вася\""_s);
+    QCOMPARE(Names(project, ResourceKind::Sprite), QStringList{u"spr_player"_s});
+    QCOMPARE(Names(project, ResourceKind::Sound), QStringList{u"snd_jump"_s});
+    QCOMPARE(Names(project, ResourceKind::Script), (QStringList{u"scr_move"_s, u"scr_полёт"_s}));
+    QCOMPARE(Names(project, ResourceKind::Object), QStringList{u"obj_player"_s});
+    QCOMPARE(Names(project, ResourceKind::Room), QStringList{u"rm_start"_s});
+    QCOMPARE(project.scripts.size(), std::size_t(2));
+    QCOMPARE(project.scripts[0].code, u"///scr_move(dx, dy)\nx += argument0;"_s);
+    QCOMPARE(project.scripts[1].code, u"y -= 1; // вверх"_s);
+    QCOMPARE(project.extensions, QStringList{u"GM Windows Dialogs"_s});
+    // The tree: nine groups of resources, each first resource in a subgroup.
+    QCOMPARE(project.tree.size(), std::size_t(9));
+    const ProjectTreeNode& scripts = project.tree[4];
+    QCOMPARE(scripts.kind, ResourceKind::Script);
+    QCOMPARE(scripts.children.size(), std::size_t(2));
+    QVERIFY(scripts.children[0].group);
+    QCOMPARE(scripts.children[0].children[0].name, u"scr_move"_s);
+    QCOMPARE(scripts.children[1].name, u"scr_полёт"_s);
+  }
+
+  // A file cut anywhere, foreign or newer gets one clear message; a file cut
+  // only in its tree keeps its names in a tree of its own.
+  void damagedOrForeignFilesAreRefused() {
+    testing::ProjectWriter writer(800);
+    writer.resources = {{4, u"scr_a"_s, u"a = 1;"_s, {}}, {7, u"obj_a"_s, {}, {}}};
+    writer.packages = {u"Pack"_s};
+    const QByteArray whole = writer.Write();
+    writer.with_tree = false;
+    const qsizetype names_end = writer.Write().size();
+    for (qsizetype cut = 0; cut < whole.size(); ++cut) {
+      const ProjectRead read = ReadBinaryProject(whole.left(cut), u"g.gmk"_s);
+      QCOMPARE(read.ok, cut >= names_end);
+      if (!read.ok) QVERIFY(!read.error.isEmpty());
+      if (read.ok) QCOMPARE(read.project.tree.size(), std::size_t(9));
+    }
+    const auto error_of = [](const QByteArray& bytes) {
+      return ReadBinaryProject(bytes, u"g.gmk"_s).error;
+    };
+    QCOMPARE(error_of("PK\x03\x04 a zip"), u"«g.gmk» — не файл проекта Game Maker."_s);
+    QVERIFY(error_of(testing::ProjectWriter(820).Write()).contains(u"более новой версией"_s));
+    QVERIFY(error_of(testing::ProjectWriter(701).Write()).contains(u"формата 701"_s));
+  }
+
+  void folderProjectsGiveTheirNames() {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    WriteAll(root + u"/Game.gm82"_s, "gm82_version=1\n");
+    QDir(root).mkpath(u"scripts"_s);
+    QDir(root).mkpath(u"objects"_s);
+    QDir(root).mkpath(u"settings"_s);
+    WriteAll(root + u"/scripts/index.yyd"_s, "scr_jump\nscr_fall\n");
+    WriteAll(root + u"/scripts/tree.yyd"_s, "+movement\n\tscr_jump\n\tscr_fall\n");
+    WriteAll(root + u"/scripts/scr_jump.gml"_s, "///scr_jump(height)\nvspeed = -argument0;\n");
+    WriteAll(root + u"/objects/index.yyd"_s, "obj_player\r\n");
+    WriteAll(root + u"/settings/constants.txt"_s, "GRAVITY=0.5\nNAME=\"Игра\"\n");
+    WriteAll(root + u"/settings/extensions.txt"_s, "GM Windows Dialogs\n");
+
+    QCOMPARE(FindProjectAbove(root + u"/scripts/scr_jump.gml"_s), root + u"/Game.gm82"_s);
+    for (const QString& path : {root + u"/Game.gm82"_s, root}) {
+      const ProjectRead read = ReadProject(path);
+      QVERIFY2(read.ok, qPrintable(read.error));
+      const GameProject& project = read.project;
+      QCOMPARE(project.form, GameProject::Form::kGm82Folder);
+      QCOMPARE(project.name, u"Game"_s);
+      QCOMPARE(Names(project, ResourceKind::Script), (QStringList{u"scr_jump"_s, u"scr_fall"_s}));
+      QCOMPARE(Names(project, ResourceKind::Object), QStringList{u"obj_player"_s});
+      QCOMPARE(project.scripts[0].code, u"///scr_jump(height)\nvspeed = -argument0;\n"_s);
+      QCOMPARE(project.scripts[0].file, root + u"/scripts/scr_jump.gml"_s);
+      QCOMPARE(project.scripts[1].code, QString());  // listed, but its file is missing
+      QCOMPARE(project.constants.size(), std::size_t(2));
+      QCOMPARE(project.constants[1].value, u"\"Игра\""_s);
+      QCOMPARE(project.extensions, QStringList{u"GM Windows Dialogs"_s});
+      const ProjectTreeNode& scripts = project.tree[4];
+      QCOMPARE(scripts.children.size(), std::size_t(1));
+      QCOMPARE(scripts.children[0].name, u"movement"_s);
+      QCOMPARE(scripts.children[0].children.size(), std::size_t(2));
+    }
+    QCOMPARE(FindProjectAbove(QDir::tempPath() + u"/no/such/script.gml"_s), QString());
+  }
+};
+
+}  // namespace vestrel
+
+QTEST_GUILESS_MAIN(vestrel::ProjectTest)
+#include "test_project.moc"
