@@ -9,6 +9,8 @@
 #include "gml/Checker.h"
 #include "gml/Messages.h"
 #include "i18n/Tr.h"
+#include "project/FolderProject.h"
+#include "project/GameProject.h"
 
 namespace vestrel {
 namespace {
@@ -46,7 +48,7 @@ QString OneLine(const QString& message) {
 }  // namespace
 
 CheckStatus RunCheck(const QStringList& files, GameMakerVersion version, QTextStream& out,
-                     QTextStream& err) {
+                     QTextStream& err, const GameNames* game) {
   CheckStatus status = kCheckClean;
   for (const QString& file : files) {
     QString error;
@@ -59,7 +61,7 @@ CheckStatus RunCheck(const QStringList& files, GameMakerVersion version, QTextSt
       continue;
     }
     const QString text = ScriptText(*content);
-    for (const gml::Diagnostic& problem : gml::CheckGml(text, version)) {
+    for (const gml::Diagnostic& problem : gml::CheckGml(text, version, game)) {
       const bool is_error = problem.severity == gml::Severity::kError;
       out << (is_error ? Tr("%1:%2:%3: ошибка: %4") : Tr("%1:%2:%3: предупреждение: %4"))
                  .arg(file, QString::number(problem.line),
@@ -72,14 +74,22 @@ CheckStatus RunCheck(const QStringList& files, GameMakerVersion version, QTextSt
   return status;
 }
 
-CheckStatus RunCheckOnConsole(const QStringList& files, GameMakerVersion version) {
+CheckStatus RunCheckOnConsole(const QStringList& files, GameMakerVersion version,
+                              const QString& project_path) {
   // Without a console to write to, the exit status still tells the result.
   AttachParentConsole();
   QTextStream out(stdout);
   QTextStream err(stderr);
   out.setEncoding(QStringConverter::Utf8);
   err.setEncoding(QStringConverter::Utf8);
-  return RunCheck(files, version, out, err);
+  if (project_path.isEmpty()) return RunCheck(files, version, out, err);
+  const ProjectRead project = ReadProject(project_path);
+  if (!project.ok) {
+    err << OneLine(project.error) << '\n';
+    return kCheckUnreadable;
+  }
+  const GameNames names = NamesOf(project.project);
+  return RunCheck(files, version, out, err, &names);
 }
 
 }  // namespace vestrel

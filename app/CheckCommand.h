@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "dictionary/GameMakerVersion.h"
+#include "dictionary/GameNames.h"
 
 class QTextStream;
 
@@ -21,10 +22,14 @@ enum CheckStatus {
 // with FILE as given; why a file could not be read goes to `err`, and the
 // other files are checked all the same. Both streams are flushed after each
 // file.
+// With the game's names (`game`), calls and names resolve against them too.
 CheckStatus RunCheck(const QStringList& files, GameMakerVersion version, QTextStream& out,
-                     QTextStream& err);
+                     QTextStream& err, const GameNames* game = nullptr);
 
-// RunCheck on the program's standard output and error, in UTF-8.
-CheckStatus RunCheckOnConsole(const QStringList& files, GameMakerVersion version);
+// RunCheck on the program's standard output and error, in UTF-8, with the
+// names of the game at `project_path` when it is not empty. A project that
+// cannot be read is told on the error output, and nothing is checked.
+CheckStatus RunCheckOnConsole(const QStringList& files, GameMakerVersion version,
+                              const QString& project_path = QString());
 
 }  // namespace vestrel

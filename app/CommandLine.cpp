@@ -23,9 +23,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   // Qt's own options are single-dash words (-platform, -stylesheet); read as
   // bundles of letters they would pass for -h or -v.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(Tr("Vestrel — редактор скриптов GML для Game Maker.") +
-                                   u"\n\n"_s + Tr("Проверка скриптов без окон:") +
-                                   u"\n  vestrel --check [--gm 7|8.1] [--] script..."_s);
+  parser.setApplicationDescription(
+      Tr("Vestrel — редактор скриптов GML для Game Maker.") + u"\n\n"_s +
+      Tr("Проверка скриптов без окон:") +
+      u"\n  vestrel --check [--gm 7|8.1] [--project game] [--] script..."_s);
   const QCommandLineOption help({u"h"_s, u"help"_s, u"?"_s}, Tr("Показать эту справку."));
   const QCommandLineOption version({u"v"_s, u"version"_s},
                                    Tr("Показать название и версию программы."));
@@ -42,6 +43,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       Tr("Для --check: язык какого Game Maker проверять, 7 или 8.1. Без --gm — версия, "
          "выбранная в программе (Установки ввода → Версия Game Maker)."),
       u"7|8.1"_s);
+  const QCommandLineOption project(
+      u"project"_s,
+      Tr("Для --check: проект игры (файл .gmk, .gm81 или проект Game Maker 8.2), чьи "
+         "скрипты, ресурсы и константы знать; вызов того, чего нет ни в игре, ни в Game "
+         "Maker, — ошибка."),
+      u"game"_s);
   const QCommandLineOption open(
       u"open"_s,
       Tr("Открыть скрипт как любой другой файл: при закрытии окна он не записывается "
@@ -51,7 +58,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   restore.setFlags(QCommandLineOption::HiddenFromHelp);
   QCommandLineOption beside(u"beside"_s, QString());
   beside.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({help, version, no_splash, check, game_maker, open, restore, beside});
+  parser.addOptions({help, version, no_splash, check, game_maker, project, open, restore, beside});
   parser.addPositionalArgument(
       u"script"_s,
       Tr("Скрипт, который открыть. Когда окно закрывается, текст записывается обратно "
@@ -66,8 +73,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   };
   const bool parsed = parser.parse(arguments);
   const bool checking = parser.isSet(check);
-  result.without_display =
-      parser.isSet(help) || parser.isSet(version) || checking || parser.isSet(game_maker);
+  result.without_display = parser.isSet(help) || parser.isSet(version) || checking ||
+                           parser.isSet(game_maker) || parser.isSet(project);
   if (parser.isSet(help)) {
     result.request = CommandLine::Request::kHelp;
     result.message = parser.helpText();
@@ -82,9 +89,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
            "обратно с ним не указывается."));
   } else if (!checking && parser.isSet(game_maker)) {
     fail(Tr("--gm задаёт версию Game Maker только для --check."));
+  } else if (!checking && parser.isSet(project)) {
+    fail(Tr("--project задаёт проект игры только для --check."));
   } else if (checking) {
     result.check_files = parser.positionalArguments();
     if (parser.isSet(game_maker)) result.game_maker = GameMakerNamed(parser.value(game_maker));
+    result.project_path = parser.value(project);
     if (parser.isSet(game_maker) && !result.game_maker)
       fail(Tr("Неизвестная версия Game Maker \"%1\": после --gm ставится 7 или 8.1.")
                .arg(parser.value(game_maker)));

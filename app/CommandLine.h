@@ -37,6 +37,7 @@ struct CommandLine {
   bool without_display = false;
   QStringList check_files;                     // kCheck: the scripts, in the order given
   std::optional<GameMakerVersion> game_maker;  // kCheck: --gm; none: the user's setting
+  QString project_path;                        // kCheck: --project; empty: none
 };
 
 // Reads `arguments`, the program's own path first. Qt's options (-platform

@@ -110,8 +110,8 @@ bool IsValueWord(Word word) {
 
 class Parser {
  public:
-  Parser(QStringView text, GameMakerVersion version)
-      : text_(text), version_(version), scanner_(text) {
+  Parser(QStringView text, GameMakerVersion version, const GameNames* game)
+      : text_(text), version_(version), game_(game), scanner_(text) {
     current_ = scanner_.Next();
   }
 
@@ -653,6 +653,15 @@ class Parser {
   void CheckAssignable(const Token& name) {
     if (name.type != TokenType::kName || name.word != Word::kNone) return;
     const DictionaryEntry* builtin = IndexFor(version_).Find(TextOf(name));
+    if (!builtin && game_) {
+      // A name of the game's is a constant of its own: Game Maker refuses to
+      // assign to it.
+      const QString word = TextOf(name).toString();
+      if (game_->resources.contains(word))
+        Report(Severity::kError, name, Message::kAssignToResource, {word});
+      else if (game_->constants.contains(word))
+        Report(Severity::kWarning, name, Message::kConstant, {word});
+    }
     if (!builtin) return;
     if (builtin->IsReadOnly())
       Report(Severity::kWarning, name, Message::kReadOnlyVariable, {TextOf(name).toString()});
@@ -840,15 +849,27 @@ class Parser {
     for (const UnknownCall& call : unknown_calls_) {
       const QString name = TextOf(call.name).toString();
       if (scripts_.contains(name)) continue;
+      if (game_ && (game_->IsScript(name) || game_->extension_functions.contains(name))) continue;
       // A function of the other version says so, rather than pointing to a
       // look-alike of this one (irandom is not a misspelt random).
       const GameMakerVersion other =
           version_ == GameMakerVersion::Gm7 ? GameMakerVersion::Gm81 : GameMakerVersion::Gm7;
       if (const DictionaryEntry* elsewhere = IndexFor(other).Find(name);
           elsewhere && elsewhere->IsFunction()) {
-        Report(Severity::kWarning, call.name,
+        Report(game_ ? Severity::kError : Severity::kWarning, call.name,
                version_ == GameMakerVersion::Gm7 ? Message::kOnlyInGm8 : Message::kOnlyInGm7,
                {name});
+        continue;
+      }
+      // With the game's names known, a call resolves to one of its scripts,
+      // a built-in function or an extension's function, or does not
+      // compile; a package whose functions are unknown leaves the doubt.
+      if (game_) {
+        if (!game_->resources.contains(name) && !game_->unlisted_extensions.isEmpty())
+          Report(Severity::kWarning, call.name, Message::kUnknownMaybeExtension,
+                 {name, game_->unlisted_extensions.join(u", ")});
+        else
+          Report(Severity::kError, call.name, Message::kUnknownScript, {name});
         continue;
       }
       auto found = nearest.constFind(name);
@@ -861,6 +882,7 @@ class Parser {
 
   QStringView text_;
   GameMakerVersion version_;
+  const GameNames* game_;  // null: the game's names are not known
   Scanner scanner_;
   Token current_;
   Token previous_;
@@ -894,8 +916,9 @@ class Parser {
 
 }  // namespace
 
-std::vector<Diagnostic> CheckGml(QStringView text, GameMakerVersion version) {
-  return Parser(text, version).Run();
+std::vector<Diagnostic> CheckGml(QStringView text, GameMakerVersion version,
+                                 const GameNames* game) {
+  return Parser(text, version, game).Run();
 }
 
 }  // namespace vestrel::gml

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dictionary/GameMakerVersion.h"
+#include "dictionary/GameNames.h"
 #include "gml/Diagnostic.h"
 
 namespace vestrel::gml {
@@ -17,6 +18,13 @@ namespace vestrel::gml {
 // objects, resources) and are not reported. After an error the check goes on
 // at the next statement, so that one run finds several mistakes, but one
 // mistake gives one error. In the order of the text.
-std::vector<Diagnostic> CheckGml(QStringView text, GameMakerVersion version);
+//
+// With the game's names (`game`), a call resolves as Game Maker resolves it:
+// to a script of the game, a built-in function or an extension's function;
+// any other call is an error ("Неизвестная функция или скрипт"), or a
+// warning where the game uses extensions whose functions are not known. A
+// resource's name assigned to is an error too.
+std::vector<Diagnostic> CheckGml(QStringView text, GameMakerVersion version,
+                                 const GameNames* game = nullptr);
 
 }  // namespace vestrel::gml

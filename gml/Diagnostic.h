@@ -56,6 +56,12 @@ enum class Message : std::uint8_t {
   kOnlyInGm8,        // a function of Game Maker 8 under version 7
   kOnlyInGm7,        // a function of Game Maker 7 under version 8.1
   kUnknownFunction,  // words[1] is the built-in function it is most like
+  // With the game's names known: a call of no script or function (an error),
+  // or one that may be an extension's, words[1] naming the packages whose
+  // functions are unknown (a warning); a resource's name assigned to.
+  kUnknownScript,
+  kUnknownMaybeExtension,
+  kAssignToResource,
 };
 
 // One problem in a script: where it is and what it is, as data. It is worded

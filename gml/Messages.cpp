@@ -94,6 +94,14 @@ QString MessageText(const Diagnostic& d) {
       return Tr("%1 есть только в Game Maker 7 — выбрана версия 8.1").arg(word);
     case Message::kUnknownFunction:
       return Tr("Неизвестная функция %1 — может быть, %2?").arg(word, d.words[1]);
+    case Message::kUnknownScript:
+      return Tr("Неизвестная функция или скрипт: %1").arg(word);
+    case Message::kUnknownMaybeExtension:
+      return Tr("Неизвестная функция или скрипт: %1 — если она из расширения, Vestrel её не "
+                "знает: функций расширений %2 он не нашёл")
+          .arg(word, d.words[1]);
+    case Message::kAssignToResource:
+      return Tr("%1 — имя ресурса игры: присвоить ему значение нельзя").arg(word);
   }
   return QString();
 }

@@ -113,6 +113,16 @@ ProjectRead ReadFolderProject(const QString& project_file) {
   return read;
 }
 
+GameNames NamesOf(const GameProject& project) {
+  GameNames names;
+  for (const GameProject::Resource& resource : project.resources)
+    names.resources.insert(resource.name, resource.kind);
+  for (const GameConstant& constant : project.constants)
+    names.constants.insert(constant.name, constant.value);
+  names.unlisted_extensions = project.extensions;
+  return names;
+}
+
 QString FindProjectAbove(const QString& script_path) {
   QDir dir = QFileInfo(script_path).absoluteDir();
   for (int level = 0; level < 4; ++level) {

@@ -4,11 +4,10 @@
 #include <QStringList>
 #include <vector>
 
+#include "dictionary/GameNames.h"
+
 namespace vestrel {
 
-// The kinds of resource a Game Maker project names, in the order Game Maker
-// keeps them.
-enum class ResourceKind { Sound, Sprite, Background, Path, Script, Font, TimeLine, Object, Room };
 
 // A game's script: its name, its code, and for a project kept in a folder the
 // file that holds it.
@@ -49,6 +48,10 @@ struct GameProject {
   QStringList extensions;  // the extension packages the game uses
   std::vector<ProjectTreeNode> tree;
 };
+
+// The names `project` gives, for the checker and the editor. The functions
+// of its extension packages are not known yet: every package is unlisted.
+GameNames NamesOf(const GameProject& project);
 
 // A project read, or why it could not be.
 struct ProjectRead {

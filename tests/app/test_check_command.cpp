@@ -137,6 +137,8 @@ class CheckCommandTest : public QObject {
         << QStringList{u"--check"_s, u"--gm"_s, u"8"_s, u"good.gml"_s} << u"\"8\""_s;
     QTest::newRow("--gm without --check")
         << QStringList{u"--gm"_s, u"8.1"_s, u"good.gml"_s} << u"только для --check"_s;
+    QTest::newRow("--project without --check")
+        << QStringList{u"--project"_s, u"game"_s, u"good.gml"_s} << u"только для --check"_s;
   }
   void refusesAWrongRequest() {
     QFETCH(QStringList, arguments);
@@ -146,6 +148,24 @@ class CheckCommandTest : public QObject {
     QCOMPARE(result.out, QString());
     QVERIFY2(result.err.contains(told), qPrintable(result.err));
     QVERIFY2(result.err.contains(u"--check [--gm 7|8.1]"_s), qPrintable(result.err));
+  }
+
+  // --project checks the calls against the game's own names; a project that
+  // cannot be read is told, and nothing is checked.
+  void checksAgainstAProject() {
+    QVERIFY(QDir(dir_->path()).mkpath(u"game/scripts"_s));
+    WriteAll(dir_->filePath(u"game/Game.gm82"_s), "");
+    WriteAll(dir_->filePath(u"game/scripts/index.yyd"_s), "scr_jump\n");
+    WriteAll(dir_->filePath(u"calls.gml"_s), "scr_jump();\nscr_jmup();\n");
+    Result result =
+        Run({u"--check"_s, u"--gm"_s, u"8.1"_s, u"--project"_s, u"game"_s, u"calls.gml"_s});
+    QCOMPARE(result.out, u"calls.gml:2:1: ошибка: Неизвестная функция или скрипт: scr_jmup\n"_s);
+    QCOMPARE(result.status, 1);
+    WriteAll(dir_->filePath(u"broken.gmk"_s), "not a project");
+    result = Run({u"--check"_s, u"--project"_s, u"broken.gmk"_s, u"calls.gml"_s});
+    QCOMPARE(result.out, QString());
+    QVERIFY2(result.err.contains(u"не файл проекта"_s), qPrintable(result.err));
+    QCOMPARE(result.status, 2);
   }
 
   // Without --gm the check follows the version chosen in the program, and

@@ -310,6 +310,55 @@ class CheckerTest : public QObject {
   }
 
   // No input exhausts the stack or takes long.
+  // With the game's names, a call resolves to one of its scripts, a built-in
+  // or an extension's function, or is an error as Game Maker gives it; a
+  // package whose functions are unknown makes it a warning that says why.
+  void gameNamesResolveCalls_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("unlisted_package");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("the game's script") << u"scr_move(1, 2)"_s << false << QStringList();
+    QTest::newRow("a script of the file")
+        << u"#define a\nb()\n#define b\na()"_s << false << QStringList();
+    QTest::newRow("an extension's function") << u"ext_call()"_s << false << QStringList();
+    QTest::newRow("unknown") << u"scr_mvoe(1)"_s << false
+                             << QStringList{
+                                    u"1:1 error: Неизвестная функция или скрипт: scr_mvoe"_s};
+    QTest::newRow("an object called")
+        << u"obj_player()"_s << true
+        << QStringList{u"1:1 error: Неизвестная функция или скрипт: obj_player"_s};
+    QTest::newRow("unknown, a package unlisted")
+        << u"x = dll_open(1)"_s << true
+        << QStringList{
+               u"1:5 warning: Неизвестная функция или скрипт: dll_open — если она из "
+               u"расширения, Vestrel её не знает: функций расширений Pack он не нашёл"_s};
+    QTest::newRow("a resource assigned to")
+        << u"spr_hero = 3"_s << false
+        << QStringList{u"1:1 error: spr_hero — имя ресурса игры: присвоить ему значение нельзя"_s};
+    QTest::newRow("a constant of the game assigned to")
+        << u"MAX_HP = 3"_s << false
+        << QStringList{u"1:1 warning: MAX_HP — константа: присвоить ей значение нельзя"_s};
+    QTest::newRow("resources used as values")
+        << u"instance_create(0, 0, obj_player); s = spr_hero"_s << false << QStringList();
+  }
+  void gameNamesResolveCalls() {
+    QFETCH(QString, code);
+    QFETCH(bool, unlisted_package);
+    QFETCH(QStringList, found);
+    GameNames game;
+    game.resources = {{u"scr_move"_s, ResourceKind::Script},
+                      {u"obj_player"_s, ResourceKind::Object},
+                      {u"spr_hero"_s, ResourceKind::Sprite}};
+    game.constants = {{u"MAX_HP"_s, u"100"_s}};
+    game.extension_functions = {{u"ext_call"_s, 0}};
+    if (unlisted_package) game.unlisted_extensions = {u"Pack"_s};
+    QCOMPARE(Described(CheckGml(code, GameMakerVersion::Gm81, &game)), found);
+    // Without the game's names none of it is known, and nothing is said.
+    for (const QString& problem : Described(CheckGml(code, GameMakerVersion::Gm81)))
+      QVERIFY2(!problem.contains(u"скрипт"_s) && !problem.contains(u"ресурс"_s),
+               qPrintable(problem));
+  }
+
   void deepNestingIsAnError() {
     const QString deep = u"a = "_s + QString(200000, u'(') + u"1"_s + QString(200000, u')');
     const std::vector<Diagnostic> found = CheckGml(deep, GameMakerVersion::Gm81);

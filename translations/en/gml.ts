@@ -173,5 +173,17 @@
             <numerusform>needs %n arguments</numerusform>
         </translation>
     </message>
+    <message id="Неизвестная функция или скрипт: %1">
+        <source></source>
+        <translation>Unknown function or script: %1</translation>
+    </message>
+    <message id="Неизвестная функция или скрипт: %1 — если она из расширения, Vestrel её не знает: функций расширений %2 он не нашёл">
+        <source></source>
+        <translation>Unknown function or script: %1 — if it comes from an extension, Vestrel does not know it: it found no function list for the extensions %2</translation>
+    </message>
+    <message id="%1 — имя ресурса игры: присвоить ему значение нельзя">
+        <source></source>
+        <translation>%1 is the name of a resource of the game: it cannot be assigned a value</translation>
+    </message>
 </context>
 </TS>
