@@ -11,6 +11,7 @@
 
 #include "dictionary/GameMakerVersion.h"
 #include "editor/ActiveGameMaker.h"
+#include "editor/ActiveProject.h"
 #include "editor/CodeEditor.h"
 #include "gml/Messages.h"
 #include "i18n/Language.h"
@@ -50,6 +51,7 @@ SyntaxCheck::SyntaxCheck(CodeEditor* editor, QObject* parent)
   connect(timer_, &QTimer::timeout, this, &SyntaxCheck::Start);
   connect(editor, &QPlainTextEdit::textChanged, this, &SyntaxCheck::TextChanged);
   connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this, &SyntaxCheck::CheckNow);
+  connect(&ActiveProject::Instance(), &ActiveProject::Changed, this, &SyntaxCheck::CheckNow);
   // The problems are kept as data and worded where they are shown: a new
   // language needs no new check.
   connect(&ActiveLanguage::Instance(), &ActiveLanguage::Changed, this, &SyntaxCheck::Reword);
@@ -106,8 +108,9 @@ void SyntaxCheck::CheckNow() {
 // Checks `text` and finds the text each problem covers. A problem at the end
 // of a line (a bracket missing there) or of the text marks the character
 // before, which can be seen; every place covers a character at least.
-SyntaxCheck::Found SyntaxCheck::Check(const QString& text, GameMakerVersion version) {
-  Found found{gml::CheckGml(text, version), {}};
+SyntaxCheck::Found SyntaxCheck::Check(const QString& text, GameMakerVersion version,
+                                      const GameNames* game) {
+  Found found{gml::CheckGml(text, version, game), {}};
   const int end = int(text.size());
   found.places.reserve(found.diagnostics.size());
   for (const gml::Diagnostic& diagnostic : found.diagnostics) {
@@ -143,13 +146,14 @@ void SyntaxCheck::Start() {
   ++runs_;
   QString text = ScriptText(*editor_->document());
   const GameMakerVersion version = ActiveVersion();
+  std::shared_ptr<const GameNames> game = ActiveProject::Instance().Names();
   if (text.size() < kBackgroundCharacters) {
-    Show(generation, Check(text, version));
+    Show(generation, Check(text, version, game.get()));
     return;
   }
   const QPointer<SyntaxCheck> self(this);
-  pool_.start([self, generation, text = std::move(text), version] {
-    Found found = Check(text, version);
+  pool_.start([self, generation, text = std::move(text), version, game = std::move(game)] {
+    Found found = Check(text, version, game.get());
     QMetaObject::invokeMethod(
         self.data(),
         [self, generation, found = std::move(found)]() mutable {

@@ -7,9 +7,9 @@
 #include <chrono>
 #include <vector>
 
+#include "dictionary/GameMakerVersion.h"
 #include "editor/TextRanges.h"
 #include "gml/Checker.h"
-#include "dictionary/GameMakerVersion.h"
 
 class QTextDocument;
 class QTimer;
@@ -76,7 +76,7 @@ class SyntaxCheck : public QObject {
     std::vector<gml::Diagnostic> diagnostics;
     std::vector<TextRange> places;
   };
-  static Found Check(const QString& text, GameMakerVersion version);
+  static Found Check(const QString& text, GameMakerVersion version, const GameNames* game);
 
   void TextChanged();
   void Start();
@@ -100,7 +100,7 @@ class SyntaxCheck : public QObject {
   QPointer<QTextDocument> watched_;  // whose changes move the places
   QMetaObject::Connection watch_;
   QTimer* marks_timer_;
-  std::vector<std::size_t> marked_;  // the problems underlined now
+  std::vector<std::size_t> marked_;   // the problems underlined now
   std::vector<TextRange> marked_at_;  // and where
   bool marks_stale_ = false;          // the problems changed since they were marked
 };

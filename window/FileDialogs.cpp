@@ -88,6 +88,27 @@ QFileDialog* FileDialogs::SaveDialog() {
   return save_;
 }
 
+QFileDialog* FileDialogs::ProjectDialog() {
+  if (!project_) {
+    project_ = new QFileDialog(window_, Tr("Открыть проект игры..."));
+    SetShown(project_, "windowTitle", Ui("Открыть проект игры..."));
+    project_->setObjectName(u"ProjectDialog1"_s);
+    project_->setNameFilters(
+        {Tr("Проекты Game Maker (*.gmk *.gm81 *.gm82)"), Tr("Все файлы (*.*) (*.*)")});
+    project_->setOption(QFileDialog::HideNameFilterDetails);
+    project_->setAcceptMode(QFileDialog::AcceptOpen);
+    project_->setFileMode(QFileDialog::ExistingFile);
+    if (!folder_.isEmpty()) project_->setDirectory(folder_);
+  }
+  return project_;
+}
+
+QString FileDialogs::ChooseProject() {
+  QFileDialog* dialog = ProjectDialog();
+  if (!Run(*dialog) || dialog->selectedFiles().isEmpty()) return QString();
+  return dialog->selectedFiles().constFirst();
+}
+
 QString FileDialogs::ChooseToOpen() {
   QFileDialog* dialog = OpenDialog();
   if (!Run(*dialog) || dialog->selectedFiles().isEmpty()) return QString();

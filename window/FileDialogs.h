@@ -28,6 +28,12 @@ class FileDialogs : public QObject {
 
   QFileDialog* OpenDialog();
   QFileDialog* SaveDialog();
+  // "Открыть проект игры..." (ProjectDialog1): a project file, or a Game
+  // Maker 8.2 project's .gm82 file.
+  QFileDialog* ProjectDialog();
+
+  // Asks for a game's project; empty when cancelled.
+  QString ChooseProject();
 
   // Asks for a file to open; empty when cancelled.
   QString ChooseToOpen();
@@ -56,6 +62,7 @@ class FileDialogs : public QObject {
   QString folder_;
   QPointer<QFileDialog> open_;
   QPointer<QFileDialog> save_;
+  QPointer<QFileDialog> project_;
   bool keep_name_ = false;  // the last save failed: its name stays
 };
 

@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSplitter>
@@ -23,9 +24,11 @@
 #include "actions/TabbedNotebook.h"
 #include "check/SyntaxCheck.h"
 #include "editor/ActiveGameMaker.h"
+#include "editor/ActiveProject.h"
 #include "editor/GoToLine.h"
 #include "files/ChosenEncodings.h"
 #include "gml/Messages.h"
+#include "i18n/LiveText.h"
 #include "i18n/Tr.h"
 #include "recovery/Recovery.h"
 #include "recovery/RecoveryCopy.h"
@@ -40,6 +43,7 @@
 #include "window/FileDialogs.h"
 #include "window/MainMenus.h"
 #include "window/PalettePanel.h"
+#include "window/ProjectKeeper.h"
 #include "window/RecentFiles.h"
 #include "window/ScriptSession.h"
 #include "window/ShortcutsDialog.h"
@@ -91,6 +95,7 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   dialogs_ = new FileDialogs(this);
   session_ = new ScriptSession(
       {editor, this, statusBar(), dialogs_, recent_, encodings_, recovery_, syntax_check_});
+  projects_ = new ProjectKeeper(this);
   menus_ = new MainMenus(*this);
   status_->SetFormMenu(menus_->EncodingMenu());  // the same items as Файл → Кодировка
 
@@ -102,6 +107,18 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   connect(session_, &ScriptSession::LoadingChanged, this, &MainWindow::ShowLoading);
   connect(session_, &ScriptSession::BoundToScript, menus_, &MainMenus::ShowBound);
   connect(dialogs_, &FileDialogs::FolderChosen, this, &MainWindow::FileFolderChosen);
+  // A script of a Game Maker 8.2 project brings its project along.
+  connect(session_, &ScriptSession::FileChanged, projects_,
+          [this] { projects_->FollowScript(session_->CurrentFile()); });
+  connect(&ActiveProject::Instance(), &ActiveProject::Changed, this,
+          [this] { status_->ShowProject(ActiveProject::Instance().Name()); });
+  auto* project_menu = new QMenu(this);
+  SetShown(project_menu->addAction(QString(), this, &MainWindow::ChooseProject), "text",
+           Ui("Открыть другой проект..."));
+  SetShown(project_menu->addAction(QString(), projects_, &ProjectKeeper::Close), "text",
+           Ui("Закрыть проект"));
+  status_->SetProjectMenu(project_menu);
+  status_->ShowProject(ActiveProject::Instance().Name());
   connect(recovery_->Keeper(), &RecoveryKeeper::WriteFailed, status_,
           &StatusLine::ShowRecoveryFailure);
   connect(recovery_->Keeper(), &RecoveryKeeper::Written, status_, &StatusLine::HideRecoveryWarning);
@@ -269,6 +286,11 @@ void MainWindow::PromptGoToLine() {
   const std::unique_ptr<QInputDialog> dialog(MakeGoToLineDialog(*Editor(), this));
   if (dialog->exec() == QDialog::Accepted) GoToLine(*Editor(), dialog->intValue());
   Editor()->setFocus();
+}
+
+void MainWindow::ChooseProject() {
+  const QString path = dialogs_->ChooseProject();
+  if (!path.isEmpty()) projects_->Open(path);
 }
 
 void MainWindow::ChooseFont() {

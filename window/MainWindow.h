@@ -16,6 +16,7 @@ class EditorFrame;
 class FileDialogs;
 class MainMenus;
 class PalettePanel;
+class ProjectKeeper;
 class ParameterDialog;
 class RecentFiles;
 class Recovery;
@@ -56,6 +57,8 @@ class MainWindow : public QMainWindow {
   // The encoding chosen for each file by "Открыть заново в ..." or
   // "Сохранять в ...".
   ChosenEncodings* Encodings() const { return encodings_; }
+  // The game's project whose names the editor knows.
+  ProjectKeeper* Projects() const { return projects_; }
   // Recovery of unsaved text: this window's copy, and those others left.
   Recovery* Recoverer() const { return recovery_; }
   // Creates the parameter dialog if it does not exist yet (at start-up it is
@@ -68,6 +71,7 @@ class MainWindow : public QMainWindow {
   void SetAboutBox(QDialog* about) { about_ = about; }
 
   // The window's own commands.
+  void ChooseProject();        // "Открыть проект игры..."
   void ChooseFont();           // "Шрифт" (N11Click)
   void ChooseBackColour();     // "Цвет зада" (N12Click)
   void ToggleWordWrap();       // "Перенос по словам" (WordWrap1Click)
@@ -123,6 +127,7 @@ class MainWindow : public QMainWindow {
   FileDialogs* dialogs_ = nullptr;
   ScriptSession* session_ = nullptr;
   MainMenus* menus_ = nullptr;
+  ProjectKeeper* projects_ = nullptr;
   vestrel::ParameterDialog* parameter_dialog_ = nullptr;
   QDialog* about_ = nullptr;
   QColor back_colour_ = Qt::white;  // what "Цвет зада" offers next

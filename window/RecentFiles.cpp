@@ -6,9 +6,9 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "ui/ErrorBox.h"
 #include "i18n/LiveText.h"
 #include "i18n/Tr.h"
+#include "ui/ErrorBox.h"
 
 using namespace Qt::StringLiterals;
 

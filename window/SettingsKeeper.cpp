@@ -9,10 +9,12 @@
 #include <QSplitter>
 
 #include "editor/ActiveGameMaker.h"
+#include "editor/ActiveProject.h"
 #include "files/ChosenEncodings.h"
 #include "window/EditorFrame.h"
 #include "window/FileDialogs.h"
 #include "window/MainWindow.h"
+#include "window/ProjectKeeper.h"
 #include "window/RecentFiles.h"
 
 namespace vestrel {
@@ -55,6 +57,12 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
   }
   KeepCheckItem(form.Items().show_splash, UserSettings::kShowSplash, {});
   KeepGameMaker();
+  // Game Maker's temporary scripts say nothing of their game: the project
+  // last chosen stays chosen.
+  if (const std::optional<QString> project = settings_.GameProject())
+    form.Projects()->Open(*project, true);
+  connect(&ActiveProject::Instance(), &ActiveProject::Changed, this,
+          [this] { settings_.SetGameProject(ActiveProject::Instance().Path()); });
   KeepLanguage();
   RestorePlacement();
 

@@ -42,6 +42,14 @@ StatusLine::StatusLine(QStatusBar* bar, QWidget* window) : QObject(window), bar_
   form_button_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   // A plain field, as the status bar's others are; its arrow would cover the text.
   form_button_->setStyleSheet(u"QToolButton::menu-indicator { image: none; width: 0px; }"_s);
+  project_button_ = new QToolButton(window);
+  project_button_->setObjectName(u"ProjectButton"_s);
+  project_button_->setAutoRaise(true);
+  project_button_->setPopupMode(QToolButton::InstantPopup);
+  project_button_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  project_button_->setStyleSheet(form_button_->styleSheet());
+  project_button_->hide();
+  bar->addPermanentWidget(project_button_);
   bar->addPermanentWidget(form_button_);
   bar->addPermanentWidget(version_);
 }
@@ -62,6 +70,16 @@ void StatusLine::ShowVersion(GameMakerVersion version, const QString& item_capti
 }
 
 void StatusLine::SetFormMenu(QMenu* forms) { form_button_->setMenu(forms); }
+
+void StatusLine::SetProjectMenu(QMenu* choices) { project_button_->setMenu(choices); }
+
+void StatusLine::ShowProject(const QString& name) {
+  project_ = name;
+  project_button_->setVisible(!name.isEmpty());
+  project_button_->setText(Tr("Проект: %1").arg(name));
+  project_button_->setToolTip(Tr("Проект игры: %1. Щелчок — другой проект или никакого").arg(name));
+  project_button_->setAccessibleName(Tr("Проект игры: %1").arg(name));
+}
 
 void StatusLine::ShowForm(const TextForm& form) {
   form_ = form;
@@ -98,6 +116,7 @@ void StatusLine::ExplainRecoveryFailure() {
 
 void StatusLine::Retranslate() {
   ShowForm(form_);
+  if (!project_.isEmpty()) ShowProject(project_);
   ExplainRecoveryFailure();
 }
 

@@ -29,6 +29,11 @@ class StatusLine : public QObject {
   QLabel* ProblemsText() const { return problems_; }
   QLabel* VersionText() const { return version_; }
   QToolButton* FormButton() const { return form_button_; }
+  // "Проект: NAME" while a game's project is chosen (ProjectButton); a
+  // click offers another project or none.
+  QToolButton* ProjectButton() const { return project_button_; }
+  void ShowProject(const QString& name);
+  void SetProjectMenu(QMenu* choices);
 
   // "12:5": the line and column of the selection's end.
   void ShowCaret(const QPlainTextEdit& editor);
@@ -52,6 +57,8 @@ class StatusLine : public QObject {
   QLabel* caret_;
   QLabel* problems_;
   QToolButton* form_button_;
+  QToolButton* project_button_;
+  QString project_;
   QLabel* version_;
   QLabel* recovery_warning_ = nullptr;
   QString recovery_failure_;  // why the recovery copy was not written

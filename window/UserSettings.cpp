@@ -20,6 +20,7 @@ constexpr char kBackColour[] = "editor/background";
 constexpr char kGeometry[] = "window/geometry";
 constexpr char kMaximized[] = "window/maximized";
 constexpr char kFileFolder[] = "files/last_folder";
+constexpr char kGameProject[] = "files/game_project";
 constexpr char kRecentFiles[] = "files/recent";
 constexpr char kChosenEncodings[] = "files/encodings";
 constexpr char kGameMaker[] = "language/game_maker";
@@ -189,6 +190,18 @@ std::optional<WindowPlacement> UserSettings::Placement() const {
 void UserSettings::SetPlacement(const WindowPlacement& placement) {
   settings_.setValue(Key(kGeometry), placement.normal);
   settings_.setValue(Key(kMaximized), placement.maximized);
+}
+
+std::optional<QString> UserSettings::GameProject() const {
+  const QVariant value = settings_.value(Key(kGameProject));
+  if (value.typeId() != QMetaType::QString) return std::nullopt;
+  const QString path = value.toString();
+  if (path.isEmpty() || !QFileInfo::exists(path)) return std::nullopt;
+  return path;
+}
+
+void UserSettings::SetGameProject(const QString& path) {
+  settings_.setValue(Key(kGameProject), path);
 }
 
 std::optional<QString> UserSettings::FileFolder() const {

@@ -77,6 +77,9 @@ class UserSettings {
   void SetChosenEncodings(const QStringList& entries);
 
   // The folder the file dialogs were last in; only a folder that still exists.
+  // The game's project last chosen, while it still exists.
+  std::optional<QString> GameProject() const;
+  void SetGameProject(const QString& path);  // empty: none
   std::optional<QString> FileFolder() const;
   void SetFileFolder(const QString& folder);
 

@@ -77,6 +77,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(captions, (QStringList{u"N1=&Файл"_s,
                                     u"N2=&Новый"_s,
                                     u"N3=&Открыть..."_s,
+                                    u"OpenProject1=Открыть проект &игры..."_s,
                                     u"Save1=&Сохранить"_s,
                                     u"N4=Сохранить &как..."_s,
                                     u"Encoding1=Ко&дировка"_s,

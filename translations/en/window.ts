@@ -415,5 +415,37 @@
         <source></source>
         <translation>Close</translation>
     </message>
+    <message id="Открыть проект игры...">
+        <source></source>
+        <translation>Open Game Project...</translation>
+    </message>
+    <message id="Проекты Game Maker (*.gmk *.gm81 *.gm82)">
+        <source></source>
+        <translation>Game Maker projects (*.gmk *.gm81 *.gm82)</translation>
+    </message>
+    <message id="Открыть проект &amp;игры...">
+        <source></source>
+        <translation>Open &amp;Game Project...</translation>
+    </message>
+    <message id="Открыть другой проект...">
+        <source></source>
+        <translation>Open Another Project...</translation>
+    </message>
+    <message id="Закрыть проект">
+        <source></source>
+        <translation>Close Project</translation>
+    </message>
+    <message id="Проект: %1">
+        <source></source>
+        <translation>Project: %1</translation>
+    </message>
+    <message id="Проект игры: %1. Щелчок — другой проект или никакого">
+        <source></source>
+        <translation>Game project: %1. Click for another project or none</translation>
+    </message>
+    <message id="Проект игры: %1">
+        <source></source>
+        <translation>Game project: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,98 @@
+// The game's project in the window: chosen, followed from a script inside it,
+// named in the status bar, read again when it changes on disk, and used by
+// the check; a project that cannot be read is told and changes nothing.
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "check/SyntaxCheck.h"
+#include "editor/ActiveProject.h"
+#include "gml/Messages.h"
+#include "tests/support/ErrorSink.h"
+#include "tests/support/FileHelpers.h"
+#include "window/MainWindow.h"
+#include "window/ProjectKeeper.h"
+#include "window/ScriptSession.h"
+#include "window/StatusLine.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+namespace {
+
+QStringList Messages(MainWindow& form) {
+  form.Checker()->CheckNow();
+  QStringList out;
+  for (const gml::Diagnostic& d : form.Checker()->Diagnostics()) out << gml::MessageText(d);
+  return out;
+}
+
+}  // namespace
+
+class ProjectWindowTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void init() {
+    errors_.Start();
+    QVERIFY(dir_.isValid());
+    const QString root = dir_.path();
+    QDir(root).mkpath(u"game/scripts"_s);
+    WriteAll(root + u"/game/Game.gm82"_s, "");
+    WriteAll(root + u"/game/scripts/index.yyd"_s, "scr_jump\n");
+    WriteAll(root + u"/game/scripts/scr_jump.gml"_s, "scr_fall();\n");
+  }
+  void cleanup() {
+    errors_.Stop();
+    ActiveProject::Instance().Clear();
+  }
+
+  void aScriptOfTheProjectBringsIt() {
+    MainWindow form;
+    QSignalSpy read(form.Projects(), &ProjectKeeper::ReadEnded);
+    QVERIFY(form.Session()->OpenScript(dir_.filePath(u"game/scripts/scr_jump.gml"_s)));
+    QVERIFY(read.wait(5000));
+    QCOMPARE(ActiveProject::Instance().Name(), u"Game"_s);
+    QVERIFY(!form.Status()->ProjectButton()->isHidden());
+    QCOMPARE(form.Status()->ProjectButton()->text(), u"Проект: Game"_s);
+    QCOMPARE(Messages(form), QStringList{u"Неизвестная функция или скрипт: scr_fall"_s});
+
+    // A script added on disk is known once the project is read again.
+    WriteAll(dir_.filePath(u"game/scripts/index.yyd"_s), "scr_jump\nscr_fall\n");
+    QVERIFY(read.wait(5000));
+    QCOMPARE(Messages(form), QStringList());
+
+    form.Projects()->Close();
+    QVERIFY(form.Status()->ProjectButton()->isHidden());
+    form.Editor()->setPlainText(u"scr_anything()"_s);
+    QCOMPARE(Messages(form), QStringList());  // without the game's names, nothing is known
+    QVERIFY(errors_.isEmpty());
+  }
+
+  void anUnreadableProjectIsTold() {
+    MainWindow form;
+    QSignalSpy read(form.Projects(), &ProjectKeeper::ReadEnded);
+    form.Projects()->Open(dir_.filePath(u"game"_s));
+    QVERIFY(read.wait(5000));
+    WriteAll(dir_.filePath(u"broken.gmk"_s), QByteArray::fromHex("91d5120020030000") + " cut");
+    form.Projects()->Open(dir_.filePath(u"broken.gmk"_s));
+    QVERIFY(read.wait(5000));
+    QCOMPARE(errors_.size(), 1);
+    QVERIFY2(errors_[0].contains(u"повреждён или обрезан"_s), qPrintable(errors_[0]));
+    QCOMPARE(ActiveProject::Instance().Name(), u"Game"_s);  // the one it had stays
+  }
+
+ private:
+  QTemporaryDir dir_;
+  ErrorSink errors_;
+};
+
+}  // namespace vestrel
+
+QTEST_MAIN(vestrel::ProjectWindowTest)
+#include "test_project_window.moc"

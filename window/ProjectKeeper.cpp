@@ -1,0 +1,91 @@
+#include "window/ProjectKeeper.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
+#include <QWidget>
+#include <memory>
+
+#include "editor/ActiveProject.h"
+#include "project/FolderProject.h"
+#include "project/GameProject.h"
+#include "ui/ErrorBox.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vestrel {
+
+ProjectKeeper::ProjectKeeper(QWidget* window) : QObject(window), window_(window) {
+  reread_.setSingleShot(true);
+  reread_.setInterval(300);
+  connect(&reread_, &QTimer::timeout, this, [this] {
+    if (ActiveProject::Instance().Chosen()) Open(ActiveProject::Instance().Path(), true);
+  });
+  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { reread_.start(); });
+  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { reread_.start(); });
+}
+
+ProjectKeeper::~ProjectKeeper() { ++generation_; }
+
+void ProjectKeeper::Open(const QString& path, bool quiet) {
+  const quint64 generation = ++generation_;
+  ++reading_;
+  const QPointer<ProjectKeeper> self(this);
+  QThreadPool::globalInstance()->start([self, generation, path, quiet] {
+    auto read = std::make_shared<ProjectRead>(ReadProject(path));
+    QMetaObject::invokeMethod(
+        self.data(),
+        [self, generation, path, quiet, read] {
+          if (!self) return;
+          --self->reading_;
+          if (generation != self->generation_) return;  // a newer read or a close came since
+          if (!read->ok) {
+            if (!quiet) ShowError(self->window_, read->error);
+            Q_EMIT self->ReadEnded(path, read->error);
+            return;
+          }
+          const GameProject& project = read->project;
+          ActiveProject::Instance().Set(project.path, project.name,
+                                        std::make_shared<const GameNames>(NamesOf(project)));
+          self->Watch(project.path);
+          Q_EMIT self->ReadEnded(path, QString());
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void ProjectKeeper::Close() {
+  ++generation_;
+  if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
+  if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+  ActiveProject::Instance().Clear();
+}
+
+void ProjectKeeper::FollowScript(const QString& script_path) {
+  if (script_path.isEmpty()) return;
+  const QString found = FindProjectAbove(script_path);
+  if (found.isEmpty() || QFileInfo(found) == QFileInfo(ActiveProject::Instance().Path())) return;
+  Open(found, true);
+}
+
+// The files whose change means other names: the project file, and in a
+// Game Maker 8.2 project the lists of each kind and the constants.
+void ProjectKeeper::Watch(const QString& path) {
+  if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
+  if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+  QStringList paths{path};
+  if (path.endsWith(u".gm82"_s, Qt::CaseInsensitive)) {
+    const QDir dir = QFileInfo(path).absoluteDir();
+    for (const char* kind : {"sprites", "sounds", "backgrounds", "paths", "scripts", "fonts",
+                             "timelines", "objects", "rooms"}) {
+      const QString index = dir.filePath(QString::fromLatin1(kind) + u"/index.yyd"_s);
+      if (QFileInfo::exists(index)) paths << index;
+    }
+    const QString constants = dir.filePath(u"settings/constants.txt"_s);
+    if (QFileInfo::exists(constants)) paths << constants;
+  }
+  watcher_.addPaths(paths);
+}
+
+}  // namespace vestrel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QWidget;
+
+namespace vestrel {
+
+// Keeps the game's project the active one (ActiveProject): reads it on a
+// worker, names only, and reads it again when its files change on disk. A
+// project that cannot be read is told in the standard error box, and the
+// editor goes on without it (or with the one it had).
+class ProjectKeeper : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ProjectKeeper(QWidget* window);
+  ~ProjectKeeper() override;
+
+  // Reads the project at `path` (a project file, or a Game Maker 8.2
+  // project's folder or .gm82 file). A failure is shown unless `quiet`.
+  void Open(const QString& path, bool quiet = false);
+  void Close();
+  // A script opened from inside a Game Maker 8.2 project: that project
+  // becomes the active one.
+  void FollowScript(const QString& script_path);
+  bool Reading() const { return reading_ > 0; }
+
+ Q_SIGNALS:
+  // A read ended: the project is the active one, or `error` says why not.
+  void ReadEnded(const QString& path, const QString& error);
+
+ private:
+  void Watch(const QString& path);
+
+  QWidget* window_;
+  QFileSystemWatcher watcher_;
+  QTimer reread_;           // a burst of changes reads the project once
+  quint64 generation_ = 0;  // the newest read; older ones are dropped
+  int reading_ = 0;
+};
+
+}  // namespace vestrel
