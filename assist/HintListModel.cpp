@@ -6,6 +6,7 @@
 #include "dictionary/FunctionDictionary.h"
 #include "dictionary/HintWords.h"
 #include "editor/ActiveGameMaker.h"
+#include "i18n/Tr.h"
 
 namespace vestrel {
 namespace {
@@ -40,14 +41,27 @@ HintListModel::HintListModel(QObject* parent) : QAbstractListModel(parent) {
 }
 
 int HintListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+  return parent.isValid() ? 0 : static_cast<int>(entries_.size() + game_rows_.size());
 }
 
 QVariant HintListModel::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
     return {};
   }
-  const DictionaryEntry& entry = *entries_[static_cast<std::size_t>(index.row())];
+  const std::size_t row = static_cast<std::size_t>(index.row());
+  if (row >= entries_.size()) {
+    const GameRow& game = game_[std::size_t(game_rows_[row - entries_.size()])];
+    switch (role) {
+      case Qt::DisplayRole:
+        return game.name;
+      case Qt::ToolTipRole:
+      case Qt::AccessibleTextRole:
+        return game.name + QStringLiteral(" — ") + Tr(game.kind);
+      default:
+        return {};
+    }
+  }
+  const DictionaryEntry& entry = *entries_[row];
   switch (role) {
     case Qt::DisplayRole:
       return QString::fromLatin1(entry.text.data(), static_cast<qsizetype>(entry.text.size()));
@@ -67,10 +81,50 @@ Qt::ItemFlags HintListModel::flags(const QModelIndex& index) const {
 
 void HintListModel::ShowHintsForWord(QStringView word) {
   FillFunctionHints(word, candidates_, ActiveVersion());
-  if (SameEntries(candidates_, entries_)) return;
+  game_candidates_.clear();
+  if (!word.isEmpty()) {
+    auto it = std::lower_bound(game_.begin(), game_.end(), word,
+                               [](const GameRow& row, QStringView w) { return row.name < w; });
+    for (; it != game_.end() && it->name.startsWith(word); ++it)
+      game_candidates_.push_back(int(it - game_.begin()));
+  }
+  if (SameEntries(candidates_, entries_) && game_candidates_ == game_rows_) return;
   beginResetModel();
   entries_.swap(candidates_);
+  game_rows_.swap(game_candidates_);
   endResetModel();
+}
+
+void HintListModel::SetGameNames(const std::shared_ptr<const GameNames>& names) {
+  beginResetModel();
+  game_.clear();
+  game_rows_.clear();
+  if (names) {
+    static constexpr const char* kKinds[] = {QT_TRID_NOOP("звук игры"),
+                                             QT_TRID_NOOP("спрайт игры"),
+                                             QT_TRID_NOOP("фон игры"),
+                                             QT_TRID_NOOP("путь игры"),
+                                             QT_TRID_NOOP("скрипт игры"),
+                                             QT_TRID_NOOP("шрифт игры"),
+                                             QT_TRID_NOOP("временная линия игры"),
+                                             QT_TRID_NOOP("объект игры"),
+                                             QT_TRID_NOOP("комната игры")};
+    for (auto it = names->resources.cbegin(); it != names->resources.cend(); ++it)
+      game_.push_back({it.key(), kKinds[int(it.value())]});
+    for (auto it = names->constants.cbegin(); it != names->constants.cend(); ++it)
+      game_.push_back({it.key(), QT_TRID_NOOP("константа игры")});
+    std::sort(game_.begin(), game_.end(),
+              [](const GameRow& a, const GameRow& b) { return a.name < b.name; });
+  }
+  game_rows_.reserve(game_.size());
+  game_candidates_.reserve(game_.size());
+  endResetModel();
+}
+
+QString HintListModel::GameNameAt(int row) const {
+  const qsizetype game_row = qsizetype(row) - qsizetype(entries_.size());
+  if (row < 0 || game_row < 0 || game_row >= qsizetype(game_rows_.size())) return QString();
+  return game_[std::size_t(game_rows_[std::size_t(game_row)])].name;
 }
 
 const DictionaryEntry* HintListModel::EntryAt(int row) const {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QString>
 #include <QStringView>
+#include <memory>
 #include <vector>
 
 #include "dictionary/DictionaryEntry.h"
+#include "dictionary/GameNames.h"
 
 namespace vestrel {
 
@@ -28,10 +31,24 @@ class HintListModel : public QAbstractListModel {
   // the caret moves within one word.
   void ShowHintsForWord(QStringView word);
 
-  // The entry of a row, or null for a row that does not exist.
+  // The entry of a row, or null for a row that does not exist or is the
+  // game's.
   const DictionaryEntry* EntryAt(int row) const;
 
+  // The game's own names, shown after Game Maker's with their kind ("скрипт
+  // игры"); null: none. The rows follow at the next ShowHintsForWord.
+  void SetGameNames(const std::shared_ptr<const GameNames>& names);
+  // The game's name of a row; empty for a row of Game Maker's.
+  QString GameNameAt(int row) const;
+
  private:
+  struct GameRow {
+    QString name;
+    const char* kind;  // Russian, translated where shown
+  };
+  std::vector<GameRow> game_;  // in the order of their names
+  std::vector<int> game_rows_;
+  std::vector<int> game_candidates_;
   std::vector<const DictionaryEntry*> entries_;
   // The next matches are gathered here and swapped in, so both buffers keep
   // their capacity.

@@ -15,6 +15,7 @@
 #include "dictionary/GameMakerVersion.h"
 #include "dictionary/HintWords.h"
 #include "editor/ActiveGameMaker.h"
+#include "editor/ActiveProject.h"
 #include "editor/Insertion.h"
 #include "i18n/Language.h"
 #include "i18n/LiveText.h"
@@ -111,6 +112,12 @@ EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent) {
           &EditorFrame::ShowHintsForCaretWord);
   connect(editor_, &QPlainTextEdit::selectionChanged, this, &EditorFrame::ShowHintsForCaretWord);
   connect(editor_, &QPlainTextEdit::textChanged, this, &EditorFrame::ShowHintsForCaretWord);
+  // The game's names join Game Maker's once its project is read.
+  connect(&ActiveProject::Instance(), &ActiveProject::Changed, this, [this] {
+    model_->SetGameNames(ActiveProject::Instance().Names());
+    ShowHintsForCaretWord();
+  });
+  model_->SetGameNames(ActiveProject::Instance().Names());
   connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this,
           &EditorFrame::ShowHintsForCaretWord);
   new CallTip(editor_);  // the editor owns it
@@ -137,9 +144,10 @@ void EditorFrame::InsertHint() {
   if (editor_->isReadOnly()) return;  // e.g. while a script is still loading
   const QModelIndexList selected = hints_->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return;
-  const DictionaryEntry* entry = model_->EntryAt(selected.constFirst().row());
-  if (!entry) return;
-  const QString name = HintInsertText(*entry);
+  const int row = selected.constFirst().row();
+  const DictionaryEntry* entry = model_->EntryAt(row);
+  const QString name = entry ? HintInsertText(*entry) : model_->GameNameAt(row);
+  if (name.isEmpty()) return;
   {
     UndoGroup undo(*editor_);
     InsertAtCaretLine(*editor_, name);

@@ -3,17 +3,20 @@
 // the check; a project that cannot be read is told and changes nothing.
 
 #include <QDir>
+#include <QListView>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include "assist/HintListModel.h"
 #include "check/SyntaxCheck.h"
 #include "editor/ActiveProject.h"
 #include "gml/Messages.h"
 #include "tests/support/ErrorSink.h"
 #include "tests/support/FileHelpers.h"
+#include "window/EditorFrame.h"
 #include "window/MainWindow.h"
 #include "window/ProjectKeeper.h"
 #include "window/ScriptSession.h"
@@ -61,6 +64,18 @@ class ProjectWindowTest : public QObject {
     QVERIFY(!form.Status()->ProjectButton()->isHidden());
     QCOMPARE(form.Status()->ProjectButton()->text(), u"Проект: Game"_s);
     QCOMPARE(Messages(form), QStringList{u"Неизвестная функция или скрипт: scr_fall"_s});
+    // The hint list offers the game's names after Game Maker's, with their
+    // kind, and inserts them as it inserts Game Maker's.
+    form.Editor()->setPlainText(u"scr_"_s);
+    form.Editor()->moveCursor(QTextCursor::End);
+    HintListModel& hints = *form.WorkArea()->Hints();
+    QCOMPARE(hints.rowCount(), 1);
+    QCOMPARE(hints.data(hints.index(0), Qt::DisplayRole).toString(), u"scr_jump"_s);
+    QCOMPARE(hints.data(hints.index(0), Qt::ToolTipRole).toString(), u"scr_jump — скрипт игры"_s);
+    form.WorkArea()->HintList()->setCurrentIndex(hints.index(0));
+    form.WorkArea()->InsertHint();
+    QCOMPARE(form.Editor()->toPlainText(), u"scr_jump\nscr_"_s);
+    form.Editor()->setPlainText(u"scr_jump();\nscr_fall();\n"_s);
 
     // A script added on disk is known once the project is read again.
     WriteAll(dir_.filePath(u"game/scripts/index.yyd"_s), "scr_jump\nscr_fall\n");
