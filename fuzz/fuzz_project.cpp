@@ -4,8 +4,10 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QtEndian>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "fuzz/FuzzCheck.h"
 #include "project/BinaryProject.h"
