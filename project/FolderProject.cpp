@@ -123,6 +123,17 @@ GameNames NamesOf(const GameProject& project) {
   return names;
 }
 
+QStringList ProjectNameFiles(const QString& project_path) {
+  QStringList paths{project_path};
+  if (!project_path.endsWith(u".gm82"_s, Qt::CaseInsensitive)) return paths;
+  const QDir dir = QFileInfo(project_path).absoluteDir();
+  for (const KindFolder& kind : kFolders)
+    paths << dir.filePath(QString::fromUtf16(kind.folder) + u"/index.yyd"_s);
+  paths << dir.filePath(u"settings/constants.txt"_s);
+  paths.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
+  return paths;
+}
+
 QString FindProjectAbove(const QString& script_path) {
   QDir dir = QFileInfo(script_path).absoluteDir();
   for (int level = 0; level < 4; ++level) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "project/GameProject.h"
 
@@ -17,6 +18,10 @@ ProjectRead ReadFolderProject(const QString& project_file);
 // and the folders above it: the NAME.gm82 file of a Game Maker 8.2 project.
 // Empty when there is none.
 QString FindProjectAbove(const QString& script_path);
+
+// The files whose change gives `project_path` other names: the project file,
+// and in a Game Maker 8.2 project each kind's index.yyd and the constants.
+QStringList ProjectNameFiles(const QString& project_path);
 
 // Reads whatever project `path` names: a Game Maker 8.2 project's file or
 // folder, or a project file (.gm6, .gmk, .gm81).

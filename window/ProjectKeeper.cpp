@@ -74,18 +74,7 @@ void ProjectKeeper::FollowScript(const QString& script_path) {
 void ProjectKeeper::Watch(const QString& path) {
   if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
   if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
-  QStringList paths{path};
-  if (path.endsWith(u".gm82"_s, Qt::CaseInsensitive)) {
-    const QDir dir = QFileInfo(path).absoluteDir();
-    for (const char* kind : {"sprites", "sounds", "backgrounds", "paths", "scripts", "fonts",
-                             "timelines", "objects", "rooms"}) {
-      const QString index = dir.filePath(QString::fromLatin1(kind) + u"/index.yyd"_s);
-      if (QFileInfo::exists(index)) paths << index;
-    }
-    const QString constants = dir.filePath(u"settings/constants.txt"_s);
-    if (QFileInfo::exists(constants)) paths << constants;
-  }
-  watcher_.addPaths(paths);
+  watcher_.addPaths(ProjectNameFiles(path));
 }
 
 }  // namespace vestrel
