@@ -11,7 +11,6 @@
 
 #include "dictionary/GameMakerVersion.h"
 #include "editor/ActiveGameMaker.h"
-#include "editor/ActiveProject.h"
 #include "editor/CodeEditor.h"
 #include "gml/Messages.h"
 #include "i18n/Language.h"
@@ -51,7 +50,6 @@ SyntaxCheck::SyntaxCheck(CodeEditor* editor, QObject* parent)
   connect(timer_, &QTimer::timeout, this, &SyntaxCheck::Start);
   connect(editor, &QPlainTextEdit::textChanged, this, &SyntaxCheck::TextChanged);
   connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this, &SyntaxCheck::CheckNow);
-  connect(&ActiveProject::Instance(), &ActiveProject::Changed, this, &SyntaxCheck::CheckNow);
   // The problems are kept as data and worded where they are shown: a new
   // language needs no new check.
   connect(&ActiveLanguage::Instance(), &ActiveLanguage::Changed, this, &SyntaxCheck::Reword);
@@ -140,13 +138,18 @@ SyntaxCheck::Found SyntaxCheck::Check(const QString& text, GameMakerVersion vers
   return found;
 }
 
+void SyntaxCheck::SetGameNames(std::shared_ptr<const GameNames> names) {
+  game_ = std::move(names);
+  CheckNow();
+}
+
 void SyntaxCheck::Start() {
   if (!editor_ || !enabled_ || paused_) return;
   const quint64 generation = ++generation_;
   ++runs_;
   QString text = ScriptText(*editor_->document());
   const GameMakerVersion version = ActiveVersion();
-  std::shared_ptr<const GameNames> game = ActiveProject::Instance().Names();
+  std::shared_ptr<const GameNames> game = game_;
   if (text.size() < kBackgroundCharacters) {
     Show(generation, Check(text, version, game.get()));
     return;

@@ -5,9 +5,11 @@
 #include <QTextCursor>
 #include <QThreadPool>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "dictionary/GameMakerVersion.h"
+#include "dictionary/GameNames.h"
 #include "editor/TextRanges.h"
 #include "gml/Checker.h"
 
@@ -46,6 +48,9 @@ class SyntaxCheck : public QObject {
 
   // Checks now rather than after the pause.
   void CheckNow();
+  // The game's names, which calls may resolve to; null for none. Checks
+  // again.
+  void SetGameNames(std::shared_ptr<const GameNames> names);
 
   // The problems of the text as last checked, in text order, and the text
   // each covers now: the places follow the text as it is edited until the
@@ -91,6 +96,7 @@ class SyntaxCheck : public QObject {
   QTimer* timer_;
   QThreadPool pool_;
   bool enabled_ = true;
+  std::shared_ptr<const GameNames> game_;
   bool paused_ = false;
   quint64 generation_ = 0;  // counts the edits; a result of an older text is dropped
   int runs_ = 0;

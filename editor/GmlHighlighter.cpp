@@ -51,6 +51,11 @@ GmlHighlighter::GmlHighlighter(QTextDocument* document, QObject* parent)
   Restart();
 }
 
+void GmlHighlighter::SetGameNames(std::shared_ptr<const GameNames> names) {
+  game_ = std::move(names);
+  RestyleAll();
+}
+
 void GmlHighlighter::RestyleAll() {
   ++generation_;
   Q_EMIT Restyled();
@@ -209,7 +214,7 @@ void GmlHighlighter::StyleForPainting(const QTextBlock& first, const QTextBlock&
     if (!stamp || stamp->revision != block.revision() || stamp->in != in ||
         stamp->generation != generation_) {
       tokens_.clear();
-      LexLine(block.text(), in, &tokens_, ActiveVersion());
+      LexLine(block.text(), in, &tokens_, ActiveVersion(), game_.get());
       ranges.clear();
       for (const Token& token : tokens_)
         ranges.append({token.start, token.length, formats_[int(token.kind)]});

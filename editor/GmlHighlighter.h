@@ -4,6 +4,7 @@
 #include <QTextCharFormat>
 #include <QTimer>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "gml/GmlLexer.h"
@@ -68,6 +69,9 @@ class GmlHighlighter : public QObject {
   // Game Maker version, whose dictionary names other built-ins.
   void RestyleAll();
 
+  // The game's names, coloured as its own; null for none.
+  void SetGameNames(std::shared_ptr<const GameNames> names);
+
  Q_SIGNALS:
   // Lines that may be on screen need colouring again (an edit changed the
   // state it hands on, or the colours changed).
@@ -85,6 +89,7 @@ class GmlHighlighter : public QObject {
   QTimer idle_;
   int known_ = 0;
   int block_count_ = 1;
+  std::shared_ptr<const GameNames> game_;
   int generation_ = 0;  // changes whenever every line's colours must be redone
   bool enabled_ = true;
   bool dark_ = false;

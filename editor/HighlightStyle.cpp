@@ -26,6 +26,7 @@ constexpr std::array<KindColours, kTokenKindCount> kColours = {{
     {TokenKind::ReadOnlyVariable, 0xa8245e, 0xf08cb8},  // raspberry
     {TokenKind::ArrayVariable, 0x27679c, 0x7dbbeb},     // steel blue
     {TokenKind::Constant, 0x5b3cc0, 0xb3a3f7},          // violet
+    {TokenKind::GameName, 0x8c3b1e, 0xe8957a},          // sienna
 }};
 
 }  // namespace

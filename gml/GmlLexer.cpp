@@ -69,12 +69,13 @@ bool IsDefineLine(QStringView line) {
 class LineReader {
  public:
   LineReader(QStringView line, std::vector<Token>* tokens, bool names,
-             GameMakerVersion version = GameMakerVersion::Gm7)
+             GameMakerVersion version = GameMakerVersion::Gm7, const GameNames* game = nullptr)
       : text_(line.utf16()),
         size_(int(line.size())),
         tokens_(tokens),
         names_(names),
-        version_(version) {}
+        version_(version),
+        game_(game) {}
 
   LineState Read(LineState in) {
     if (IsDefineLine(QStringView(text_, size_))) {
@@ -164,9 +165,11 @@ class LineReader {
     int end = from + 1;
     while (end < size_ && IsWordChar(text_[end])) ++end;
     if (tokens_) {
-      if (const std::optional<TokenKind> kind =
-              NameKind(QStringView(text_ + from, end - from), version_))
+      const QStringView name(text_ + from, end - from);
+      if (const std::optional<TokenKind> kind = NameKind(name, version_))
         Emit(from, end - from, *kind);
+      else if (game_ && IsGameName(name))
+        Emit(from, end - from, TokenKind::GameName);
     }
     return end;
   }
@@ -180,14 +183,21 @@ class LineReader {
   std::vector<Token>* tokens_;
   bool names_;                // numbers and names too, not only what is not code
   GameMakerVersion version_;  // whose built-in names are styled
+  const GameNames* game_;     // the game's names; null: none
+
+  bool IsGameName(QStringView name) const {
+    const QString word = name.toString();
+    return game_->resources.contains(word) || game_->constants.contains(word) ||
+           game_->extension_functions.contains(word);
+  }
 };
 
 }  // namespace
 
 LineState LexLine(QStringView line, LineState in, std::vector<Token>* tokens,
-                  GameMakerVersion version) {
+                  GameMakerVersion version, const GameNames* game) {
   // Without tokens only the state matters, and names cannot change it.
-  return LineReader(line, tokens, tokens != nullptr, version).Read(in);
+  return LineReader(line, tokens, tokens != nullptr, version, game).Read(in);
 }
 
 LineState NonCodeStretches(QStringView line, LineState in, std::vector<Token>* stretches) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dictionary/GameMakerVersion.h"
+#include "dictionary/GameNames.h"
 #include "gml/Vocabulary.h"
 
 namespace vestrel {
@@ -28,8 +29,9 @@ enum class TokenKind {
   ReadOnlyVariable,
   ArrayVariable,
   Constant,
+  GameName,  // a script, resource or constant of the game's project
 };
-inline constexpr int kTokenKindCount = 10;
+inline constexpr int kTokenKindCount = 11;
 
 struct Token {
   int start = 0;  // in UTF-16 units of the line
@@ -43,8 +45,10 @@ struct Token {
 // appended to it in order, built-in names as the dictionary of `version`
 // knows them; without it only the state is worked out, which is what a pass
 // over lines nobody looks at needs (the state never depends on the version).
+// With the game's names (`game`), those of its names that are no built-in
+// are GameName tokens.
 LineState LexLine(QStringView line, LineState in, std::vector<Token>* tokens,
-                  GameMakerVersion version);
+                  GameMakerVersion version, const GameNames* game = nullptr);
 // Only the state `line` leaves open.
 LineState LexLine(QStringView line, LineState in);
 

@@ -15,7 +15,7 @@
 #include "dictionary/GameMakerVersion.h"
 #include "dictionary/HintWords.h"
 #include "editor/ActiveGameMaker.h"
-#include "editor/ActiveProject.h"
+#include "editor/GmlHighlighter.h"
 #include "editor/Insertion.h"
 #include "i18n/Language.h"
 #include "i18n/LiveText.h"
@@ -112,12 +112,6 @@ EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent) {
           &EditorFrame::ShowHintsForCaretWord);
   connect(editor_, &QPlainTextEdit::selectionChanged, this, &EditorFrame::ShowHintsForCaretWord);
   connect(editor_, &QPlainTextEdit::textChanged, this, &EditorFrame::ShowHintsForCaretWord);
-  // The game's names join Game Maker's once its project is read.
-  connect(&ActiveProject::Instance(), &ActiveProject::Changed, this, [this] {
-    model_->SetGameNames(ActiveProject::Instance().Names());
-    ShowHintsForCaretWord();
-  });
-  model_->SetGameNames(ActiveProject::Instance().Names());
   connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this,
           &EditorFrame::ShowHintsForCaretWord);
   new CallTip(editor_);  // the editor owns it
@@ -139,6 +133,12 @@ void EditorFrame::ShowHintsForCaretWord() {
 }
 
 void EditorFrame::FillFunctionHints(QStringView word) { model_->ShowHintsForWord(word); }
+
+void EditorFrame::SetGameNames(const std::shared_ptr<const GameNames>& names) {
+  model_->SetGameNames(names);
+  editor_->Highlighter()->SetGameNames(names);
+  ShowHintsForCaretWord();
+}
 
 void EditorFrame::InsertHint() {
   if (editor_->isReadOnly()) return;  // e.g. while a script is still loading

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
+#include "dictionary/GameNames.h"
 #include "editor/CodeEditor.h"
 
 class QListView;
@@ -42,6 +44,8 @@ class EditorFrame : public QWidget {
   // A double click on a hint (WorkAreaListBox2DblClick): inserts its name as
   // a new line above the caret's line; a read-only editor is left alone.
   void InsertHint();
+  // The game's names, for the hint list and the colours; null for none.
+  void SetGameNames(const std::shared_ptr<const GameNames>& names);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

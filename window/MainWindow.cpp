@@ -24,7 +24,6 @@
 #include "actions/TabbedNotebook.h"
 #include "check/SyntaxCheck.h"
 #include "editor/ActiveGameMaker.h"
-#include "editor/ActiveProject.h"
 #include "editor/GoToLine.h"
 #include "files/ChosenEncodings.h"
 #include "gml/Messages.h"
@@ -110,15 +109,20 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   // A script of a Game Maker 8.2 project brings its project along.
   connect(session_, &ScriptSession::FileChanged, projects_,
           [this] { projects_->FollowScript(session_->CurrentFile()); });
-  connect(&ActiveProject::Instance(), &ActiveProject::Changed, this,
-          [this] { status_->ShowProject(ActiveProject::Instance().Name()); });
+  // The game's names go to whatever uses them: the check, the hint list, the
+  // colours.
+  connect(projects_, &ProjectKeeper::Changed, this, [this] {
+    status_->ShowProject(projects_->Name());
+    syntax_check_->SetGameNames(projects_->Names());
+    work_area_->SetGameNames(projects_->Names());
+  });
   auto* project_menu = new QMenu(this);
   SetShown(project_menu->addAction(QString(), this, &MainWindow::ChooseProject), "text",
            Ui("Открыть другой проект..."));
   SetShown(project_menu->addAction(QString(), projects_, &ProjectKeeper::Close), "text",
            Ui("Закрыть проект"));
   status_->SetProjectMenu(project_menu);
-  status_->ShowProject(ActiveProject::Instance().Name());
+  status_->ShowProject(projects_->Name());
   connect(recovery_->Keeper(), &RecoveryKeeper::WriteFailed, status_,
           &StatusLine::ShowRecoveryFailure);
   connect(recovery_->Keeper(), &RecoveryKeeper::Written, status_, &StatusLine::HideRecoveryWarning);

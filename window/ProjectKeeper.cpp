@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <memory>
 
-#include "editor/ActiveProject.h"
 #include "project/FolderProject.h"
 #include "project/GameProject.h"
 #include "ui/ErrorBox.h"
@@ -20,7 +19,7 @@ ProjectKeeper::ProjectKeeper(QWidget* window) : QObject(window), window_(window)
   reread_.setSingleShot(true);
   reread_.setInterval(300);
   connect(&reread_, &QTimer::timeout, this, [this] {
-    if (ActiveProject::Instance().Chosen()) Open(ActiveProject::Instance().Path(), true);
+    if (Chosen()) Open(Path(), true);
   });
   connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { reread_.start(); });
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { reread_.start(); });
@@ -45,10 +44,10 @@ void ProjectKeeper::Open(const QString& path, bool quiet) {
             Q_EMIT self->ReadEnded(path, read->error);
             return;
           }
-          const GameProject& project = read->project;
-          ActiveProject::Instance().Set(project.path, project.name,
-                                        std::make_shared<const GameNames>(NamesOf(project)));
-          self->Watch(project.path);
+          self->names_ = std::make_shared<const GameNames>(NamesOf(read->project));
+          self->project_ = std::shared_ptr<const GameProject>(read, &read->project);
+          self->Watch(self->project_->path);
+          Q_EMIT self->Changed();
           Q_EMIT self->ReadEnded(path, QString());
         },
         Qt::QueuedConnection);
@@ -59,13 +58,16 @@ void ProjectKeeper::Close() {
   ++generation_;
   if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
   if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
-  ActiveProject::Instance().Clear();
+  const bool had = Chosen();
+  project_.reset();
+  names_.reset();
+  if (had) Q_EMIT Changed();
 }
 
 void ProjectKeeper::FollowScript(const QString& script_path) {
   if (script_path.isEmpty()) return;
   const QString found = FindProjectAbove(script_path);
-  if (found.isEmpty() || QFileInfo(found) == QFileInfo(ActiveProject::Instance().Path())) return;
+  if (found.isEmpty() || QFileInfo(found) == QFileInfo(Path())) return;
   Open(found, true);
 }
 

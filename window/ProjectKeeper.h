@@ -4,15 +4,21 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <memory>
+
+#include "dictionary/GameNames.h"
+#include "project/GameProject.h"
 
 class QWidget;
 
 namespace vestrel {
 
-// Keeps the game's project the active one (ActiveProject): reads it on a
+// Keeps the game whose scripts are being edited: reads its project on a
 // worker, names only, and reads it again when its files change on disk. A
 // project that cannot be read is told in the standard error box, and the
-// editor goes on without it (or with the one it had).
+// editor goes on without it (or with the one it had). The project and its
+// names are shared and never changed in place, so a check on a worker keeps
+// the ones it started with; whoever uses them is handed them on Changed.
 class ProjectKeeper : public QObject {
   Q_OBJECT
 
@@ -29,7 +35,16 @@ class ProjectKeeper : public QObject {
   void FollowScript(const QString& script_path);
   bool Reading() const { return reading_ > 0; }
 
+  bool Chosen() const { return project_ != nullptr; }
+  QString Path() const { return project_ ? project_->path : QString(); }
+  QString Name() const { return project_ ? project_->name : QString(); }
+  // Both null without a project.
+  std::shared_ptr<const GameProject> Project() const { return project_; }
+  std::shared_ptr<const GameNames> Names() const { return names_; }
+
  Q_SIGNALS:
+  // Another project, the same one read again, or none.
+  void Changed();
   // A read ended: the project is the active one, or `error` says why not.
   void ReadEnded(const QString& path, const QString& error);
 
@@ -41,6 +56,8 @@ class ProjectKeeper : public QObject {
   QTimer reread_;           // a burst of changes reads the project once
   quint64 generation_ = 0;  // the newest read; older ones are dropped
   int reading_ = 0;
+  std::shared_ptr<const GameProject> project_;
+  std::shared_ptr<const GameNames> names_;
 };
 
 }  // namespace vestrel

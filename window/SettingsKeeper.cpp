@@ -9,7 +9,6 @@
 #include <QSplitter>
 
 #include "editor/ActiveGameMaker.h"
-#include "editor/ActiveProject.h"
 #include "files/ChosenEncodings.h"
 #include "window/EditorFrame.h"
 #include "window/FileDialogs.h"
@@ -61,8 +60,8 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
   // last chosen stays chosen.
   if (const std::optional<QString> project = settings_.GameProject())
     form.Projects()->Open(*project, true);
-  connect(&ActiveProject::Instance(), &ActiveProject::Changed, this,
-          [this] { settings_.SetGameProject(ActiveProject::Instance().Path()); });
+  connect(form.Projects(), &ProjectKeeper::Changed, this,
+          [this, &form] { settings_.SetGameProject(form.Projects()->Path()); });
   KeepLanguage();
   RestorePlacement();
 

@@ -38,7 +38,7 @@ constexpr LineState kSingle = LineState::SingleQuoted;
 
 // The line with each styled stretch written <kind:text>, kinds by one letter.
 QString Markup(const QString& line, const std::vector<Token>& tokens) {
-  static const char kLetters[] = "KNSCDFVRAO";  // in TokenKind order
+  static const char kLetters[] = "KNSCDFVRAOG";  // in TokenKind order
   QString out;
   int at = 0;
   for (const Token& token : tokens) {
@@ -272,6 +272,43 @@ class HighlightTest : public QObject {
     QTRY_COMPARE(colour_below(), TokenColour(TokenKind::Number, false));
     Settle(highlighter);
     QCOMPARE(highlighter.StateBefore(4998), kCode);
+  }
+
+  void theGamesNamesHaveAColourOfTheirOwn() {
+    GameNames game;
+    game.resources.insert(u"scr_jump"_s, ResourceKind::Script);
+    game.resources.insert(u"obj_player"_s, ResourceKind::Object);
+    game.constants.insert(u"MAX_HP"_s, u"100"_s);
+    game.extension_functions.insert(u"ext_call"_s, 2);
+    const QString line = u"scr_jump(obj_player, MAX_HP); ext_call(x, scr_jumps); // scr_jump"_s;
+    std::vector<Token> tokens;
+    LexLine(line, kCode, &tokens, ActiveVersion(), &game);
+    QCOMPARE(Markup(line, tokens),
+             u"<G:scr_jump>(<G:obj_player>, <G:MAX_HP>); <G:ext_call>(<V:x>, scr_jumps); "
+             u"<C:// scr_jump>"_s);
+    tokens.clear();
+    LexLine(line, kCode, &tokens, ActiveVersion());
+    QCOMPARE(Markup(line, tokens), u"scr_jump(obj_player, MAX_HP); ext_call(<V:x>, scr_jumps); "
+                                   u"<C:// scr_jump>"_s);
+
+    // The editor colours them once it is given them, and stops when they go.
+    CodeEditor editor;
+    editor.resize(400, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setPlainText(u"scr_jump();"_s);
+    const auto first_colour = [&editor]() -> std::optional<QColor> {
+      editor.viewport()->repaint();
+      const QList<QTextLayout::FormatRange> formats =
+          editor.document()->firstBlock().layout()->formats();
+      if (formats.isEmpty()) return std::nullopt;
+      return formats.first().format.foreground().color();
+    };
+    QCOMPARE(first_colour(), std::nullopt);
+    editor.Highlighter()->SetGameNames(std::make_shared<const GameNames>(game));
+    QCOMPARE(first_colour(), TokenColour(TokenKind::GameName, false));
+    editor.Highlighter()->SetGameNames(nullptr);
+    QCOMPARE(first_colour(), std::nullopt);
   }
 
   void openingColoursOnlyTheLinesShown() {

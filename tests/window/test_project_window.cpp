@@ -12,7 +12,6 @@
 
 #include "assist/HintListModel.h"
 #include "check/SyntaxCheck.h"
-#include "editor/ActiveProject.h"
 #include "gml/Messages.h"
 #include "tests/support/ErrorSink.h"
 #include "tests/support/FileHelpers.h"
@@ -52,7 +51,6 @@ class ProjectWindowTest : public QObject {
   }
   void cleanup() {
     errors_.Stop();
-    ActiveProject::Instance().Clear();
   }
 
   void aScriptOfTheProjectBringsIt() {
@@ -60,7 +58,7 @@ class ProjectWindowTest : public QObject {
     QSignalSpy read(form.Projects(), &ProjectKeeper::ReadEnded);
     QVERIFY(form.Session()->OpenScript(dir_.filePath(u"game/scripts/scr_jump.gml"_s)));
     QVERIFY(read.wait(5000));
-    QCOMPARE(ActiveProject::Instance().Name(), u"Game"_s);
+    QCOMPARE(form.Projects()->Name(), u"Game"_s);
     QVERIFY(!form.Status()->ProjectButton()->isHidden());
     QCOMPARE(form.Status()->ProjectButton()->text(), u"Проект: Game"_s);
     QCOMPARE(Messages(form), QStringList{u"Неизвестная функция или скрипт: scr_fall"_s});
@@ -99,7 +97,7 @@ class ProjectWindowTest : public QObject {
     QVERIFY(read.wait(5000));
     QCOMPARE(errors_.size(), 1);
     QVERIFY2(errors_[0].contains(u"повреждён или обрезан"_s), qPrintable(errors_[0]));
-    QCOMPARE(ActiveProject::Instance().Name(), u"Game"_s);  // the one it had stays
+    QCOMPARE(form.Projects()->Name(), u"Game"_s);  // the one it had stays
   }
 
  private:
