@@ -45,7 +45,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       u"7|8.1"_s);
   const QCommandLineOption project(
       u"project"_s,
-      Tr("Для --check: проект игры (файл .gmk, .gm81 или проект Game Maker 8.2), чьи "
+      Tr("Для --check: проект игры (файл .gm6, .gmk, .gm81 или проект Game Maker 8.2), чьи "
          "скрипты, ресурсы и константы знать; вызов того, чего нет ни в игре, ни в Game "
          "Maker, — ошибка."),
       u"game"_s);

@@ -1,4 +1,5 @@
-// Reading a game's project for its names: a Game Maker 8.1 project file and a
+// Reading a game's project for its names: a Game Maker 8.1 project file, a
+// Game Maker 7 one (obfuscated, every resource walked field by field) and a
 // Game Maker 8.2 project folder, each with 5,000 resources (sprites with
 // their pictures, sounds, objects, rooms and 1,000 scripts of real code from
 // the shared corpus), read as Vestrel reads them on its worker. Prints the
@@ -75,6 +76,14 @@ int main(int argc, char** argv) {
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(writer.Write()) < 0) return 1;
   }
+  const QString gm7_file = dir.filePath(u"Game.gmk"_s);
+  {
+    testing::ProjectWriter gm7(701);
+    gm7.resources = writer.resources;
+    gm7.constants = writer.constants;
+    QFile out(gm7_file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(gm7.Write()) < 0) return 1;
+  }
   // The same game as a Game Maker 8.2 folder.
   const QString root = dir.filePath(u"folder"_s);
   static const char* const kFolders[] = {"sounds", "sprites",   "backgrounds", "paths", "scripts",
@@ -99,6 +108,9 @@ int main(int argc, char** argv) {
   const double binary = MedianMs(file, 7, &names);
   std::printf("Game Maker 8.1 file, %zu names, %.1f MB: %.1f ms (target < 500 ms)\n", names,
               double(QFileInfo(file).size()) / 1e6, binary);
+  const double gm7_ms = MedianMs(gm7_file, 7, &names);
+  std::printf("Game Maker 7 file, %zu names, %.1f MB: %.1f ms (target < 500 ms)\n", names,
+              double(QFileInfo(gm7_file).size()) / 1e6, gm7_ms);
   const double folder_ms = MedianMs(root, 7, &names);
   std::printf("Game Maker 8.2 folder, %zu names: %.1f ms (target < 500 ms)\n", names, folder_ms);
   return 0;

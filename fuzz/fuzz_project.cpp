@@ -1,6 +1,6 @@
-// Project files from anywhere: the reader of Game Maker 8 project files and
-// its zlib unpacker must refuse damage with a message, never crash, hang or
-// read out of bounds, and never unpack more than their limits.
+// Project files from anywhere: the reader of Game Maker 6, 7 and 8 project
+// files and its zlib unpacker must refuse damage with a message, never crash,
+// hang or read out of bounds, and never unpack more than their limits.
 
 #include <QByteArrayView>
 #include <QString>
@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const std::optional<QByteArray> out = Inflate(bytes, 1 << 16))
     FUZZ_CHECK(out->size() <= (1 << 16));
   // As a project of each readable format: the header is the fuzzer's own
-  // from the ninth byte on.
-  for (const qint32 version : {800, 810}) {
+  // from the ninth byte on (for Game Maker 7, its junk and seed first).
+  for (const qint32 version : {600, 701, 800, 810}) {
     QByteArray file(8, '\0');
     qToLittleEndian<qint32>(1234321, file.data());
     qToLittleEndian<qint32>(version, file.data() + 4);

@@ -1,24 +1,25 @@
-// Game Maker 8's project files, read for their names. The layout, from the
-// format's public description: after the header come the game settings (one
-// zlib block), the triggers, the constants (plain name and value strings),
-// then nine sections of resources (sounds, sprites, backgrounds, paths,
-// scripts, fonts, time lines, objects, rooms), each a version, a count and
-// for each resource a length and a zlib block that starts with an "exists"
-// flag, the name, a last-changed time and a version. After them come the
-// included files, the extension packages by name, the game information, the
-// libraries' creation code, the room order and the resource tree.
+// Game Maker's project files, read for their names: the header, then the
+// body of Game Maker 6 and 7 (project/Gm6Project) or 8, then the resource
+// tree. Game Maker 8's layout, from the format's public description: after
+// the header come the game settings (one zlib block), the triggers, the
+// constants (plain name and value strings), then nine sections of resources
+// (sounds, sprites, backgrounds, paths, scripts, fonts, time lines, objects,
+// rooms), each a version, a count and for each resource a length and a zlib
+// block that starts with an "exists" flag, the name, a last-changed time and
+// a version. After them come the included files, the extension packages by
+// name, the game information, the libraries' creation code, the room order
+// and the resource tree.
 
 #include "project/BinaryProject.h"
 
 #include <QFileInfo>
 #include <QtEndian>
 #include <array>
-#include <cstring>
 #include <optional>
 
-#include "files/TextCodec.h"
 #include "i18n/Tr.h"
-#include "project/Inflate.h"
+#include "project/Gm6Project.h"
+#include "project/ProjectBytes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,76 +30,6 @@ constexpr qint32 kMagic = 1234321;
 // The most Vestrel takes of one block, one name and one script.
 constexpr qsizetype kMostCode = 16 * 1024 * 1024;
 constexpr qsizetype kNameBytes = 4096;  // exists flag, name, time and version, whatever they hold
-
-constexpr std::array<ResourceKind, 9> kSections = {
-    ResourceKind::Sound,    ResourceKind::Sprite, ResourceKind::Background,
-    ResourceKind::Path,     ResourceKind::Script, ResourceKind::Font,
-    ResourceKind::TimeLine, ResourceKind::Object, ResourceKind::Room};
-
-// Reads little-endian values from a byte range; past its end every read
-// fails, and the first failure sticks.
-class Bytes {
- public:
-  explicit Bytes(QByteArrayView bytes, bool utf8) : bytes_(bytes), utf8_(utf8) {}
-
-  bool Ok() const { return ok_; }
-  bool AtEnd() const { return at_ >= bytes_.size(); }
-
-  qint32 Int() {
-    if (!Has(4)) return 0;
-    const qint32 value = qFromLittleEndian<qint32>(bytes_.data() + at_);
-    at_ += 4;
-    return value;
-  }
-  void Skip(qsizetype n) {
-    if (Has(n)) at_ += n;
-  }
-  QByteArrayView Take(qsizetype n) {
-    if (!Has(n)) return {};
-    const QByteArrayView taken = bytes_.sliced(at_, n);
-    at_ += n;
-    return taken;
-  }
-  // A count of items that take at least `each` bytes apiece: more than the
-  // bytes left could hold is damage.
-  qint32 Count(qsizetype each) {
-    const qint32 count = Int();
-    if (count < 0 || (each > 0 && count > (bytes_.size() - at_) / each)) ok_ = false;
-    return ok_ ? count : 0;
-  }
-  QString String() {
-    const qint32 length = Int();
-    if (length < 0) {
-      ok_ = false;
-      return {};
-    }
-    const QByteArrayView text = Take(length);
-    return utf8_ ? QString::fromUtf8(text) : DecodeCp1251(text);
-  }
-  // A length and the zlib block it measures, unpacked up to `limit` bytes.
-  std::optional<QByteArray> Block(qsizetype limit) {
-    const qint32 length = Int();
-    if (length < 0) ok_ = false;
-    const QByteArrayView block = Take(length);
-    if (!ok_) return std::nullopt;
-    std::optional<QByteArray> unpacked = Inflate(block, limit);
-    if (!unpacked) ok_ = false;
-    return unpacked;
-  }
-  void Fail() { ok_ = false; }
-
- private:
-  bool Has(qsizetype n) {
-    if (ok_ && n >= 0 && n <= bytes_.size() - at_) return true;
-    ok_ = false;
-    return false;
-  }
-
-  QByteArrayView bytes_;
-  bool utf8_;
-  qsizetype at_ = 0;
-  bool ok_ = true;
-};
 
 QString Damaged(const QString& path) {
   return Tr("Файл проекта «%1» повреждён или обрезан: Vestrel не смог его прочитать.")
@@ -170,34 +101,9 @@ std::vector<ProjectTreeNode> FlatTree(const GameProject& project) {
   return tree;
 }
 
-}  // namespace
-
-ProjectRead ReadBinaryProject(QByteArrayView bytes, const QString& path) {
-  ProjectRead read;
-  GameProject& project = read.project;
-  project.path = path;
-  project.name = QFileInfo(path).completeBaseName();
-  if (bytes.size() < 8 || qFromLittleEndian<qint32>(bytes.data()) != kMagic) {
-    read.error = Tr("«%1» — не файл проекта Game Maker.").arg(QFileInfo(path).fileName());
-    return read;
-  }
-  const qint32 version = qFromLittleEndian<qint32>(bytes.data() + 4);
-  if (version > 810) {
-    read.error = Tr("Файл проекта «%1» сохранён более новой версией Game Maker (формат %2): "
-                    "Vestrel читает файлы проектов Game Maker 8.0 и 8.1 и папки Game Maker 8.2.")
-                     .arg(QFileInfo(path).fileName())
-                     .arg(version);
-    return read;
-  }
-  if (version != 800 && version != 810) {
-    read.error = Tr("Проекты формата %1 (Game Maker 6 и 7) Vestrel пока не читает; "
-                    "откройте проект в Game Maker 8 и сохраните его.")
-                     .arg(version);
-    return read;
-  }
-  project.form = version == 810 ? GameProject::Form::kGm81 : GameProject::Form::kGmk8;
-  Bytes in(bytes, version == 810);
-  in.Skip(8);
+// The names in a Game Maker 8 body, `in` at the game's id: false when it is
+// damaged before they end, after the extension packages.
+bool ReadGm8Names(Bytes& in, bool utf8, GameProject& project) {
   in.Int();     // the game's id
   in.Skip(16);  // its DirectPlay GUID
   in.Int();     // the settings' version
@@ -219,7 +125,7 @@ ProjectRead ReadBinaryProject(QByteArrayView bytes, const QString& path) {
       const std::optional<QByteArray> block =
           in.Block(kind == ResourceKind::Script ? kMostCode : kNameBytes);
       if (!block) break;
-      Bytes resource(*block, version == 810);
+      Bytes resource(*block, utf8);
       if (resource.Int() == 0) continue;  // a deleted resource keeps its place
       const QString name = resource.String();
       if (!resource.Ok()) {
@@ -244,21 +150,97 @@ ProjectRead ReadBinaryProject(QByteArrayView bytes, const QString& path) {
   for (qint32 i = 0, n = in.Count(4); i < n && in.Ok(); ++i) in.Block(0);
   in.Int();  // the packages' version
   for (qint32 i = 0, n = in.Count(4); i < n && in.Ok(); ++i) project.extensions << in.String();
-  if (!in.Ok()) {
+  return in.Ok();
+}
+
+// The game information, the libraries' code and the room order of a Game
+// Maker 8 file, which stand before its tree.
+void SkipGm8ToTree(Bytes& in) {
+  in.Int();  // the game information's version
+  in.Block(0);
+  in.Int();  // the libraries' version
+  for (qint32 i = 0, n = in.Count(4); i < n && in.Ok(); ++i) in.String();
+  in.Int();  // the room order's version
+  in.Skip(qsizetype(in.Count(4)) * 4);
+}
+
+}  // namespace
+
+ProjectRead ReadBinaryProject(QByteArrayView bytes, const QString& path) {
+  ProjectRead read;
+  GameProject& project = read.project;
+  project.path = path;
+  project.name = QFileInfo(path).completeBaseName();
+  const QString file_name = QFileInfo(path).fileName();
+  if (bytes.size() < 8 || qFromLittleEndian<qint32>(bytes.data()) != kMagic) {
+    read.error = Tr("«%1» — не файл проекта Game Maker.").arg(file_name);
+    return read;
+  }
+  const qint32 version = qFromLittleEndian<qint32>(bytes.data() + 4);
+  if (version > 810) {
+    read.error = Tr("Файл проекта «%1» сохранён более новой версией Game Maker (формат %2): "
+                    "Vestrel читает файлы проектов Game Maker 6, 7, 8.0 и 8.1 и папки "
+                    "Game Maker 8.2.")
+                     .arg(file_name)
+                     .arg(version);
+    return read;
+  }
+  if (version < 600) {
+    read.error = Tr("Файл проекта «%1» сохранён старой версией Game Maker (формат %2): "
+                    "Vestrel читает файлы проектов Game Maker 6, 7, 8.0 и 8.1; откройте "
+                    "проект в Game Maker 6 или новее и сохраните его.")
+                     .arg(file_name)
+                     .arg(version);
+    return read;
+  }
+  const bool gm8 = version == 800 || version == 810;
+  if (!gm8 && version != 600 && version != 701) {
+    read.error = Damaged(path);
+    return read;
+  }
+  // Strings are UTF-8 since 8.1, in the system's code page before it.
+  Bytes in(bytes, version == 810);
+  std::optional<Gm7Obfuscation> obfuscation;
+  if (version == 701) {
+    obfuscation = ReadGm7Obfuscation(bytes);
+    if (!obfuscation) {
+      read.error = Damaged(path);
+      return read;
+    }
+    in.Deobfuscate(&*obfuscation);
+    in.Skip(obfuscation->body);
+  } else {
+    in.Skip(8);
+  }
+  switch (version) {
+    case 600:
+      project.form = GameProject::Form::kGm6;
+      break;
+    case 701:
+      project.form = GameProject::Form::kGmk7;
+      break;
+    case 810:
+      project.form = GameProject::Form::kGm81;
+      break;
+    default:
+      project.form = GameProject::Form::kGmk8;
+  }
+  if (!(gm8 ? ReadGm8Names(in, version == 810, project) : ReadGm6Names(in, version, project))) {
     read.error = Damaged(path);
     return read;
   }
   // What follows only serves the tree; a file that ends early or holds
   // something else there keeps its names, shown in a tree of its own.
   Bytes rest = in;
-  rest.Int();  // the game information's version
-  rest.Block(0);
-  rest.Int();  // the libraries' version
-  for (qint32 i = 0, n = rest.Count(4); i < n && rest.Ok(); ++i) rest.String();
-  rest.Int();  // the room order's version
-  rest.Skip(qsizetype(rest.Count(4)) * 4);
+  if (gm8)
+    SkipGm8ToTree(rest);
+  else
+    SkipGm6ToTree(rest);
+  // Nine groups of resources, then game information, settings and, since
+  // Game Maker 7, extension packages.
+  const int roots = version == 600 ? 11 : 12;
   std::vector<ProjectTreeNode> tree;
-  for (int i = 0; i < 12 && rest.Ok(); ++i) {
+  for (int i = 0; i < roots && rest.Ok(); ++i) {
     if (std::optional<ProjectTreeNode> node = ReadTreeNode(rest, 0))
       tree.push_back(std::move(*node));
   }

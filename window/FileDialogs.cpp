@@ -94,7 +94,7 @@ QFileDialog* FileDialogs::ProjectDialog() {
     SetShown(project_, "windowTitle", Ui("Открыть проект игры..."));
     project_->setObjectName(u"ProjectDialog1"_s);
     project_->setNameFilters(
-        {Tr("Проекты Game Maker (*.gmk *.gm81 *.gm82)"), Tr("Все файлы (*.*) (*.*)")});
+        {Tr("Проекты Game Maker (*.gm6 *.gmk *.gm81 *.gm82)"), Tr("Все файлы (*.*) (*.*)")});
     project_->setOption(QFileDialog::HideNameFilterDetails);
     project_->setAcceptMode(QFileDialog::AcceptOpen);
     project_->setFileMode(QFileDialog::ExistingFile);

@@ -1,5 +1,5 @@
-// Reading a game's project for its names: the zlib unpacker, Game Maker 8.0
-// and 8.1 project files, Game Maker 8.2 project folders, and finding the
+// Reading a game's project for its names: the zlib unpacker, Game Maker 6, 7,
+// 8.0 and 8.1 project files, Game Maker 8.2 project folders, and finding the
 // project above a script.
 
 #include <QDir>
@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+#include <map>
 
 #include "project/BinaryProject.h"
 #include "project/FolderProject.h"
@@ -71,12 +73,19 @@ class ProjectTest : public QObject {
 
   void binaryProjectsGiveTheirNames_data() {
     QTest::addColumn<int>("version");
-    QTest::newRow("Game Maker 8.0") << 800;
-    QTest::newRow("Game Maker 8.1") << 810;
+    QTest::addColumn<int>("seed");  // of Game Maker 7's obfuscation
+    QTest::newRow("Game Maker 6") << 600 << 0;
+    QTest::newRow("Game Maker 7") << 701 << 20001;
+    // Seed 248 swaps nothing: only each byte's place is added.
+    QTest::newRow("Game Maker 7, table unchanged") << 701 << 248;
+    QTest::newRow("Game Maker 8.0") << 800 << 0;
+    QTest::newRow("Game Maker 8.1") << 810 << 0;
   }
   void binaryProjectsGiveTheirNames() {
     QFETCH(int, version);
+    QFETCH(int, seed);
     testing::ProjectWriter writer(version);
+    writer.seed = seed;
     writer.constants = {{u"MAX_HP"_s, u"100"_s}, {u"ИМЯ"_s, u"\"Вася\""_s}};
     writer.resources = {{1, u"spr_player"_s, {}, QByteArray(200000, '\x7f')},
                         {0, u"snd_jump"_s, {}, QByteArray(50, 's')},
@@ -90,7 +99,11 @@ class ProjectTest : public QObject {
     QVERIFY2(read.ok, qPrintable(read.error));
     const GameProject& project = read.project;
     QCOMPARE(project.name, u"Platformer"_s);
-    QCOMPARE(project.form, version == 810 ? GameProject::Form::kGm81 : GameProject::Form::kGmk8);
+    const std::map<int, GameProject::Form> forms = {{600, GameProject::Form::kGm6},
+                                                    {701, GameProject::Form::kGmk7},
+                                                    {800, GameProject::Form::kGmk8},
+                                                    {810, GameProject::Form::kGm81}};
+    QCOMPARE(project.form, forms.at(version));
     QCOMPARE(project.constants.size(), std::size_t(2));
     QCOMPARE(project.constants[1].name, u"ИМЯ"_s);  // code page 1251 before 8.1, UTF-8 since
     QCOMPARE(project.constants[1].value, u"\"Вася\""_s);
@@ -102,8 +115,12 @@ class ProjectTest : public QObject {
     QCOMPARE(project.scripts.size(), std::size_t(2));
     QCOMPARE(project.scripts[0].code, u"///scr_move(dx, dy)\nx += argument0;"_s);
     QCOMPARE(project.scripts[1].code, u"y -= 1; // вверх"_s);
-    QCOMPARE(project.extensions, QStringList{u"GM Windows Dialogs"_s});
-    // The tree: nine groups of resources, each first resource in a subgroup.
+    // Extension packages came with Game Maker 7.
+    QCOMPARE(project.extensions,
+             version == 600 ? QStringList() : QStringList{u"GM Windows Dialogs"_s});
+    // The tree, read from the file's end only when every resource before it
+    // was walked to its last byte: nine groups of resources, each first
+    // resource in a subgroup.
     QCOMPARE(project.tree.size(), std::size_t(9));
     const ProjectTreeNode& scripts = project.tree[4];
     QCOMPARE(scripts.kind, ResourceKind::Script);
@@ -113,27 +130,57 @@ class ProjectTest : public QObject {
     QCOMPARE(scripts.children[1].name, u"scr_полёт"_s);
   }
 
-  // A file cut anywhere, foreign or newer gets one clear message; a file cut
-  // only in its tree keeps its names in a tree of its own.
+  // A file cut anywhere, foreign, older or newer gets one clear message; a
+  // file cut only in its tree keeps its names in a tree of its own.
+  void damagedOrForeignFilesAreRefused_data() {
+    QTest::addColumn<int>("version");
+    QTest::newRow("Game Maker 6") << 600;
+    QTest::newRow("Game Maker 7") << 701;
+    QTest::newRow("Game Maker 8.0") << 800;
+  }
   void damagedOrForeignFilesAreRefused() {
-    testing::ProjectWriter writer(800);
-    writer.resources = {{4, u"scr_a"_s, u"a = 1;"_s, {}}, {7, u"obj_a"_s, {}, {}}};
+    QFETCH(int, version);
+    testing::ProjectWriter writer(version);
+    writer.constants = {{u"C"_s, u"1"_s}};
+    writer.resources = {{0, u"snd_a"_s, {}, "wave"},      {1, u"spr_a"_s, {}, "pixels"},
+                        {2, u"bg_a"_s, {}, "tiles"},      {3, u"path_a"_s, {}, {}},
+                        {4, u"scr_a"_s, u"a = 1;"_s, {}}, {5, u"font_a"_s, {}, {}},
+                        {6, u"tl_a"_s, {}, "t = 1;"},     {7, u"obj_a"_s, {}, "o = 1;"},
+                        {8, u"rm_a"_s, {}, "r = 1;"}};
     writer.packages = {u"Pack"_s};
     const QByteArray whole = writer.Write();
     writer.with_tree = false;
     const qsizetype names_end = writer.Write().size();
+    const QString damaged =
+        u"Файл проекта «g.gmk» повреждён или обрезан: Vestrel не смог его прочитать."_s;
     for (qsizetype cut = 0; cut < whole.size(); ++cut) {
       const ProjectRead read = ReadBinaryProject(whole.left(cut), u"g.gmk"_s);
       QCOMPARE(read.ok, cut >= names_end);
-      if (!read.ok) QVERIFY(!read.error.isEmpty());
+      if (!read.ok && cut >= 8) QCOMPARE(read.error, damaged);
       if (read.ok) QCOMPARE(read.project.tree.size(), std::size_t(9));
     }
+  }
+
+  void foreignOlderAndNewerFilesAreNamed() {
     const auto error_of = [](const QByteArray& bytes) {
       return ReadBinaryProject(bytes, u"g.gmk"_s).error;
     };
+    const auto header = [](qint32 version, QByteArray rest) {
+      QByteArray file(8, '\0');
+      qToLittleEndian<qint32>(1234321, file.data());
+      qToLittleEndian<qint32>(version, file.data() + 4);
+      return file + rest;
+    };
     QCOMPARE(error_of("PK\x03\x04 a zip"), u"«g.gmk» — не файл проекта Game Maker."_s);
     QVERIFY(error_of(testing::ProjectWriter(820).Write()).contains(u"более новой версией"_s));
-    QVERIFY(error_of(testing::ProjectWriter(701).Write()).contains(u"формата 701"_s));
+    QVERIFY(error_of(header(530, QByteArray(100, '\0')))
+                .contains(u"старой версией Game Maker (формат 530)"_s));
+    QVERIFY(error_of(header(650, QByteArray(100, '\0'))).contains(u"повреждён"_s));
+    // Game Maker 7's junk counts pointing past the file's end.
+    QVERIFY(error_of(header(701, QByteArray::fromHex("ffffff7f01000000") + QByteArray(100, '\0')))
+                .contains(u"повреждён"_s));
+    QVERIFY(error_of(header(701, QByteArray::fromHex("0100000000000080") + QByteArray(100, '\0')))
+                .contains(u"повреждён"_s));
   }
 
   void folderProjectsGiveTheirNames() {

@@ -107,13 +107,13 @@
         <source></source>
         <translation>Author: the Vestrel team</translation>
     </message>
-    <message id="Для --check: проект игры (файл .gmk, .gm81 или проект Game Maker 8.2), чьи скрипты, ресурсы и константы знать; вызов того, чего нет ни в игре, ни в Game Maker, — ошибка.">
-        <source></source>
-        <translation>With --check: the game's project (a .gmk or .gm81 file, or a Game Maker 8.2 project) whose scripts, resources and constants to know; a call of what neither the game nor Game Maker has is an error.</translation>
-    </message>
     <message id="--project задаёт проект игры только для --check.">
         <source></source>
-        <translation>--project names a game's project only for --check.</translation>
+        <translation>--project names a game&apos;s project only for --check.</translation>
+    </message>
+    <message id="Для --check: проект игры (файл .gm6, .gmk, .gm81 или проект Game Maker 8.2), чьи скрипты, ресурсы и константы знать; вызов того, чего нет ни в игре, ни в Game Maker, — ошибка.">
+        <source></source>
+        <translation>With --check: the game&apos;s project (a .gm6, .gmk or .gm81 file, or a Game Maker 8.2 project) whose scripts, resources and constants to know; a call of what neither the game nor Game Maker has is an error.</translation>
     </message>
 </context>
 </TS>

@@ -11,10 +11,6 @@
         <source></source>
         <translation>“%1” is not a Game Maker project file.</translation>
     </message>
-    <message id="Проекты формата %1 (Game Maker 6 и 7) Vestrel пока не читает; откройте проект в Game Maker 8 и сохраните его.">
-        <source></source>
-        <translation>Vestrel cannot read projects of format %1 (Game Maker 6 and 7) yet; open the project in Game Maker 8 and save it.</translation>
-    </message>
     <message id="Нет файла проекта «%1».">
         <source></source>
         <translation>There is no project file “%1”.</translation>
@@ -27,9 +23,13 @@
         <source></source>
         <translation>Could not open the project “%1”: %2</translation>
     </message>
-    <message id="Файл проекта «%1» сохранён более новой версией Game Maker (формат %2): Vestrel читает файлы проектов Game Maker 8.0 и 8.1 и папки Game Maker 8.2.">
+    <message id="Файл проекта «%1» сохранён более новой версией Game Maker (формат %2): Vestrel читает файлы проектов Game Maker 6, 7, 8.0 и 8.1 и папки Game Maker 8.2.">
         <source></source>
-        <translation>The project file “%1” was saved by a newer Game Maker (format %2): Vestrel reads Game Maker 8.0 and 8.1 project files and Game Maker 8.2 project folders.</translation>
+        <translation>The project file “%1” was saved by a newer Game Maker (format %2): Vestrel reads Game Maker 6, 7, 8.0 and 8.1 project files and Game Maker 8.2 project folders.</translation>
+    </message>
+    <message id="Файл проекта «%1» сохранён старой версией Game Maker (формат %2): Vestrel читает файлы проектов Game Maker 6, 7, 8.0 и 8.1; откройте проект в Game Maker 6 или новее и сохраните его.">
+        <source></source>
+        <translation>The project file “%1” was saved by an old Game Maker (format %2): Vestrel reads Game Maker 6, 7, 8.0 and 8.1 project files; open the project in Game Maker 6 or newer and save it.</translation>
     </message>
 </context>
 </TS>
