@@ -82,7 +82,8 @@ int KindLabelWidth(const QFont& font, const std::vector<const char*>& game_kinds
   for (EntryKind kind : {EntryKind::Function, EntryKind::Variable, EntryKind::ReadOnlyVariable,
                          EntryKind::Constant, EntryKind::Array})
     widest = std::max(widest, metrics.horizontalAdvance(KindLabel(kind)));
-  for (const char* kind : game_kinds) widest = std::max(widest, metrics.horizontalAdvance(Tr(kind)));
+  for (const char* kind : game_kinds)
+    widest = std::max(widest, metrics.horizontalAdvance(Tr(kind)));
   return widest;
 }
 
@@ -160,8 +161,7 @@ class CompletionDelegate : public QStyledItemDelegate {
                       option.fontMetrics.elidedText(shown.sliced(name_length), Qt::ElideRight,
                                                     std::max(0, room)));
     painter->setFont(KindFont(option.font));
-    painter->drawText(area, Qt::AlignRight | Qt::AlignVCenter,
-                      index.data(kKindRole).toString());
+    painter->drawText(area, Qt::AlignRight | Qt::AlignVCenter, index.data(kKindRole).toString());
     painter->restore();
   }
 };
@@ -459,8 +459,8 @@ void CompletionPopup::Measure() {
       const QString text = index.data(Qt::DisplayRole).toString();
       const int shown = metrics.horizontalAdvance(text);
       const QString name = text.first(index.data(kNameLengthRole).toInt());
-      text_width = std::max(text_width,
-                            shown <= most ? shown : std::max(most, metrics.horizontalAdvance(name)));
+      text_width = std::max(
+          text_width, shown <= most ? shown : std::max(most, metrics.horizontalAdvance(name)));
     }
   }
   delegate_->kind_width = KindLabelWidth(list_->font(), model_->GameKinds());

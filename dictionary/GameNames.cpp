@@ -7,12 +7,15 @@ namespace vestrel {
 namespace {
 
 // By ResourceKind.
-constexpr const char* kResourceKinds[] = {
-    QT_TRID_NOOP("звук игры"),          QT_TRID_NOOP("спрайт игры"),
-    QT_TRID_NOOP("фон игры"),           QT_TRID_NOOP("путь игры"),
-    QT_TRID_NOOP("скрипт игры"),        QT_TRID_NOOP("шрифт игры"),
-    QT_TRID_NOOP("временная линия игры"), QT_TRID_NOOP("объект игры"),
-    QT_TRID_NOOP("комната игры")};
+constexpr const char* kResourceKinds[] = {QT_TRID_NOOP("звук игры"),
+                                          QT_TRID_NOOP("спрайт игры"),
+                                          QT_TRID_NOOP("фон игры"),
+                                          QT_TRID_NOOP("путь игры"),
+                                          QT_TRID_NOOP("скрипт игры"),
+                                          QT_TRID_NOOP("шрифт игры"),
+                                          QT_TRID_NOOP("временная линия игры"),
+                                          QT_TRID_NOOP("объект игры"),
+                                          QT_TRID_NOOP("комната игры")};
 
 }  // namespace
 

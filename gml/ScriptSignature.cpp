@@ -29,7 +29,7 @@ QStringView FirstLine(QStringView code) {
   return {};
 }
 
-bool IsNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+bool IsCallNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 // The parameters a "///name(a, [b])" line names, or nothing for any other
 // line.
@@ -38,7 +38,7 @@ std::optional<ScriptSignature> FromComment(QStringView line) {
   if (!line.startsWith(u"///")) return std::nullopt;
   line = line.sliced(3).trimmed();
   qsizetype at = 0;
-  while (at < line.size() && IsNameChar(line[at])) ++at;
+  while (at < line.size() && IsCallNameChar(line[at])) ++at;
   if (at == 0 || line[0].isDigit()) return std::nullopt;
   while (at < line.size() && line[at].isSpace()) ++at;
   if (at >= line.size() || line[at] != u'(') return std::nullopt;
@@ -94,9 +94,9 @@ ScriptSignature FromArguments(QStringView code) {
   enum class Indexed { kNo, kName, kBracket, kNumber } indexed = Indexed::kNo;
   int index = 0;
   gml::Scanner scanner(code);
-  for (gml::Token token = scanner.Next(); token.type != TokenType::kEnd &&
-                                          token.type != TokenType::kUnclosedString &&
-                                          token.type != TokenType::kUnclosedComment;
+  for (gml::Token token = scanner.Next();
+       token.type != TokenType::kEnd && token.type != TokenType::kUnclosedString &&
+       token.type != TokenType::kUnclosedComment;
        token = scanner.Next()) {
     const QStringView text = code.sliced(token.position, token.length);
     switch (indexed) {

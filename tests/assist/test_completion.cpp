@@ -72,8 +72,7 @@ std::shared_ptr<const GameNames> Game() {
                     {u"tl_intro"_s, ResourceKind::TimeLine}};
   game.constants = {{u"MAX_HP"_s, u"100"_s}, {u"c_aqua"_s, u"0"_s}};
   game.extension_functions = {{u"ext_dialog"_s, 2}};
-  game.script_signatures = {{u"scr_jump"_s, {{u"height"_s}, false}},
-                            {u"scr_reset"_s, {}}};
+  game.script_signatures = {{u"scr_jump"_s, {{u"height"_s}, false}}, {u"scr_reset"_s, {}}};
   return std::make_shared<const GameNames>(std::move(game));
 }
 
@@ -321,9 +320,8 @@ class CompletionTest : public QObject {
         << u"|"_s << u"scr_no"_s << false << u"enter"_s << u"scr_noted(|"_s << false;
     QTest::newRow("an extension's function")
         << u"|"_s << u"ext_d"_s << false << u"enter"_s << u"ext_dialog(|"_s << false;
-    QTest::newRow("a sprite takes no bracket")
-        << u"a = |xyz + 1"_s << u"spr"_s << true << u"end enter"_s << u"a = spr_hero| + 1"_s
-        << false;
+    QTest::newRow("a sprite takes no bracket") << u"a = |xyz + 1"_s << u"spr"_s << true
+                                               << u"end enter"_s << u"a = spr_hero| + 1"_s << false;
   }
   void choosingReplacesTheWholeWord() {
     QFETCH(QString, text);

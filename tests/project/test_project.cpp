@@ -186,18 +186,18 @@ class ProjectTest : public QObject {
     QTest::addColumn<bool>("open");
 
     // A "///" first line names them as written, whatever the code reads.
-    QTest::newRow("/// line") << u"///scr_move(dx, dy)\nx += argument0 + argument3;"_s
-                              << u"dx|dy"_s << false;
+    QTest::newRow("/// line") << u"///scr_move(dx, dy)\nx += argument0 + argument3;"_s << u"dx|dy"_s
+                              << false;
     QTest::newRow("/// line with spaces and words after")
         << u"  ///  scr_move ( dx ,dy )  moves\r\n"_s << u"dx|dy"_s << false;
     QTest::newRow("blank lines before, another name")
         << u"\n  \n///old_name(a)\n"_s << u"a"_s << false;
-    QTest::newRow("/// line with no parameters") << u"///scr_reset()\nx = argument0;"_s
-                                                 << QString() << false;
+    QTest::newRow("/// line with no parameters")
+        << u"///scr_reset()\nx = argument0;"_s << QString() << false;
     QTest::newRow("optional, its comma in the brackets")
         << u"/// date_format(format [,datetime])"_s << u"format|[datetime]"_s << false;
-    QTest::newRow("nested optional") << u"///dslist(list,[pos,[val]])"_s
-                                     << u"list|[pos]|[val]"_s << false;
+    QTest::newRow("nested optional")
+        << u"///dslist(list,[pos,[val]])"_s << u"list|[pos]|[val]"_s << false;
     QTest::newRow("trailing ...") << u"///choose_weighted(val1,weight1,val2,weight2...)"_s
                                   << u"val1|weight1|val2|weight2"_s << true;
     QTest::newRow("... of its own") << u"///f(a, ...)"_s << u"a"_s << true;
@@ -206,15 +206,15 @@ class ProjectTest : public QObject {
     QTest::newRow("/// line that is no call")
         << u"/// Moves the player (each step)\nx += argument1;"_s << u"argument0|argument1"_s
         << false;
-    QTest::newRow("// line is no signature") << u"// f(a, b)\nx = argument0;"_s
-                                              << u"argument0"_s << false;
-    QTest::newRow("/// line not first") << u"x = argument0;\n///f(a, b)"_s << u"argument0"_s
-                                        << false;
+    QTest::newRow("// line is no signature")
+        << u"// f(a, b)\nx = argument0;"_s << u"argument0"_s << false;
+    QTest::newRow("/// line not first")
+        << u"x = argument0;\n///f(a, b)"_s << u"argument0"_s << false;
     QTest::newRow("the highest argumentN")
         << u"x = argument0;\ny = argument2;"_s << u"argument0|argument1|argument2"_s << false;
     QTest::newRow("argument[N], decimal and hex")
-        << u"a = argument[3]; b = argument[ $1 ];"_s
-        << u"argument0|argument1|argument2|argument3"_s << false;
+        << u"a = argument[3]; b = argument[ $1 ];"_s << u"argument0|argument1|argument2|argument3"_s
+        << false;
     QTest::newRow("both ways") << u"x = argument1 + argument[0]"_s << u"argument0|argument1"_s
                                << false;
     QTest::newRow("argument_count")
