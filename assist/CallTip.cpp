@@ -89,6 +89,11 @@ CallTip::CallTip(QPlainTextEdit* editor) : QObject(editor), editor_(editor) {
 
 QLabel* CallTip::Label() const { return label_; }
 
+void CallTip::SetGameNames(const std::shared_ptr<const GameNames>& names) {
+  game_ = names;
+  Refresh();
+}
+
 void CallTip::Refresh() {
   if (!label_) return;
   if (!editor_->hasFocus()) {
@@ -109,12 +114,18 @@ void CallTip::Refresh() {
   }
   dismissed_paren_ = -1;
 
-  const DictionaryEntry* entry = FindFunctionEntry(call->name, ActiveVersion());
-  if (!entry) {
+  QString markup;
+  if (const DictionaryEntry* entry = FindFunctionEntry(call->name, ActiveVersion())) {
+    markup = CallTipMarkup(*entry, call->argument);
+  } else if (game_) {
+    const auto script = game_->script_signatures.constFind(call->name);
+    if (script != game_->script_signatures.constEnd())
+      markup = CallTipMarkup(call->name, *script, call->argument);
+  }
+  if (markup.isEmpty()) {
     Hide();
     return;
   }
-  const QString markup = CallTipMarkup(*entry, call->argument);
   if (markup != label_->text()) {
     label_->setText(markup);
     label_->adjustSize();

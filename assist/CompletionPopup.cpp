@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <span>
+#include <vector>
 
+#include "dictionary/CallSignature.h"
 #include "dictionary/Completions.h"
 #include "dictionary/GameMakerVersion.h"
 #include "editor/ActiveGameMaker.h"
@@ -36,8 +38,11 @@ constexpr int kKindGap = 24;
 // Parameter lists longer than this many average characters are cut short.
 constexpr int kMostChars = 48;
 constexpr int kMostMeasuredRows = 200;
+// The kind in words, the length of the name at the start of the shown text,
+// the kind of token whose colour the name takes.
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kNameLengthRole = Qt::UserRole + 1;
+constexpr int kTokenRole = Qt::UserRole + 2;
 
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), qsizetype(text.size()));
@@ -70,13 +75,15 @@ QFont KindFont(const QFont& font) {
   return small;
 }
 
-// Room for the widest kind.
-int KindLabelWidth(const QFont& font) {
+// Room for the widest kind of Game Maker's names and of `game_kinds`.
+int KindLabelWidth(const QFont& font, const std::vector<const char*>& game_kinds) {
   const QFontMetrics metrics(KindFont(font));
   int widest = 0;
   for (EntryKind kind : {EntryKind::Function, EntryKind::Variable, EntryKind::ReadOnlyVariable,
                          EntryKind::Constant, EntryKind::Array})
     widest = std::max(widest, metrics.horizontalAdvance(KindLabel(kind)));
+  for (const char* kind : game_kinds)
+    widest = std::max(widest, metrics.horizontalAdvance(Tr(kind)));
   return widest;
 }
 
@@ -104,11 +111,16 @@ bool IsListKey(const QKeyEvent* key) {
   }
 }
 
+}  // namespace
+
 // Draws a row as the name in the editor's colour for its kind, the rest of
 // the entry (parameters, indices) faint, and the kind at the right.
 class CompletionDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+
+  // The room the kinds take at the right.
+  int kind_width = 0;
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
     return {0, option.fontMetrics.height() + kPadding};
@@ -132,40 +144,85 @@ class CompletionDelegate : public QStyledItemDelegate {
     if (!selected) faint.setAlphaF(0.55f);
 
     const QString shown = index.data(Qt::DisplayRole).toString();
-    const auto kind = EntryKind(index.data(kKindRole).toInt());
+    const auto token = TokenKind(index.data(kTokenRole).toInt());
     const qsizetype name_length =
         std::min(shown.size(), qsizetype(index.data(kNameLengthRole).toInt()));
 
     const QRect area = option.rect.adjusted(kPadding, 0, -kPadding, 0);
     const QString name = shown.first(name_length);
     const int name_width = option.fontMetrics.horizontalAdvance(name);
-    const int room = area.width() - name_width - kKindGap - KindLabelWidth(option.font);
+    const int room = area.width() - name_width - kKindGap - kind_width;
     painter->save();
     painter->setFont(option.font);
-    painter->setPen(selected ? text : TokenColour(TokenKindOf(kind), dark));
+    painter->setPen(selected ? text : TokenColour(token, dark));
     painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, name);
     painter->setPen(faint);
     painter->drawText(area.adjusted(name_width, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                       option.fontMetrics.elidedText(shown.sliced(name_length), Qt::ElideRight,
                                                     std::max(0, room)));
     painter->setFont(KindFont(option.font));
-    painter->drawText(area, Qt::AlignRight | Qt::AlignVCenter, KindLabel(kind));
+    painter->drawText(area, Qt::AlignRight | Qt::AlignVCenter, index.data(kKindRole).toString());
     painter->restore();
   }
 };
 
-}  // namespace
-
-// The rows of the list: a stretch of one version's sorted dictionary.
+// The rows of the list: a stretch of one version's sorted dictionary, then
+// the game's names that begin with the same word, in order of their names.
 class CompletionModel : public QAbstractListModel {
  public:
-  using QAbstractListModel::QAbstractListModel;
+  // One of the game's names, with its signature for a script whose code is
+  // known ("scr_move(dx, dy)").
+  struct GameRow {
+    GameNameRow name;
+    QString shown;
+  };
 
-  // Returns whether the rows changed.
-  bool SetEntries(std::span<const DictionaryEntry* const> entries) {
-    if (entries.data() == entries_.data() && entries.size() == entries_.size()) return false;
+  explicit CompletionModel(QObject* parent) : QAbstractListModel(parent) {}
+
+  void SetGameNames(const std::shared_ptr<const GameNames>& names) {
+    beginResetModel();
+    entries_ = {};
+    game_rows_.clear();
+    game_.clear();
+    game_kinds_.clear();
+    if (names) {
+      for (GameNameRow& row : GameNameRows(*names)) {
+        QString shown = row.name;
+        const auto signature = names->script_signatures.constFind(row.name);
+        if (row.function && signature != names->script_signatures.constEnd())
+          shown = ScriptSignatureText(row.name, *signature);
+        if (std::find(game_kinds_.begin(), game_kinds_.end(), row.kind) == game_kinds_.end())
+          game_kinds_.push_back(row.kind);
+        game_.push_back({std::move(row), std::move(shown)});
+      }
+    }
+    endResetModel();
+  }
+
+  // The kinds the game's names have, each once.
+  const std::vector<const char*>& GameKinds() const { return game_kinds_; }
+
+  // The game's names that begin with `prefix` and that are not Game Maker's
+  // in `version` too, into `out`.
+  void FindGameNames(QStringView prefix, GameMakerVersion version, std::vector<int>& out) const {
+    out.clear();
+    auto it = std::lower_bound(game_.begin(), game_.end(), prefix,
+                               [](const GameRow& row, QStringView p) { return row.name.name < p; });
+    const DictionaryIndex& index = IndexFor(version);
+    for (; it != game_.end() && it->name.name.startsWith(prefix); ++it) {
+      if (!index.Find(QStringView(it->name.name))) out.push_back(int(it - game_.begin()));
+    }
+  }
+
+  // Returns whether the rows changed. `game` (rows of the game's names, as
+  // FindGameNames gives them) is swapped in.
+  bool SetRows(std::span<const DictionaryEntry* const> entries, std::vector<int>& game) {
+    if (entries.data() == entries_.data() && entries.size() == entries_.size() &&
+        game == game_rows_)
+      return false;
     beginResetModel();
     entries_ = entries;
+    game_rows_.swap(game);
     endResetModel();
     return true;
   }
@@ -174,12 +231,35 @@ class CompletionModel : public QAbstractListModel {
     if (row < 0 || std::size_t(row) >= entries_.size()) return nullptr;
     return entries_[std::size_t(row)];
   }
+  // The game's name of a row; null for a row of Game Maker's.
+  const GameRow* GameRowAt(int row) const {
+    const qsizetype game_row = qsizetype(row) - qsizetype(entries_.size());
+    if (row < 0 || game_row < 0 || game_row >= qsizetype(game_rows_.size())) return nullptr;
+    return &game_[std::size_t(game_rows_[std::size_t(game_row)])];
+  }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override {
-    return parent.isValid() ? 0 : int(entries_.size());
+    return parent.isValid() ? 0 : int(entries_.size() + game_rows_.size());
   }
 
   QVariant data(const QModelIndex& index, int role) const override {
+    if (const GameRow* game = GameRowAt(index.row())) {
+      switch (role) {
+        case Qt::DisplayRole:
+          return game->shown;
+        case Qt::ToolTipRole:
+        case Qt::AccessibleTextRole:
+          return game->name.name + QStringLiteral(" — ") + Tr(game->name.kind);
+        case kKindRole:
+          return Tr(game->name.kind);
+        case kNameLengthRole:
+          return int(game->name.name.size());
+        case kTokenRole:
+          return int(TokenKind::GameName);
+        default:
+          return {};
+      }
+    }
     const DictionaryEntry* entry = EntryAt(index.row());
     if (!entry) return {};
     switch (role) {
@@ -189,9 +269,11 @@ class CompletionModel : public QAbstractListModel {
       case Qt::AccessibleTextRole:
         return CompletionToolTip(*entry);
       case kKindRole:
-        return int(entry->kind);
+        return KindLabel(entry->kind);
       case kNameLengthRole:
         return int(entry->name.size());
+      case kTokenRole:
+        return int(TokenKindOf(entry->kind));
       default:
         return {};
     }
@@ -204,6 +286,9 @@ class CompletionModel : public QAbstractListModel {
 
  private:
   std::span<const DictionaryEntry* const> entries_;
+  std::vector<GameRow> game_;  // in order of their names
+  std::vector<int> game_rows_;
+  std::vector<const char*> game_kinds_;
 };
 
 CompletionPopup::CompletionPopup(CodeEditor* editor) : QObject(editor), editor_(editor) {
@@ -223,7 +308,8 @@ CompletionPopup::CompletionPopup(CodeEditor* editor) : QObject(editor), editor_(
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setMouseTracking(true);
-  list_->setItemDelegate(new CompletionDelegate(list_));
+  delegate_ = new CompletionDelegate(list_);
+  list_->setItemDelegate(delegate_);
   model_ = new CompletionModel(this);
   list_->setModel(model_);
   connect(list_, &QListView::clicked, this, &CompletionPopup::AcceptRow);
@@ -271,10 +357,11 @@ void CompletionPopup::Prepare() {
     list_->winId();
     // One drawing of a few rows, out of sight, readies the fonts and styles
     // the first real one needs.
-    model_->SetEntries(CompletionsFor(u"", ActiveVersion()).first(kMostRows));
+    std::vector<int> no_game;
+    model_->SetRows(CompletionsFor(u"", ActiveVersion()).first(kMostRows), no_game);
     list_->resize(list_->sizeHint());
     list_->grab();
-    model_->SetEntries({});
+    model_->SetRows({}, no_game);
   });
 }
 
@@ -315,11 +402,12 @@ bool CompletionPopup::Fill(bool opening) {
   if (!prefix.isEmpty()) opened_empty_ = false;
 
   const std::span<const DictionaryEntry* const> entries = CompletionsFor(prefix, ActiveVersion());
-  if (entries.empty()) {
+  model_->FindGameNames(prefix, ActiveVersion(), game_matches_);
+  if (entries.empty() && game_matches_.empty()) {
     Close();
     return false;
   }
-  const bool changed = model_->SetEntries(entries);
+  const bool changed = model_->SetRows(entries, game_matches_);
   if (opening || changed) {
     list_->setCurrentIndex(model_->index(0));
     list_->scrollToTop();
@@ -367,16 +455,18 @@ void CompletionPopup::Measure() {
     text_width = most;
   } else {
     for (int row = 0; row < model_->rowCount(); ++row) {
-      const DictionaryEntry& entry = *model_->EntryAt(row);
-      const int shown = metrics.horizontalAdvance(Shown(entry));
+      const QModelIndex index = model_->index(row);
+      const QString text = index.data(Qt::DisplayRole).toString();
+      const int shown = metrics.horizontalAdvance(text);
+      const QString name = text.first(index.data(kNameLengthRole).toInt());
       text_width = std::max(
-          text_width,
-          shown <= most ? shown : std::max(most, metrics.horizontalAdvance(Latin1(entry.name))));
+          text_width, shown <= most ? shown : std::max(most, metrics.horizontalAdvance(name)));
     }
   }
+  delegate_->kind_width = KindLabelWidth(list_->font(), model_->GameKinds());
   const int scroll_bar =
       model_->rowCount() > kMostRows ? list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
-  const int width = text_width + kKindGap + KindLabelWidth(list_->font()) + 2 * kPadding +
+  const int width = text_width + kKindGap + delegate_->kind_width + 2 * kPadding +
                     2 * list_->frameWidth() + scroll_bar;
   width_ = std::max(width_, width);
 }
@@ -448,9 +538,26 @@ void CompletionPopup::AcceptRow(const QModelIndex& index) {
   Accept();
 }
 
+void CompletionPopup::SetGameNames(const std::shared_ptr<const GameNames>& names) {
+  const bool open = IsOpen();
+  model_->SetGameNames(names);
+  if (open) Fill(false);
+}
+
 void CompletionPopup::Accept() {
-  const DictionaryEntry* entry = CurrentEntry();
-  if (!entry) return;
+  if (!IsOpen() || !list_) return;
+  const int row = list_->currentIndex().row();
+  QString text;
+  bool function = false;
+  if (const DictionaryEntry* entry = model_->EntryAt(row)) {
+    text = Latin1(entry->name);
+    function = entry->IsFunction();
+  } else if (const CompletionModel::GameRow* game = model_->GameRowAt(row)) {
+    text = game->name.name;
+    function = game->name.function;
+  } else {
+    return;
+  }
   Close();
   const QTextCursor caret = editor_->textCursor();
   const QTextBlock block = caret.block();
@@ -460,9 +567,8 @@ void CompletionPopup::Accept() {
   // The name goes in after the word and then the word goes, so that the step
   // ends in a removal: Qt would merge the arguments typed next into a step
   // that ends in typed-like text, and one Ctrl+Z would take them all.
-  QString text = Latin1(entry->name);
   int past = int(text.size());
-  if (entry->IsFunction()) {
+  if (function) {
     ++past;  // a "(" already there serves
     if (word.end >= line.size() || line[word.end] != u'(') text += u'(';
   }

@@ -2,8 +2,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
+#include <vector>
 
 #include "dictionary/DictionaryEntry.h"
+#include "dictionary/GameNames.h"
 
 class QListView;
 class QModelIndex;
@@ -11,11 +14,15 @@ class QModelIndex;
 namespace vestrel {
 
 class CodeEditor;
+class CompletionDelegate;
 class CompletionModel;
 
 // Completion in place (CompletionPopup): a list under the word at the caret
 // of the names of the active Game Maker version's dictionary that begin with
-// the part of the word before the caret, in alphabetical order.
+// the part of the word before the caret, in alphabetical order, and after
+// them the game's own names that do (scripts, resources, constants, extension
+// functions; see SetGameNames), each with its kind, as the hint list shows
+// them.
 //
 // Ctrl+Space opens it for the word at the caret, however short (for no word
 // at all it lists every name); typing the third character of a word opens it
@@ -24,7 +31,8 @@ class CompletionModel;
 //
 // While it is open, Up and Down (round the ends), Page Up, Page Down, Home and
 // End choose a name; Enter or Tab (or a click) puts it in place of the whole
-// word at the caret, a function with "(" after it, so that its call tip shows;
+// word at the caret, a function (a script and an extension function too) with
+// "(" after it, so that its call tip shows;
 // Esc closes it. Everything else goes to the editor as usual: typing on
 // narrows the list, and the list closes when nothing matches, when the caret
 // leaves the word or the word is gone, when the editor loses the focus or its
@@ -56,8 +64,12 @@ class CompletionPopup : public QObject {
   // gets the focus.
   void Prepare();
 
-  // The entry of the chosen row, null while closed.
+  // The entry of the chosen row, null while closed or for a game's name.
   const DictionaryEntry* CurrentEntry() const;
+
+  // The game's names to offer after Game Maker's; null: none. An open list
+  // follows them at once.
+  void SetGameNames(const std::shared_ptr<const GameNames>& names);
   // Puts the chosen name in place of the word at the caret and closes.
   void Accept();
 
@@ -78,6 +90,8 @@ class CompletionPopup : public QObject {
   CodeEditor* editor_;
   QPointer<QListView> list_;
   CompletionModel* model_;
+  CompletionDelegate* delegate_;
+  std::vector<int> game_matches_;  // the game's rows for the next fill
   QPointer<QWidget> window_;
   // Document position of the start of the word the list was opened for; -1
   // while closed.

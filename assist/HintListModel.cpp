@@ -50,7 +50,7 @@ QVariant HintListModel::data(const QModelIndex& index, int role) const {
   }
   const std::size_t row = static_cast<std::size_t>(index.row());
   if (row >= entries_.size()) {
-    const GameRow& game = game_[std::size_t(game_rows_[row - entries_.size()])];
+    const GameNameRow& game = game_[std::size_t(game_rows_[row - entries_.size()])];
     switch (role) {
       case Qt::DisplayRole:
         return game.name;
@@ -84,7 +84,7 @@ void HintListModel::ShowHintsForWord(QStringView word) {
   game_candidates_.clear();
   if (!word.isEmpty()) {
     auto it = std::lower_bound(game_.begin(), game_.end(), word,
-                               [](const GameRow& row, QStringView w) { return row.name < w; });
+                               [](const GameNameRow& row, QStringView w) { return row.name < w; });
     for (; it != game_.end() && it->name.startsWith(word); ++it)
       game_candidates_.push_back(int(it - game_.begin()));
   }
@@ -99,23 +99,7 @@ void HintListModel::SetGameNames(const std::shared_ptr<const GameNames>& names) 
   beginResetModel();
   game_.clear();
   game_rows_.clear();
-  if (names) {
-    static constexpr const char* kKinds[] = {QT_TRID_NOOP("звук игры"),
-                                             QT_TRID_NOOP("спрайт игры"),
-                                             QT_TRID_NOOP("фон игры"),
-                                             QT_TRID_NOOP("путь игры"),
-                                             QT_TRID_NOOP("скрипт игры"),
-                                             QT_TRID_NOOP("шрифт игры"),
-                                             QT_TRID_NOOP("временная линия игры"),
-                                             QT_TRID_NOOP("объект игры"),
-                                             QT_TRID_NOOP("комната игры")};
-    for (auto it = names->resources.cbegin(); it != names->resources.cend(); ++it)
-      game_.push_back({it.key(), kKinds[int(it.value())]});
-    for (auto it = names->constants.cbegin(); it != names->constants.cend(); ++it)
-      game_.push_back({it.key(), QT_TRID_NOOP("константа игры")});
-    std::sort(game_.begin(), game_.end(),
-              [](const GameRow& a, const GameRow& b) { return a.name < b.name; });
-  }
+  if (names) game_ = GameNameRows(*names);
   game_rows_.reserve(game_.size());
   game_candidates_.reserve(game_.size());
   endResetModel();

@@ -42,11 +42,7 @@ class HintListModel : public QAbstractListModel {
   QString GameNameAt(int row) const;
 
  private:
-  struct GameRow {
-    QString name;
-    const char* kind;  // Russian, translated where shown
-  };
-  std::vector<GameRow> game_;  // in the order of their names
+  std::vector<GameNameRow> game_;  // in the order of their names
   std::vector<int> game_rows_;
   std::vector<int> game_candidates_;
   std::vector<const DictionaryEntry*> entries_;

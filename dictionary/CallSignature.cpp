@@ -35,4 +35,39 @@ QString CallTipMarkup(const DictionaryEntry& entry, int argument) {
          QStringLiteral("</b>") + Escaped(text.substr(start + bold.size()));
 }
 
+namespace {
+
+// The parts of a script's signature text, each escaped, the one at `bold`
+// (-1: none) in bold.
+QString SignatureText(const QString& name, const ScriptSignature& signature, qsizetype bold,
+                      bool markup) {
+  const auto part = [markup](const QString& text) { return markup ? text.toHtmlEscaped() : text; };
+  QStringList parameters = signature.parameters;
+  if (signature.open) parameters << QStringLiteral("...");
+  QString text = part(name) + u'(';
+  for (qsizetype i = 0; i < parameters.size(); ++i) {
+    if (i > 0) text += QStringLiteral(", ");
+    text += i == bold ? QStringLiteral("<b>") + part(parameters[i]) + QStringLiteral("</b>")
+                      : part(parameters[i]);
+  }
+  return text + u')';
+}
+
+}  // namespace
+
+QString ScriptSignatureText(const QString& name, const ScriptSignature& signature) {
+  return SignatureText(name, signature, -1, false);
+}
+
+QString CallTipMarkup(const QString& name, const ScriptSignature& signature, int argument) {
+  const qsizetype named = signature.parameters.size();
+  qsizetype bold = -1;
+  if (argument >= 0 && argument < named) {
+    bold = argument;
+  } else if (argument >= named && signature.open) {
+    bold = named;  // the "..."
+  }
+  return SignatureText(name, signature, bold, true);
+}
+
 }  // namespace vestrel

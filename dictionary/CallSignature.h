@@ -5,6 +5,7 @@
 
 #include "dictionary/DictionaryEntry.h"
 #include "dictionary/GameMakerVersion.h"
+#include "dictionary/GameNames.h"
 
 namespace vestrel {
 
@@ -21,5 +22,15 @@ const DictionaryEntry* FindFunctionEntry(QStringView name, GameMakerVersion vers
 // ("choose(x1,x2,x3,...)") bolds its "..." for every argument past the named
 // ones; past the end of a closed list nothing is bold.
 QString CallTipMarkup(const DictionaryEntry& entry, int argument);
+
+// A call of the game's script `name` as its signature gives it, the
+// parameters after ", ": "scr_move(dx, dy)", "scr_any(argument0, ...)".
+QString ScriptSignatureText(const QString& name, const ScriptSignature& signature);
+
+// The call tip's rich text for a call of the game's script `name`: its
+// signature text with the parameter for argument `argument` (from 0) in bold,
+// an optional one with its brackets; an open list bolds its "..." for every
+// argument past the named ones; past the end of a closed list nothing is bold.
+QString CallTipMarkup(const QString& name, const ScriptSignature& signature, int argument);
 
 }  // namespace vestrel

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <array>
 
+#include "gml/ScriptSignature.h"
 #include "i18n/Tr.h"
 #include "project/BinaryProject.h"
 
@@ -120,6 +121,10 @@ GameNames NamesOf(const GameProject& project) {
   for (const GameConstant& constant : project.constants)
     names.constants.insert(constant.name, constant.value);
   names.unlisted_extensions = project.extensions;
+  for (const GameScript& script : project.scripts) {
+    if (!script.code.isEmpty())
+      names.script_signatures.insert(script.name, ReadScriptSignature(script.code));
+  }
   return names;
 }
 

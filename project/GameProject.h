@@ -49,8 +49,9 @@ struct GameProject {
   std::vector<ProjectTreeNode> tree;
 };
 
-// The names `project` gives, for the checker and the editor. The functions
-// of its extension packages are not known yet: every package is unlisted.
+// The names `project` gives, for the checker and the editor, with the
+// signatures of the scripts whose code it holds. The functions of its
+// extension packages are not known yet: every package is unlisted.
 GameNames NamesOf(const GameProject& project);
 
 // A project read, or why it could not be.

@@ -22,12 +22,13 @@ const QString kSources = QStringLiteral(VESTREL_SOURCE_ROOT);
 const std::map<QString, int> kLevels = {
     {u"i18n"_s, 0},                                             //
     {u"ui"_s, 1},       {u"dictionary"_s, 1}, {u"files"_s, 1},  //
-    {u"gml"_s, 2},      {u"project"_s, 2},                      //
-    {u"editor"_s, 3},                                           //
-    {u"assist"_s, 4},   {u"search"_s, 4},     {u"check"_s, 4},  //
-    {u"recovery"_s, 4}, {u"actions"_s, 4},                      //
-    {u"window"_s, 5},                                           //
-    {u"app"_s, 6},
+    {u"gml"_s, 2},                                              //
+    {u"project"_s, 3},                                          //
+    {u"editor"_s, 4},                                           //
+    {u"assist"_s, 5},   {u"search"_s, 5},     {u"check"_s, 5},  //
+    {u"recovery"_s, 5}, {u"actions"_s, 5},                      //
+    {u"window"_s, 6},                                           //
+    {u"app"_s, 7},
 };
 
 // Folders that only compute: what Game Maker provides, files on disk, how

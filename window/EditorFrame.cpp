@@ -114,7 +114,7 @@ EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent) {
   connect(editor_, &QPlainTextEdit::textChanged, this, &EditorFrame::ShowHintsForCaretWord);
   connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this,
           &EditorFrame::ShowHintsForCaretWord);
-  new CallTip(editor_);  // the editor owns it
+  call_tip_ = new CallTip(editor_);  // the editor owns it
 }
 
 FindBar* EditorFrame::Search() {
@@ -136,6 +136,8 @@ void EditorFrame::FillFunctionHints(QStringView word) { model_->ShowHintsForWord
 
 void EditorFrame::SetGameNames(const std::shared_ptr<const GameNames>& names) {
   model_->SetGameNames(names);
+  completion_->SetGameNames(names);
+  call_tip_->SetGameNames(names);
   editor_->Highlighter()->SetGameNames(names);
   ShowHintsForCaretWord();
 }

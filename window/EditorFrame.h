@@ -12,6 +12,7 @@ class QSplitter;
 
 namespace vestrel {
 
+class CallTip;
 class CompletionPopup;
 class FindBar;
 class HintListModel;
@@ -44,7 +45,8 @@ class EditorFrame : public QWidget {
   // A double click on a hint (WorkAreaListBox2DblClick): inserts its name as
   // a new line above the caret's line; a read-only editor is left alone.
   void InsertHint();
-  // The game's names, for the hint list and the colours; null for none.
+  // The game's names, for the hint list, the completion list, the call tip
+  // and the colours; null for none.
   void SetGameNames(const std::shared_ptr<const GameNames>& names);
 
  protected:
@@ -53,6 +55,7 @@ class EditorFrame : public QWidget {
  private:
   CodeEditor* editor_;
   CompletionPopup* completion_;
+  CallTip* call_tip_;
   QListView* hints_;
   HintListModel* model_;
   FindBar* search_ = nullptr;

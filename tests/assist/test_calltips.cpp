@@ -1,5 +1,5 @@
 // Call tips: the call around the caret, the dictionary signature it shows,
-// and the tip above the editor's caret.
+// the tip above the editor's caret, and the tips of the game's scripts.
 
 #include <QAction>
 #include <QLabel>
@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -221,6 +222,74 @@ class CallTipsTest : public QObject {
     QFETCH(int, argument);
     QFETCH(QString, markup);
     QCOMPARE(CallTipMarkup(ReadEntry(entry.toStdString()), argument), markup);
+  }
+
+  // A game's script: its parameters after ", ", escaped, the current one in
+  // bold as in Game Maker's own.
+  void scriptSignatureWithTheArgumentInBold_data() {
+    QTest::addColumn<QStringList>("parameters");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("argument");
+    QTest::addColumn<QString>("markup");
+
+    const QStringList two = {u"dx"_s, u"[dy]"_s};
+    QTest::newRow("first") << two << false << 0 << u"scr(<b>dx</b>, [dy])"_s;
+    QTest::newRow("optional") << two << false << 1 << u"scr(dx, <b>[dy]</b>)"_s;
+    QTest::newRow("too many arguments") << two << false << 2 << u"scr(dx, [dy])"_s;
+    QTest::newRow("open, named") << two << true << 1 << u"scr(dx, <b>[dy]</b>, ...)"_s;
+    QTest::newRow("open, further") << two << true << 5 << u"scr(dx, [dy], <b>...</b>)"_s;
+    QTest::newRow("open only") << QStringList() << true << 0 << u"scr(<b>...</b>)"_s;
+    QTest::newRow("no parameters") << QStringList() << false << 0 << u"scr()"_s;
+    QTest::newRow("escaped") << QStringList{u"a<b"_s} << false << 0 << u"scr(<b>a&lt;b</b>)"_s;
+  }
+  void scriptSignatureWithTheArgumentInBold() {
+    QFETCH(QStringList, parameters);
+    QFETCH(bool, open);
+    QFETCH(int, argument);
+    QFETCH(QString, markup);
+    QCOMPARE(CallTipMarkup(u"scr"_s, ScriptSignature{parameters, open}, argument), markup);
+    QCOMPARE(ScriptSignatureText(u"scr"_s, ScriptSignature{parameters, open}),
+             QString(markup).remove(u"<b>"_s).remove(u"</b>"_s).replace(u"&lt;"_s, u"<"_s));
+  }
+
+  // The game's scripts get tips once the frame has the game's names; one known
+  // by name only gets none, and Game Maker's own function wins a shared name.
+  void tipsOfTheGamesScripts() {
+    Window window;
+    GameNames game;
+    game.resources = {{u"scr_move"_s, ResourceKind::Script},
+                      {u"scr_any"_s, ResourceKind::Script},
+                      {u"scr_noted"_s, ResourceKind::Script},
+                      {u"abs"_s, ResourceKind::Script}};
+    game.script_signatures = {{u"scr_move"_s, {{u"dx"_s, u"dy"_s}, false}},
+                              {u"scr_any"_s, {{u"argument0"_s}, true}},
+                              {u"abs"_s, {{u"mine"_s}, false}}};
+    const auto names = std::make_shared<const GameNames>(std::move(game));
+    QVERIFY(ShowAndType(window, u"scr_move(1, "_s));
+    QVERIFY(!window.TipShows());
+    window.frame->SetGameNames(names);  // shows at once
+    QVERIFY(window.TipShows());
+    QCOMPARE(window.Tip()->text(), u"scr_move(dx, <b>dy</b>)"_s);
+    QTest::keyClicks(window.Editor(), u"2, "_s);
+    QCOMPARE(window.Tip()->text(), u"scr_move(dx, dy)"_s);
+
+    QTest::keyClicks(window.Editor(), u"scr_any("_s);
+    QCOMPARE(window.Tip()->text(), u"scr_any(<b>argument0</b>, ...)"_s);
+    QTest::keyClicks(window.Editor(), u"a, b, "_s);
+    QCOMPARE(window.Tip()->text(), u"scr_any(argument0, <b>...</b>)"_s);
+    QTest::keyClicks(window.Editor(), u"abs("_s);
+    QCOMPARE(window.Tip()->text(), u"abs(<b>x</b>)"_s);
+
+    QTest::keyClicks(window.Editor(), u"));"_s);
+    QTest::keyClick(window.Editor(), Qt::Key_Return);
+    QTest::keyClicks(window.Editor(), u"scr_noted("_s);
+    QVERIFY(!window.TipShows());
+    QTest::keyClicks(window.Editor(), u");"_s);
+    QTest::keyClick(window.Editor(), Qt::Key_Return);
+    QTest::keyClicks(window.Editor(), u"scr_move("_s);
+    QVERIFY(window.TipShows());
+    window.frame->SetGameNames(nullptr);
+    QVERIFY(!window.TipShows());
   }
 
   void everyDictionaryFunctionIsFound() {

@@ -1,5 +1,6 @@
 // Completion in place: the names offered for a word, what their tooltips say,
-// where the list may open, and the list under a real editor's caret.
+// where the list may open, the list under a real editor's caret, and the
+// game's own names in it.
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <memory>
 #include <string_view>
 
 #include "assist/CompletionPopup.h"
@@ -57,6 +59,22 @@ class Window : public EditorWindow {
     return tip && tip->isVisible();
   }
 };
+
+// A game's names: scripts with and without a known signature, other
+// resources, a constant, an extension's function, and a constant that is
+// Game Maker's name too.
+std::shared_ptr<const GameNames> Game() {
+  GameNames game;
+  game.resources = {{u"scr_jump"_s, ResourceKind::Script},
+                    {u"scr_reset"_s, ResourceKind::Script},
+                    {u"scr_noted"_s, ResourceKind::Script},
+                    {u"spr_hero"_s, ResourceKind::Sprite},
+                    {u"tl_intro"_s, ResourceKind::TimeLine}};
+  game.constants = {{u"MAX_HP"_s, u"100"_s}, {u"c_aqua"_s, u"0"_s}};
+  game.extension_functions = {{u"ext_dialog"_s, 2}};
+  game.script_signatures = {{u"scr_jump"_s, {{u"height"_s}, false}}, {u"scr_reset"_s, {}}};
+  return std::make_shared<const GameNames>(std::move(game));
+}
 
 // Shows the window with `text` in the editor, the caret at its "|" (or at
 // the end), and the focus in the editor.
@@ -293,6 +311,17 @@ class CompletionTest : public QObject {
         << u"|"_s << u"argument1"_s << true << u"up tab"_s << u"argument15|"_s << false;
     QTest::newRow("a click on a row")
         << u"|"_s << u"c_b"_s << false << u"click1"_s << u"c_blue|"_s << false;
+    // The game's names, as Game Maker's of their kind.
+    QTest::newRow("a script gets its bracket and call tip")
+        << u"x = |;"_s << u"scr_j"_s << false << u"enter"_s << u"x = scr_jump(|;"_s << true;
+    QTest::newRow("a script without parameters too")
+        << u"|"_s << u"scr_res"_s << false << u"tab"_s << u"scr_reset(|"_s << true;
+    QTest::newRow("a script known by name only, no tip")
+        << u"|"_s << u"scr_no"_s << false << u"enter"_s << u"scr_noted(|"_s << false;
+    QTest::newRow("an extension's function")
+        << u"|"_s << u"ext_d"_s << false << u"enter"_s << u"ext_dialog(|"_s << false;
+    QTest::newRow("a sprite takes no bracket") << u"a = |xyz + 1"_s << u"spr"_s << true
+                                               << u"end enter"_s << u"a = spr_hero| + 1"_s << false;
   }
   void choosingReplacesTheWholeWord() {
     QFETCH(QString, text);
@@ -303,6 +332,7 @@ class CompletionTest : public QObject {
     QFETCH(bool, tip);
 
     Window window;
+    window.frame->SetGameNames(Game());
     QVERIFY(Show(window, text));
     QTest::keyClicks(window.Editor(), typed);
     if (ctrl_space) QTest::keyClick(window.Editor(), Qt::Key_Space, Qt::ControlModifier);
@@ -409,6 +439,53 @@ class CompletionTest : public QObject {
     QCOMPARE(window.TextWithCaret(), u"|a\nspeed\t\n"_s);
     QTest::keyClick(window.Editor(), Qt::Key_Down);
     QCOMPARE(window.TextWithCaret(), u"a\n|speed\t\n"_s);
+  }
+
+  // After Game Maker's names, in order of their own, with their kind and
+  // signature; none twice; the list follows a change of the names at once.
+  void offersTheGamesNames() {
+    Window window;
+    QAbstractItemModelTester tester(window.List()->model());
+    window.frame->SetGameNames(Game());
+    QVERIFY(Show(window, u"x = |"_s));
+    QTest::keyClicks(window.Editor(), u"scr"_s);
+    QVERIFY(window.Shows());
+    QStringList rows = window.Rows();
+    const QStringList game = {u"scr_jump(height)"_s, u"scr_noted"_s, u"scr_reset()"_s};
+    QCOMPARE(rows.mid(rows.size() - 3), game);
+    QCOMPARE(rows.size() - 3, qsizetype(CompletionsFor(u"scr", ActiveVersion()).size()));
+    QVERIFY(rows.first().startsWith(u"screen_"_s));
+    const QAbstractItemModel* model = window.List()->model();
+    const QModelIndex jump = model->index(int(rows.size()) - 3, 0);
+    QCOMPARE(jump.data(Qt::ToolTipRole).toString(), u"scr_jump — скрипт игры"_s);
+    QCOMPARE(jump.data(Qt::UserRole).toString(), u"скрипт игры"_s);  // the kind shown
+    QCOMPARE(model->index(0, 0).data(Qt::UserRole).toString(), u"функция"_s);
+
+    // A word only the game's names begin with opens the list too.
+    QTest::keyClick(window.Editor(), Qt::Key_Escape);
+    QTest::keyClicks(window.Editor(), u" + MAX"_s);
+    QVERIFY(window.Shows());
+    QCOMPARE(window.Rows(), QStringList{u"MAX_HP"_s});
+    QCOMPARE(window.List()->model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+             u"MAX_HP — константа игры"_s);
+
+    // Every name for no word: each of Game Maker's once, then the game's that
+    // are not Game Maker's (c_aqua is).
+    QTest::keyClick(window.Editor(), Qt::Key_Escape);
+    QTest::keyClicks(window.Editor(), u" "_s);
+    QTest::keyClick(window.Editor(), Qt::Key_Space, Qt::ControlModifier);
+    rows = window.Rows();
+    QCOMPARE(rows.size(), qsizetype(CompletionsFor(u"", ActiveVersion()).size()) + 7);
+    QCOMPARE(rows.count(u"c_aqua"_s), 1);
+    QCOMPARE(rows.last(), u"tl_intro"_s);
+    QCOMPARE(model->index(int(rows.size()) - 1, 0).data(Qt::UserRole).toString(),
+             u"временная линия игры"_s);
+
+    // The names go while the list is open; the list goes with them.
+    QTest::keyClicks(window.Editor(), u"MA"_s);
+    QVERIFY(window.Shows());
+    window.frame->SetGameNames(nullptr);
+    QVERIFY(!window.Shows());
   }
 
   void followsTheVersion() {

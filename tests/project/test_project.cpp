@@ -1,6 +1,6 @@
 // Reading a game's project for its names: the zlib unpacker, Game Maker 6, 7,
-// 8.0 and 8.1 project files, Game Maker 8.2 project folders, and finding the
-// project above a script.
+// 8.0 and 8.1 project files, Game Maker 8.2 project folders, finding the
+// project above a script, and the signatures of its scripts.
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <map>
 
+#include "gml/ScriptSignature.h"
 #include "project/BinaryProject.h"
 #include "project/FolderProject.h"
 #include "project/Inflate.h"
@@ -20,6 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace vestrel {
 namespace {
+
+const QString kCorpus = QStringLiteral(VESTREL_CORPUS);
 
 QByteArray Zlib(const QByteArray& data, int level) { return qCompress(data, level).mid(4); }
 
@@ -216,8 +219,89 @@ class ProjectTest : public QObject {
       QCOMPARE(scripts.children.size(), std::size_t(1));
       QCOMPARE(scripts.children[0].name, u"movement"_s);
       QCOMPARE(scripts.children[0].children.size(), std::size_t(2));
+      // The names carry the signatures of the scripts whose code is known.
+      const GameNames names = NamesOf(project);
+      QCOMPARE(names.script_signatures.size(), 1);
+      QCOMPARE(names.script_signatures.value(u"scr_jump"_s).parameters, QStringList{u"height"_s});
     }
     QCOMPARE(FindProjectAbove(QDir::tempPath() + u"/no/such/script.gml"_s), QString());
+  }
+
+  void scriptSignatures_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("parameters");  // joined by "|"
+    QTest::addColumn<bool>("open");
+
+    // A "///" first line names them as written, whatever the code reads.
+    QTest::newRow("/// line") << u"///scr_move(dx, dy)\nx += argument0 + argument3;"_s << u"dx|dy"_s
+                              << false;
+    QTest::newRow("/// line with spaces and words after")
+        << u"  ///  scr_move ( dx ,dy )  moves\r\n"_s << u"dx|dy"_s << false;
+    QTest::newRow("blank lines before, another name")
+        << u"\n  \n///old_name(a)\n"_s << u"a"_s << false;
+    QTest::newRow("/// line with no parameters")
+        << u"///scr_reset()\nx = argument0;"_s << QString() << false;
+    QTest::newRow("optional, its comma in the brackets")
+        << u"/// date_format(format [,datetime])"_s << u"format|[datetime]"_s << false;
+    QTest::newRow("nested optional")
+        << u"///dslist(list,[pos,[val]])"_s << u"list|[pos]|[val]"_s << false;
+    QTest::newRow("trailing ...") << u"///choose_weighted(val1,weight1,val2,weight2...)"_s
+                                  << u"val1|weight1|val2|weight2"_s << true;
+    QTest::newRow("... of its own") << u"///f(a, ...)"_s << u"a"_s << true;
+    QTest::newRow("unclosed list") << u"///f(a, b\n"_s << u"a|b"_s << false;
+    // Any other first line: the arguments the code reads.
+    QTest::newRow("/// line that is no call")
+        << u"/// Moves the player (each step)\nx += argument1;"_s << u"argument0|argument1"_s
+        << false;
+    QTest::newRow("// line is no signature")
+        << u"// f(a, b)\nx = argument0;"_s << u"argument0"_s << false;
+    QTest::newRow("/// line not first")
+        << u"x = argument0;\n///f(a, b)"_s << u"argument0"_s << false;
+    QTest::newRow("the highest argumentN")
+        << u"x = argument0;\ny = argument2;"_s << u"argument0|argument1|argument2"_s << false;
+    QTest::newRow("argument[N], decimal and hex")
+        << u"a = argument[3]; b = argument[ $1 ];"_s << u"argument0|argument1|argument2|argument3"_s
+        << false;
+    QTest::newRow("both ways") << u"x = argument1 + argument[0]"_s << u"argument0|argument1"_s
+                               << false;
+    QTest::newRow("argument_count")
+        << u"for (i = 0; i < argument_count; i += 1) s += argument[i];"_s << QString() << true;
+    QTest::newRow("argument_count beside argumentN")
+        << u"if (argument_count > 1) x = argument1;"_s << u"argument0|argument1"_s << true;
+    QTest::newRow("computed index") << u"x = argument[1 + i];"_s << QString() << true;
+    QTest::newRow("none past argument15")
+        << u"x = argument16 + argument[16] + argument01 + argument_relative;"_s << QString()
+        << false;
+    QTest::newRow("in comments and strings")
+        << u"// argument5\n/* argument[7] */ s = \"argument3\" + 'argument_count';\n"
+           u"return argument0;"_s
+        << u"argument0"_s << false;
+    QTest::newRow("an unclosed string hides the rest")
+        << u"x = argument0; s = \"argument2;"_s << u"argument0"_s << false;
+    QTest::newRow("none") << u"x = 1;"_s << QString() << false;
+  }
+  void scriptSignatures() {
+    QFETCH(QString, code);
+    QFETCH(QString, parameters);
+    QFETCH(bool, open);
+    const ScriptSignature signature = ReadScriptSignature(code);
+    QCOMPARE(signature.parameters.join(u'|'), parameters);
+    QCOMPARE(signature.open, open);
+  }
+
+  // Real scripts: a "///" line with no parameters over code that reads none,
+  // and a "//" line over code that reads argument0 and argument_count.
+  void scriptSignaturesOfRealScripts() {
+    const QDir corpus(kCorpus);
+    const QString palette =
+        u"InnovationLeap__Super-Mario-Worker-Project-GM82__scripts__background_palette_data.gml"_s;
+    const QString settings =
+        u"InnovationLeap__Super-Mario-Worker-Project-GM82__scripts__ed_net_ops_send_settings.gml"_s;
+    if (!corpus.exists(palette)) QSKIP("the corpus of real scripts is not there");
+    QCOMPARE(ReadScriptSignature(QString::fromUtf8(ReadAll(corpus.filePath(palette)))),
+             ScriptSignature{});
+    QCOMPARE(ReadScriptSignature(QString::fromUtf8(ReadAll(corpus.filePath(settings)))),
+             (ScriptSignature{{u"argument0"_s}, true}));
   }
 };
 

@@ -43,5 +43,49 @@
         <source></source>
         <translation>%1, then any number of arguments</translation>
     </message>
+    <message id="звук игры">
+        <source></source>
+        <translation>sound of the game</translation>
+    </message>
+    <message id="спрайт игры">
+        <source></source>
+        <translation>sprite of the game</translation>
+    </message>
+    <message id="фон игры">
+        <source></source>
+        <translation>background of the game</translation>
+    </message>
+    <message id="путь игры">
+        <source></source>
+        <translation>path of the game</translation>
+    </message>
+    <message id="скрипт игры">
+        <source></source>
+        <translation>script of the game</translation>
+    </message>
+    <message id="шрифт игры">
+        <source></source>
+        <translation>font of the game</translation>
+    </message>
+    <message id="временная линия игры">
+        <source></source>
+        <translation>time line of the game</translation>
+    </message>
+    <message id="объект игры">
+        <source></source>
+        <translation>object of the game</translation>
+    </message>
+    <message id="комната игры">
+        <source></source>
+        <translation>room of the game</translation>
+    </message>
+    <message id="константа игры">
+        <source></source>
+        <translation>constant of the game</translation>
+    </message>
+    <message id="функция расширения">
+        <source></source>
+        <translation>extension function</translation>
+    </message>
 </context>
 </TS>
