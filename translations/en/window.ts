@@ -419,10 +419,6 @@
         <source></source>
         <translation>Open Game Project...</translation>
     </message>
-    <message id="Проекты Game Maker (*.gmk *.gm81 *.gm82)">
-        <source></source>
-        <translation>Game Maker projects (*.gmk *.gm81 *.gm82)</translation>
-    </message>
     <message id="Открыть проект &amp;игры...">
         <source></source>
         <translation>Open &amp;Game Project...</translation>
@@ -446,6 +442,10 @@
     <message id="Проект игры: %1">
         <source></source>
         <translation>Game project: %1</translation>
+    </message>
+    <message id="Проекты Game Maker (*.gmk *.gm81 *.gm82 Global?Game?Settings.xml)">
+        <source></source>
+        <translation>Game Maker projects (*.gmk *.gm81 *.gm82 Global?Game?Settings.xml)</translation>
     </message>
 </context>
 </TS>
