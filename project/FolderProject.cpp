@@ -145,7 +145,8 @@ QString FindProjectAbove(const QString& script_path) {
   for (int level = 0; level < kMostLevels && (level < kLevels || in_groups); ++level) {
     const QStringList found = dir.entryList({u"*.gm82"_s}, QDir::Files, QDir::Name);
     if (!found.isEmpty()) return dir.filePath(found.constFirst());
-    if (IsSplitProjectFolder(dir.path())) return dir.filePath(QString::fromUtf16(kSplitProjectFile));
+    if (IsSplitProjectFolder(dir.path()))
+      return dir.filePath(QString::fromUtf16(kSplitProjectFile));
     in_groups = QFileInfo::exists(dir.filePath(u"_resources.list.xml"_s));
     if (!dir.cdUp()) break;
   }

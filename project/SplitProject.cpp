@@ -104,8 +104,8 @@ class GroupReader {
       entries.push_back({std::move(name), attributes.value("type"_L1) == u"GROUP"});
     });
     for (Entry& entry : entries) {
-      ProjectTreeNode& child = node.children.emplace_back(
-          ProjectTreeNode{entry.name, kind_, entry.group, {}});
+      ProjectTreeNode& child =
+          node.children.emplace_back(ProjectTreeNode{entry.name, kind_, entry.group, {}});
       const bool plain = IsPlainFileName(entry.name);
       if (entry.group) {
         if (plain && depth < kDeepestGroup)
@@ -148,7 +148,8 @@ ProjectRead ReadSplitProject(const QString& folder) {
   }
   for (const KindFolder& kind : kKinds) {
     const QString caption = QString::fromUtf16(kind.folder);
-    ProjectTreeNode& root = project.tree.emplace_back(ProjectTreeNode{caption, kind.kind, true, {}});
+    ProjectTreeNode& root =
+        project.tree.emplace_back(ProjectTreeNode{caption, kind.kind, true, {}});
     GroupReader(project, kind.kind).Read(dir.filePath(caption), root, 0);
   }
   ForEachElement(dir.filePath(QString::fromUtf16(kConstantsFile)), u"constant",
@@ -173,8 +174,7 @@ QStringList SplitProjectNameFiles(const QString& folder) {
                     dir.filePath(QString::fromUtf16(kPackagesFile))};
   for (const KindFolder& kind : kKinds) {
     QDirIterator lists(dir.filePath(QString::fromUtf16(kind.folder)),
-                       {QString::fromUtf16(kListFile)}, QDir::Files,
-                       QDirIterator::Subdirectories);
+                       {QString::fromUtf16(kListFile)}, QDir::Files, QDirIterator::Subdirectories);
     while (lists.hasNext()) paths << lists.next();
   }
   paths.removeIf([](const QString& path) { return !QFileInfo::exists(path); });

@@ -177,13 +177,14 @@ class CheckCommandTest : public QObject {
              u"calls.gml:3:1: предупреждение: Неизвестная функция или скрипт: pack_call — если "
              u"она из расширения, Vestrel её не знает: функций расширений Pack он не нашёл\n"_s);
     QCOMPARE(result.status, 0);
-    result = Run({u"--check"_s, u"--gm"_s, u"8.1"_s, u"--project"_s, u"game"_s,
-                  u"--extensions"_s, u"extensions"_s, u"calls.gml"_s});
-    QCOMPARE(result.out, u"calls.gml:2:1: ошибка: Неизвестная функция или скрипт: scr_jmup\n"
-                         u"calls.gml:3:1: ошибка: pack_call: нужно 2 аргумента, дано 1\n"_s);
+    result = Run({u"--check"_s, u"--gm"_s, u"8.1"_s, u"--project"_s, u"game"_s, u"--extensions"_s,
+                  u"extensions"_s, u"calls.gml"_s});
+    QCOMPARE(result.out,
+             u"calls.gml:2:1: ошибка: Неизвестная функция или скрипт: scr_jmup\n"
+             u"calls.gml:3:1: ошибка: pack_call: нужно 2 аргумента, дано 1\n"_s);
     QCOMPARE(result.status, 1);
-    result = Run({u"--check"_s, u"--project"_s, u"game"_s, u"--extensions"_s, u"nowhere"_s,
-                  u"calls.gml"_s});
+    result = Run(
+        {u"--check"_s, u"--project"_s, u"game"_s, u"--extensions"_s, u"nowhere"_s, u"calls.gml"_s});
     QCOMPARE(result.out, QString());
     QVERIFY2(result.err.contains(u"Нет папки расширений «nowhere»"_s), qPrintable(result.err));
     QCOMPARE(result.status, 2);

@@ -6,8 +6,8 @@
 // project as the editor does and checks every script with its names.
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
@@ -30,121 +30,105 @@ const QString kCorpus = QStringLiteral(VESTREL_CORPUS);
 const QString kGg2Prefix = u"Gang-Garrison-2__Gang-Garrison-2__Source__gg2__Scripts__"_s;
 const QString kSmwPrefix = u"InnovationLeap__Super-Mario-Worker-Project-GM82__"_s;
 
+QStringList Words(const char* text) {
+  return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
+}
+
 // The other scripts of Gang Garrison 2 that the corpus's scripts call.
-const QStringList kGg2Scripts = {
-    u"__http_parse_header"_s, u"__http_parse_hex"_s, u"__http_prepare_request"_s,
-    u"__http_resolve_url"_s, u"_gearSpecClassTeamContext"_s, u"_PluginPacketPush"_s,
-    u"addEntity"_s, u"addGamemode"_s, u"AudioControlToggleMute"_s, u"buildSentry"_s,
-    u"calculateAprilFools"_s, u"calculatePan"_s, u"calculateVolume"_s, u"character_init"_s,
-    u"checkClasslimits"_s, u"checkpluginname"_s, u"clearPlayerDominations"_s,
-    u"clientArenaEndRound"_s, u"ClientCreate"_s, u"ClientPlayerJoin"_s, u"ClientReserveSlot"_s,
-    u"createGib"_s, u"CustomMapGetMapMD5"_s, u"delta_mult"_s, u"deserializeState"_s,
-    u"destroyGameplayObjects"_s, u"doEventArenaRestart"_s, u"doEventArenaWaitForPlayers"_s,
-    u"doEventDestruction"_s, u"doEventDropIntel"_s, u"doEventFireWeapon"_s,
-    u"doEventGeneratorDestroy"_s, u"doEventGrabIntel"_s, u"doEventReturnIntel"_s,
-    u"doEventScoreIntel"_s, u"doEventSpawn"_s, u"doEventUberReady"_s, u"doEventUnlockCP"_s,
-    u"doEventUpdateRewards"_s, u"domination_kills_delete"_s, u"domination_kills_get"_s,
-    u"domination_kills_increase"_s, u"extractzip"_s, u"findDamageSourceIcon"_s,
-    u"findInternalMapName"_s, u"GameServerDefineCommands"_s, u"getCharacterObject"_s,
-    u"getEntityData"_s, u"getNumberOfOccupiedSlots"_s, u"ggon_decode"_s,
-    u"ggon_duplicate_map"_s, u"ggon_map_to_list"_s, u"gunSetSolids"_s, u"gunUnsetSolids"_s,
-    u"hasClassReward"_s, u"hasReward"_s, u"hmac_md5_bin"_s, u"http_new_get"_s,
-    u"http_reason_phrase"_s, u"http_response_body"_s, u"http_response_body_progress"_s,
-    u"http_response_body_size"_s, u"http_step"_s, u"initAllHeadPoses"_s,
-    u"initCharacterSpritePrefixes"_s, u"initGear"_s, u"initializeDamageSources"_s,
-    u"isBetaVersion"_s, u"load_map_rotation"_s, u"loadMetadata"_s, u"loadplugins"_s,
-    u"menu_get_var"_s, u"nextMapInRotation"_s, u"parseUuid"_s, u"playsound"_s,
-    u"promptRestartOrQuit"_s, u"read_binstring"_s, u"readClasslimitsFromIni"_s,
-    u"receiveCompleteMessage"_s, u"receivestring"_s, u"recordDominationInLog"_s,
-    u"recordEventInLog"_s, u"removePlayer"_s, u"resetRoundStats"_s, u"respawnEveryone"_s,
-    u"rewardAuthStart"_s, u"rewardCreateChallenge"_s, u"room_goto_fix"_s,
-    u"rooms_fix_views"_s, u"sendEventDropIntel"_s, u"sendEventPlayerDeath"_s,
-    u"sendEventUpdateRewards"_s, u"sendLobbyRegistration"_s, u"serializeState"_s,
-    u"ServerBalanceTeams"_s, u"ServerChangeMap"_s, u"ServerJoinUpdate"_s,
-    u"ServerMessageString"_s, u"ServerPlayerChangeteam"_s, u"ServerPlayerJoin"_s,
-    u"ServerPlayerLeave"_s, u"setChatBubble"_s, u"split"_s, u"stringToResource"_s, u"trim"_s,
-    u"unhex"_s, u"unloadResources"_s, u"wallUnsetSolid"_s, u"write_binstring"_s,
-    u"xmasTime"_s};
+const QStringList kGg2Scripts = Words(
+    "__http_parse_header __http_parse_hex __http_prepare_request __http_resolve_url "
+    "_gearSpecClassTeamContext _PluginPacketPush addEntity addGamemode AudioControlToggleMute "
+    "buildSentry calculateAprilFools calculatePan calculateVolume character_init "
+    "checkClasslimits checkpluginname clearPlayerDominations clientArenaEndRound ClientCreate "
+    "ClientPlayerJoin ClientReserveSlot createGib CustomMapGetMapMD5 delta_mult "
+    "deserializeState destroyGameplayObjects doEventArenaRestart doEventArenaWaitForPlayers "
+    "doEventDestruction doEventDropIntel doEventFireWeapon doEventGeneratorDestroy "
+    "doEventGrabIntel doEventReturnIntel doEventScoreIntel doEventSpawn doEventUberReady "
+    "doEventUnlockCP doEventUpdateRewards domination_kills_delete domination_kills_get "
+    "domination_kills_increase extractzip findDamageSourceIcon findInternalMapName "
+    "GameServerDefineCommands getCharacterObject getEntityData getNumberOfOccupiedSlots "
+    "ggon_decode ggon_duplicate_map ggon_map_to_list gunSetSolids gunUnsetSolids hasClassReward "
+    "hasReward hmac_md5_bin http_new_get http_reason_phrase http_response_body "
+    "http_response_body_progress http_response_body_size http_step initAllHeadPoses "
+    "initCharacterSpritePrefixes initGear initializeDamageSources isBetaVersion "
+    "load_map_rotation loadMetadata loadplugins menu_get_var nextMapInRotation parseUuid "
+    "playsound promptRestartOrQuit read_binstring readClasslimitsFromIni receiveCompleteMessage "
+    "receivestring recordDominationInLog recordEventInLog removePlayer resetRoundStats "
+    "respawnEveryone rewardAuthStart rewardCreateChallenge room_goto_fix rooms_fix_views "
+    "sendEventDropIntel sendEventPlayerDeath sendEventUpdateRewards sendLobbyRegistration "
+    "serializeState ServerBalanceTeams ServerChangeMap ServerJoinUpdate ServerMessageString "
+    "ServerPlayerChangeteam ServerPlayerJoin ServerPlayerLeave setChatBubble split "
+    "stringToResource trim unhex unloadResources wallUnsetSolid write_binstring xmasTime");
+
+// "name:arguments" a word: an extension package's functions.
+std::vector<testing::WrittenFunction> Functions(const char* text) {
+  std::vector<testing::WrittenFunction> functions;
+  for (const QString& word : Words(text))
+    functions.push_back({word.section(u':', 0, 0), word.section(u':', 1).toInt()});
+  return functions;
+}
 
 // Its extension packages, with the functions the scripts call and their
 // number of arguments as the packages' public sources declare them.
 std::vector<testing::ExtensionWriter> Gg2Packages() {
   testing::ExtensionWriter networking;
   networking.name = u"Faucet Networking"_s;
-  networking.files = {{u"faucetnet.dll"_s,
-                       {{u"append_file_to_buffer"_s, 2}, {u"buffer_bytes_left"_s, 1},
-                        {u"buffer_create"_s, 0}, {u"buffer_destroy"_s, 1},
-                        {u"buffer_set_readpos"_s, 2}, {u"buffer_size"_s, 1},
-                        {u"read_byte"_s, 1}, {u"read_string"_s, 2}, {u"read_ubyte"_s, 1},
-                        {u"read_uint"_s, 1}, {u"read_ushort"_s, 1},
-                        {u"set_little_endian_global"_s, 1}, {u"socket_accept"_s, 1},
-                        {u"socket_destroy"_s, 1}, {u"socket_destroy_abortive"_s, 1},
-                        {u"socket_error"_s, 1}, {u"socket_has_error"_s, 1},
-                        {u"socket_receivebuffer_size"_s, 1}, {u"socket_remote_ip"_s, 1},
-                        {u"socket_send"_s, 1}, {u"tcp_connect"_s, 2}, {u"tcp_eof"_s, 1},
-                        {u"tcp_listen"_s, 1}, {u"tcp_receive"_s, 2},
-                        {u"tcp_receive_available"_s, 1}, {u"write_buffer"_s, 2},
-                        {u"write_buffer_part"_s, 3}, {u"write_buffer_to_file"_s, 2},
-                        {u"write_byte"_s, 2}, {u"write_string"_s, 2}, {u"write_ubyte"_s, 2},
-                        {u"write_uint"_s, 2}, {u"write_ushort"_s, 2}},
-                       {}}};
+  networking.files = {
+      {u"faucetnet.dll"_s,
+       Functions("append_file_to_buffer:2 buffer_bytes_left:1 buffer_create:0 buffer_destroy:1 "
+                 "buffer_set_readpos:2 buffer_size:1 read_byte:1 read_string:2 read_ubyte:1 "
+                 "read_uint:1 read_ushort:1 set_little_endian_global:1 socket_accept:1 "
+                 "socket_destroy:1 socket_destroy_abortive:1 socket_error:1 "
+                 "socket_has_error:1 socket_receivebuffer_size:1 socket_remote_ip:1 "
+                 "socket_send:1 tcp_connect:2 tcp_eof:1 tcp_listen:1 tcp_receive:2 "
+                 "tcp_receive_available:1 write_buffer:2 write_buffer_part:3 "
+                 "write_buffer_to_file:2 write_byte:2 write_string:2 write_ubyte:2 "
+                 "write_uint:2 write_ushort:2"),
+       {}}};
   testing::ExtensionWriter forwarding;
   forwarding.name = u"Faucet Forwarding"_s;
-  forwarding.files = {{u"faucetforwarding.dll"_s,
-                       {{u"upnp_discover"_s, 1}, {u"upnp_error_string"_s, 1},
-                        {u"upnp_forward_port"_s, 4}, {u"upnp_set_description"_s, 1}},
-                       {}}};
+  forwarding.files = {
+      {u"faucetforwarding.dll"_s,
+       Functions("upnp_discover:1 upnp_error_string:1 upnp_forward_port:4 upnp_set_description:1"),
+       {}}};
   testing::ExtensionWriter dll;
   dll.name = u"GG2DLL"_s;
-  dll.files = {{u"GG2DLL.dll"_s,
-                {{u"GG2DLL_compute_MD5"_s, 1}, {u"GG2DLL_embed_PNG_leveldata"_s, 2}},
-                {}}};
+  dll.files = {
+      {u"GG2DLL.dll"_s, Functions("GG2DLL_compute_MD5:1 GG2DLL_embed_PNG_leveldata:2"), {}}};
   return {networking, forwarding, dll};
 }
 
 // The other scripts of Super Mario Worker that the corpus's scripts call.
-const QStringList kSmwScripts = {
-    u"_NF_W_CreateArgs"_s, u"bgm_palette_data"_s, u"blocks_palette_data"_s, u"corpse_anim"_s,
-    u"Create_Scenario"_s, u"debug_log"_s, u"draw_prefs_highlight"_s, u"draw_shell"_s,
-    u"draw_spike"_s, u"ec_convert_file"_s, u"ed_autopair_place"_s, u"ed_autopair_ui"_s,
-    u"ed_bonus_draw"_s, u"ed_delete_at"_s, u"ed_enemy_draw"_s, u"ed_hit"_s, u"ed_keyrow"_s,
-    u"ed_light_click"_s, u"ed_light_draw"_s, u"ed_mark_draw"_s, u"ed_mark_label"_s,
-    u"ed_net_add_line"_s, u"ed_net_broadcast"_s, u"ed_net_cleanup"_s,
-    u"ed_net_handle_message"_s, u"ed_net_host"_s, u"ed_net_init"_s, u"ed_net_notify"_s,
-    u"ed_net_ops_request_full"_s, u"ed_net_ops_send_delete"_s, u"ed_net_ops_send_file"_s,
-    u"ed_net_ops_send_grid"_s, u"ed_net_ops_send_resize"_s, u"ed_net_ops_send_update"_s,
-    u"ed_net_players_leave_by_sock"_s, u"ed_net_rebuild_ids"_s, u"ed_net_replay_pending"_s,
-    u"ed_net_send_chat"_s, u"ed_net_send_cursor"_s, u"ed_net_send_goodbye"_s,
-    u"ed_net_send_hello"_s, u"ed_net_send_to"_s, u"ed_net_trace"_s, u"ed_net_write_str"_s,
-    u"ed_place_block"_s, u"ed_place_bonus"_s, u"ed_place_enemy"_s, u"ed_place_marker"_s,
-    u"ed_place_passage"_s, u"ed_place_scenery"_s, u"ed_play_bgm"_s, u"ed_prefs_page"_s,
-    u"ed_region_commit"_s, u"ed_region_draw"_s, u"ed_region_recalc"_s,
-    u"ed_region_select"_s, u"ed_resize_level"_s, u"ed_scenery_draw"_s,
-    u"ed_scenery_label"_s, u"ed_tool_camera"_s, u"ed_tool_fish"_s, u"ed_tool_goldfly"_s,
-    u"ed_tool_jumpturtle"_s, u"ed_tool_water"_s, u"fw_draw_set_font"_s, u"fw_draw_text"_s,
-    u"fw_ensure_font"_s, u"fw_release_cache"_s, u"fw_set_render_scale"_s,
-    u"fw_string_width"_s, u"GZ_DeCompressFile"_s, u"input_sync_step"_s,
-    u"is_button_pressed"_s, u"Load_Script_Main"_s, u"Load_Script_Masta"_s,
-    u"mm_play_ext"_s, u"mm_stop_all_ext"_s, u"music_list_update"_s, u"Music_Play"_s,
-    u"raccoon_tail_hit_check"_s, u"Save_Script_Main"_s, u"self_coto_check"_s,
-    u"string_replace_char"_s, u"SXMS_C_Stop"_s, u"test_bound"_s, u"transA"_s,
-    u"UserPause_Start"_s, u"yes_no"_s};
+const QStringList kSmwScripts = Words(
+    "_NF_W_CreateArgs bgm_palette_data blocks_palette_data corpse_anim Create_Scenario "
+    "debug_log draw_prefs_highlight draw_shell draw_spike ec_convert_file ed_autopair_place "
+    "ed_autopair_ui ed_bonus_draw ed_delete_at ed_enemy_draw ed_hit ed_keyrow ed_light_click "
+    "ed_light_draw ed_mark_draw ed_mark_label ed_net_add_line ed_net_broadcast ed_net_cleanup "
+    "ed_net_handle_message ed_net_host ed_net_init ed_net_notify ed_net_ops_request_full "
+    "ed_net_ops_send_delete ed_net_ops_send_file ed_net_ops_send_grid ed_net_ops_send_resize "
+    "ed_net_ops_send_update ed_net_players_leave_by_sock ed_net_rebuild_ids "
+    "ed_net_replay_pending ed_net_send_chat ed_net_send_cursor ed_net_send_goodbye "
+    "ed_net_send_hello ed_net_send_to ed_net_trace ed_net_write_str ed_place_block "
+    "ed_place_bonus ed_place_enemy ed_place_marker ed_place_passage ed_place_scenery "
+    "ed_play_bgm ed_prefs_page ed_region_commit ed_region_draw ed_region_recalc "
+    "ed_region_select ed_resize_level ed_scenery_draw ed_scenery_label ed_tool_camera "
+    "ed_tool_fish ed_tool_goldfly ed_tool_jumpturtle ed_tool_water fw_draw_set_font "
+    "fw_draw_text fw_ensure_font fw_release_cache fw_set_render_scale fw_string_width "
+    "GZ_DeCompressFile input_sync_step is_button_pressed Load_Script_Main Load_Script_Masta "
+    "mm_play_ext mm_stop_all_ext music_list_update Music_Play raccoon_tail_hit_check "
+    "Save_Script_Main self_coto_check string_replace_char SXMS_C_Stop test_bound transA "
+    "UserPause_Start yes_no");
 
 // The functions the scripts call from the game's extension packages (its
 // settings/extensions.txt names Game Maker 8.2 DirectX9 and MaizeMusic),
 // whose descriptions the test has none of: each call of one is a warning
 // that names the packages, and nothing else is.
-const QStringList kSmwExtensionCalls = {
-    u"buffer_clear"_s,     u"buffer_create"_s,       u"buffer_set_pos"_s,
-    u"buffer_write_u16"_s, u"buffer_write_u32"_s,    u"buffer_write_u8"_s,
-    u"clamp"_s,            u"get_timer"_s,           u"listener_accept"_s,
-    u"listener_exists"_s,  u"listener_pending"_s,    u"mm_free"_s,
-    u"mm_get_length"_s,    u"mm_get_position"_s,     u"mm_get_volume"_s,
-    u"mm_music_free"_s,    u"mm_music_load"_s,       u"mm_play"_s,
-    u"mm_set_position"_s,  u"mm_set_volume"_s,       u"mm_stop"_s,
-    u"socket_connect"_s,   u"socket_create"_s,       u"socket_exists"_s,
-    u"socket_get_state"_s, u"socket_read_message"_s, u"socket_receive"_s,
-    u"socket_send"_s};
+const QStringList kSmwExtensionCalls = Words(
+    "buffer_clear buffer_create buffer_set_pos buffer_write_u16 buffer_write_u32 "
+    "buffer_write_u8 clamp get_timer listener_accept listener_exists listener_pending mm_free "
+    "mm_get_length mm_get_position mm_get_volume mm_music_free mm_music_load mm_play "
+    "mm_set_position mm_set_volume mm_stop socket_connect socket_create socket_exists "
+    "socket_get_state socket_read_message socket_receive socket_send");
 
 QByteArray ResourceList(const QStringList& resources, const QStringList& groups) {
   QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<resources>\n";
@@ -295,8 +279,9 @@ class CorpusProjectsTest : public QObject {
     text.replace("recordKillInLog(", "recordKilInLog(");
     WriteAll(misspelt, text);
     QCOMPARE(CheckFiles({misspelt}, names).errors.size(), 1);
-    QVERIFY(CheckFiles({misspelt}, names).errors[0].endsWith(
-        u"Неизвестная функция или скрипт: recordKilInLog"_s));
+    QVERIFY(CheckFiles({misspelt}, names)
+                .errors[0]
+                .endsWith(u"Неизвестная функция или скрипт: recordKilInLog"_s));
   }
 
   // Super Mario Worker's scripts are scripts/NAME.gml and its objects'
