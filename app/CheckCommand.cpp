@@ -1,5 +1,6 @@
 #include "app/CheckCommand.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -75,7 +76,7 @@ CheckStatus RunCheck(const QStringList& files, GameMakerVersion version, QTextSt
 }
 
 CheckStatus RunCheckOnConsole(const QStringList& files, GameMakerVersion version,
-                              const QString& project_path) {
+                              const QString& project_path, const QString& extensions_path) {
   // Without a console to write to, the exit status still tells the result.
   AttachParentConsole();
   QTextStream out(stdout);
@@ -83,12 +84,16 @@ CheckStatus RunCheckOnConsole(const QStringList& files, GameMakerVersion version
   out.setEncoding(QStringConverter::Utf8);
   err.setEncoding(QStringConverter::Utf8);
   if (project_path.isEmpty()) return RunCheck(files, version, out, err);
+  if (!extensions_path.isEmpty() && !QFileInfo(extensions_path).isDir()) {
+    err << Tr("Нет папки расширений «%1».").arg(extensions_path) << '\n';
+    return kCheckUnreadable;
+  }
   const ProjectRead project = ReadProject(project_path);
   if (!project.ok) {
     err << OneLine(project.error) << '\n';
     return kCheckUnreadable;
   }
-  const GameNames names = NamesOf(project.project);
+  const GameNames names = NamesOf(project.project, extensions_path);
   return RunCheck(files, version, out, err, &names);
 }
 

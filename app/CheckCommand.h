@@ -27,9 +27,13 @@ CheckStatus RunCheck(const QStringList& files, GameMakerVersion version, QTextSt
                      QTextStream& err, const GameNames* game = nullptr);
 
 // RunCheck on the program's standard output and error, in UTF-8, with the
-// names of the game at `project_path` when it is not empty. A project that
-// cannot be read is told on the error output, and nothing is checked.
+// names of the game at `project_path` when it is not empty, and those of its
+// extension packages described in `extensions_path` (Game Maker's extensions
+// folder) when that is not empty. A project that cannot be read, or an
+// extensions folder that is not there, is told on the error output, and
+// nothing is checked.
 CheckStatus RunCheckOnConsole(const QStringList& files, GameMakerVersion version,
-                              const QString& project_path = QString());
+                              const QString& project_path = QString(),
+                              const QString& extensions_path = QString());
 
 }  // namespace vestrel

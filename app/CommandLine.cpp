@@ -26,7 +26,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   parser.setApplicationDescription(
       Tr("Vestrel — редактор скриптов GML для Game Maker.") + u"\n\n"_s +
       Tr("Проверка скриптов без окон:") +
-      u"\n  vestrel --check [--gm 7|8.1] [--project game] [--] script..."_s);
+      u"\n  vestrel --check [--gm 7|8.1] [--project game [--extensions folder]] [--] "
+      u"script..."_s);
   const QCommandLineOption help({u"h"_s, u"help"_s, u"?"_s}, Tr("Показать эту справку."));
   const QCommandLineOption version({u"v"_s, u"version"_s},
                                    Tr("Показать название и версию программы."));
@@ -49,6 +50,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
          "скрипты, ресурсы и константы знать; вызов того, чего нет ни в игре, ни в Game "
          "Maker, — ошибка."),
       u"game"_s);
+  const QCommandLineOption extensions(
+      u"extensions"_s,
+      Tr("Для --check с --project: папка расширений Game Maker (extensions), где искать "
+         "описания (.ged) пакетов расширений, которые использует игра; их функции и "
+         "константы тогда известны, и число аргументов их функций проверяется."),
+      u"folder"_s);
   const QCommandLineOption open(
       u"open"_s,
       Tr("Открыть скрипт как любой другой файл: при закрытии окна он не записывается "
@@ -58,7 +65,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   restore.setFlags(QCommandLineOption::HiddenFromHelp);
   QCommandLineOption beside(u"beside"_s, QString());
   beside.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({help, version, no_splash, check, game_maker, project, open, restore, beside});
+  parser.addOptions(
+      {help, version, no_splash, check, game_maker, project, extensions, open, restore, beside});
   parser.addPositionalArgument(
       u"script"_s,
       Tr("Скрипт, который открыть. Когда окно закрывается, текст записывается обратно "
@@ -74,7 +82,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const bool parsed = parser.parse(arguments);
   const bool checking = parser.isSet(check);
   result.without_display = parser.isSet(help) || parser.isSet(version) || checking ||
-                           parser.isSet(game_maker) || parser.isSet(project);
+                           parser.isSet(game_maker) || parser.isSet(project) ||
+                           parser.isSet(extensions);
   if (parser.isSet(help)) {
     result.request = CommandLine::Request::kHelp;
     result.message = parser.helpText();
@@ -91,10 +100,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     fail(Tr("--gm задаёт версию Game Maker только для --check."));
   } else if (!checking && parser.isSet(project)) {
     fail(Tr("--project задаёт проект игры только для --check."));
+  } else if (parser.isSet(extensions) && (!checking || !parser.isSet(project))) {
+    fail(Tr("--extensions задаёт папку расширений только для --check с --project."));
   } else if (checking) {
     result.check_files = parser.positionalArguments();
     if (parser.isSet(game_maker)) result.game_maker = GameMakerNamed(parser.value(game_maker));
     result.project_path = parser.value(project);
+    result.extensions_path = parser.value(extensions);
     if (parser.isSet(game_maker) && !result.game_maker)
       fail(Tr("Неизвестная версия Game Maker \"%1\": после --gm ставится 7 или 8.1.")
                .arg(parser.value(game_maker)));

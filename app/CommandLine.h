@@ -38,6 +38,7 @@ struct CommandLine {
   QStringList check_files;                     // kCheck: the scripts, in the order given
   std::optional<GameMakerVersion> game_maker;  // kCheck: --gm; none: the user's setting
   QString project_path;                        // kCheck: --project; empty: none
+  QString extensions_path;                     // kCheck: --extensions; empty: none
 };
 
 // Reads `arguments`, the program's own path first. Qt's options (-platform

@@ -113,7 +113,7 @@ int AnswerWithoutDisplay(const CommandLine& command_line, const QString& setting
           command_line.check_files,
           command_line.game_maker.value_or(
               UserSettings(settings_file).GameMaker().value_or(GameMakerVersion::Gm7)),
-          command_line.project_path);
+          command_line.project_path, command_line.extensions_path);
     case CommandLine::Request::kError:
       TellUser(command_line.message, true);
       return 1;

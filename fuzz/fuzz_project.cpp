@@ -1,6 +1,7 @@
 // Project files from anywhere: the reader of Game Maker 6, 7 and 8 project
 // files and its zlib unpacker must refuse damage with a message, never crash,
-// hang or read out of bounds, and never unpack more than their limits.
+// hang or read out of bounds, and never unpack more than their limits; the
+// reader of extension package descriptions must give a package or nothing.
 
 #include <QByteArrayView>
 #include <QString>
@@ -11,6 +12,7 @@
 
 #include "fuzz/FuzzCheck.h"
 #include "project/BinaryProject.h"
+#include "project/Extensions.h"
 #include "project/Inflate.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -28,5 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ProjectRead read = ReadBinaryProject(file, QStringLiteral("fuzz.gmk"));
     FUZZ_CHECK(read.ok || !read.error.isEmpty());
   }
+  // As an extension package's description, the version the fuzzer's own.
+  if (const std::optional<ExtensionPackage> package = ReadExtensionDescription(bytes))
+    FUZZ_CHECK(!package->name.isEmpty());
   return 0;
 }

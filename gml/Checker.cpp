@@ -819,12 +819,20 @@ class Parser {
   void CheckCall(const Token& name, int count) {
     const QStringView text = TextOf(name);
     const DictionaryEntry* builtin = IndexFor(version_).Find(text);
-    if (!builtin) {
+    ArgumentRange arguments{0, -1};
+    if (builtin) {
+      if (!builtin->IsFunction()) return;
+      arguments = builtin->arguments;
+    } else if (const auto extension = ExtensionFunction(text)) {
+      // An extension's function takes exactly as many arguments as its
+      // package declares, unless it takes any number.
+      if (*extension < 0) return;
+      arguments = {*extension, *extension};
+    } else {
       unknown_calls_.push_back({name});
       return;
     }
-    if (!builtin->IsFunction() || count > kMaxArguments) return;
-    const ArgumentRange arguments = builtin->arguments;
+    if (count > kMaxArguments) return;
     if (count < arguments.min || (arguments.max >= 0 && count > arguments.max)) {
       pending_.push_back({Severity::kError,
                           name.line,
@@ -835,6 +843,18 @@ class Parser {
                           {text.toString()},
                           {arguments.min, arguments.max, count}});
     }
+  }
+
+  // The number of arguments an extension's function of the game's packages
+  // takes (-1: any); nothing for a name that is none, or that a script of
+  // the game's has taken.
+  std::optional<int> ExtensionFunction(QStringView text) const {
+    if (!game_ || game_->extension_functions.isEmpty()) return std::nullopt;
+    const QString name = text.toString();
+    const auto found = game_->extension_functions.constFind(name);
+    if (found == game_->extension_functions.constEnd() || game_->IsScript(name))
+      return std::nullopt;
+    return *found;
   }
 
   // --- Names of the file's own scripts ------------------------------------

@@ -22,8 +22,10 @@ namespace vestrel::gml {
 // With the game's names (`game`), a call resolves as Game Maker resolves it:
 // to a script of the game, a built-in function or an extension's function;
 // any other call is an error ("Неизвестная функция или скрипт"), or a
-// warning where the game uses extensions whose functions are not known. A
-// resource's name assigned to is an error too.
+// warning where the game uses extensions whose functions are not known. An
+// extension's function called with other than the number of arguments its
+// package declares is an error, as a built-in one is. A resource's name
+// assigned to is an error too.
 std::vector<Diagnostic> CheckGml(QStringView text, GameMakerVersion version,
                                  const GameNames* game = nullptr);
 

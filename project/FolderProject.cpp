@@ -6,9 +6,9 @@
 #include <QHash>
 #include <array>
 
-#include "gml/ScriptSignature.h"
 #include "i18n/Tr.h"
 #include "project/BinaryProject.h"
+#include "project/SplitProject.h"
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +70,12 @@ ProjectTreeNode ReadTree(const QString& path, ResourceKind kind, const QString& 
   return root;
 }
 
+// Whether `path` is the settings file that stands for a split project.
+bool IsSplitProjectFile(const QString& path) {
+  return QFileInfo(path).fileName().compare(QString::fromUtf16(kSplitProjectFile),
+                                            Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
 
 ProjectRead ReadFolderProject(const QString& project_file) {
@@ -114,24 +120,11 @@ ProjectRead ReadFolderProject(const QString& project_file) {
   return read;
 }
 
-GameNames NamesOf(const GameProject& project) {
-  GameNames names;
-  for (const GameProject::Resource& resource : project.resources)
-    names.resources.insert(resource.name, resource.kind);
-  for (const GameConstant& constant : project.constants)
-    names.constants.insert(constant.name, constant.value);
-  names.unlisted_extensions = project.extensions;
-  for (const GameScript& script : project.scripts) {
-    if (!script.code.isEmpty())
-      names.script_signatures.insert(script.name, ReadScriptSignature(script.code));
-  }
-  return names;
-}
-
 QStringList ProjectNameFiles(const QString& project_path) {
   QStringList paths{project_path};
-  if (!project_path.endsWith(u".gm82"_s, Qt::CaseInsensitive)) return paths;
   const QDir dir = QFileInfo(project_path).absoluteDir();
+  if (IsSplitProjectFile(project_path)) return paths + SplitProjectNameFiles(dir.path());
+  if (!project_path.endsWith(u".gm82"_s, Qt::CaseInsensitive)) return paths;
   for (const KindFolder& kind : kFolders)
     paths << dir.filePath(QString::fromUtf16(kind.folder) + u"/index.yyd"_s);
   paths << dir.filePath(u"settings/constants.txt"_s);
@@ -140,10 +133,21 @@ QStringList ProjectNameFiles(const QString& project_path) {
 }
 
 QString FindProjectAbove(const QString& script_path) {
+  // A Game Maker 8.2 script is one folder below its project file; four
+  // levels are plenty for it. A split project's script sits in its kind's
+  // folder under as many groups as its author nested, each group a folder
+  // with a list of resources: while the walk is in such folders it goes on,
+  // up to a bound no project reaches.
+  constexpr int kLevels = 4;
+  constexpr int kMostLevels = 80;
   QDir dir = QFileInfo(script_path).absoluteDir();
-  for (int level = 0; level < 4; ++level) {
+  bool in_groups = false;
+  for (int level = 0; level < kMostLevels && (level < kLevels || in_groups); ++level) {
     const QStringList found = dir.entryList({u"*.gm82"_s}, QDir::Files, QDir::Name);
     if (!found.isEmpty()) return dir.filePath(found.constFirst());
+    if (IsSplitProjectFolder(dir.path()))
+      return dir.filePath(QString::fromUtf16(kSplitProjectFile));
+    in_groups = QFileInfo::exists(dir.filePath(u"_resources.list.xml"_s));
     if (!dir.cdUp()) break;
   }
   return {};
@@ -153,14 +157,16 @@ ProjectRead ReadProject(const QString& path) {
   const QFileInfo info(path);
   if (info.isDir()) {
     const QStringList found = QDir(path).entryList({u"*.gm82"_s}, QDir::Files, QDir::Name);
-    if (found.isEmpty()) {
-      ProjectRead read;
-      read.error = Tr("В папке «%1» нет проекта Game Maker 8.2.").arg(info.fileName());
-      return read;
-    }
-    return ReadFolderProject(QDir(path).filePath(found.constFirst()));
+    if (!found.isEmpty()) return ReadFolderProject(QDir(path).filePath(found.constFirst()));
+    if (IsSplitProjectFolder(path)) return ReadSplitProject(path);
+    ProjectRead read;
+    read.error =
+        Tr("В папке «%1» нет проекта Game Maker: ни файла .gm82, ни «Global Game Settings.xml».")
+            .arg(info.fileName());
+    return read;
   }
   if (info.suffix().compare(u"gm82"_s, Qt::CaseInsensitive) == 0) return ReadFolderProject(path);
+  if (IsSplitProjectFile(path)) return ReadSplitProject(info.absolutePath());
   ProjectRead read;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {

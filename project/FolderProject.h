@@ -15,16 +15,19 @@ namespace vestrel {
 ProjectRead ReadFolderProject(const QString& project_file);
 
 // The project a script at `script_path` belongs to, looked for in its folder
-// and the folders above it: the NAME.gm82 file of a Game Maker 8.2 project.
-// Empty when there is none.
+// and the folders above it: the NAME.gm82 file of a Game Maker 8.2 project,
+// or the settings file of a split project (see SplitProject.h), whose groups
+// may nest the script any number of folders deep. Empty when there is none.
 QString FindProjectAbove(const QString& script_path);
 
 // The files whose change gives `project_path` other names: the project file,
-// and in a Game Maker 8.2 project each kind's index.yyd and the constants.
+// in a Game Maker 8.2 project each kind's index.yyd and the constants, in a
+// split project every list of resources, the constants and the packages.
 QStringList ProjectNameFiles(const QString& project_path);
 
 // Reads whatever project `path` names: a Game Maker 8.2 project's file or
-// folder, or a project file (.gm6, .gmk, .gm81).
+// folder, a split project's folder or its "Global Game Settings.xml", or a
+// project file (.gm6, .gmk, .gm81).
 ProjectRead ReadProject(const QString& path);
 
 }  // namespace vestrel

@@ -50,8 +50,11 @@ struct GameProject {
 };
 
 // The names `project` gives, for the checker and the editor, with the
-// signatures of the scripts whose code it holds. The functions of its
-// extension packages are not known yet: every package is unlisted.
+// signatures of the scripts whose code it holds. The functions and constants
+// of its extension packages come from their descriptions in
+// `extension_folder`, Game Maker's extensions folder (see Extensions.h); a
+// package not found there, or any package without the folder, is unlisted.
+GameNames NamesOf(const GameProject& project, const QString& extension_folder);
 GameNames NamesOf(const GameProject& project);
 
 // A project read, or why it could not be.

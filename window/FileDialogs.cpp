@@ -93,8 +93,11 @@ QFileDialog* FileDialogs::ProjectDialog() {
     project_ = new QFileDialog(window_, Tr("Открыть проект игры..."));
     SetShown(project_, "windowTitle", Ui("Открыть проект игры..."));
     project_->setObjectName(u"ProjectDialog1"_s);
+    // A split project is chosen by its settings file; "?" stands for the
+    // spaces in its name, which would part the patterns.
     project_->setNameFilters(
-        {Tr("Проекты Game Maker (*.gm6 *.gmk *.gm81 *.gm82)"), Tr("Все файлы (*.*) (*.*)")});
+        {Tr("Проекты Game Maker (*.gm6 *.gmk *.gm81 *.gm82 Global?Game?Settings.xml)"),
+         Tr("Все файлы (*.*) (*.*)")});
     project_->setOption(QFileDialog::HideNameFilterDetails);
     project_->setAcceptMode(QFileDialog::AcceptOpen);
     project_->setFileMode(QFileDialog::ExistingFile);

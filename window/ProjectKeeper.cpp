@@ -72,7 +72,8 @@ void ProjectKeeper::FollowScript(const QString& script_path) {
 }
 
 // The files whose change means other names: the project file, and in a
-// Game Maker 8.2 project the lists of each kind and the constants.
+// Game Maker 8.2 or split project the lists of each kind (and, split, of each
+// group), the constants and the packages.
 void ProjectKeeper::Watch(const QString& path) {
   if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
   if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "tests/support/ExtensionWriter.h"
 #include "tests/support/FileHelpers.h"
 
 using namespace Qt::StringLiterals;
@@ -139,6 +140,9 @@ class CheckCommandTest : public QObject {
         << QStringList{u"--gm"_s, u"8.1"_s, u"good.gml"_s} << u"только для --check"_s;
     QTest::newRow("--project without --check")
         << QStringList{u"--project"_s, u"game"_s, u"good.gml"_s} << u"только для --check"_s;
+    QTest::newRow("--extensions without --project")
+        << QStringList{u"--check"_s, u"--extensions"_s, u"ext"_s, u"good.gml"_s}
+        << u"только для --check с --project"_s;
   }
   void refusesAWrongRequest() {
     QFETCH(QStringList, arguments);
@@ -150,17 +154,40 @@ class CheckCommandTest : public QObject {
     QVERIFY2(result.err.contains(u"--check [--gm 7|8.1]"_s), qPrintable(result.err));
   }
 
-  // --project checks the calls against the game's own names; a project that
-  // cannot be read is told, and nothing is checked.
+  // --project checks the calls against the game's own names, and
+  // --extensions against its packages' functions; a project that cannot be
+  // read, or an extensions folder that is not there, is told, and nothing is
+  // checked.
   void checksAgainstAProject() {
     QVERIFY(QDir(dir_->path()).mkpath(u"game/scripts"_s));
+    QVERIFY(QDir(dir_->path()).mkpath(u"game/settings"_s));
+    QVERIFY(QDir(dir_->path()).mkpath(u"extensions"_s));
     WriteAll(dir_->filePath(u"game/Game.gm82"_s), "");
     WriteAll(dir_->filePath(u"game/scripts/index.yyd"_s), "scr_jump\n");
-    WriteAll(dir_->filePath(u"calls.gml"_s), "scr_jump();\nscr_jmup();\n");
+    WriteAll(dir_->filePath(u"game/settings/extensions.txt"_s), "Pack\n");
+    testing::ExtensionWriter pack;
+    pack.files = {{u"pack.dll"_s, {{u"pack_call"_s, 2}}, {}}};
+    WriteAll(dir_->filePath(u"extensions/Pack.ged"_s), pack.Write());
+    WriteAll(dir_->filePath(u"calls.gml"_s), "scr_jump();\nscr_jmup();\npack_call(1);\n");
     Result result =
         Run({u"--check"_s, u"--gm"_s, u"8.1"_s, u"--project"_s, u"game"_s, u"calls.gml"_s});
-    QCOMPARE(result.out, u"calls.gml:2:1: ошибка: Неизвестная функция или скрипт: scr_jmup\n"_s);
+    QCOMPARE(result.out,
+             u"calls.gml:2:1: предупреждение: Неизвестная функция или скрипт: scr_jmup — если "
+             u"она из расширения, Vestrel её не знает: функций расширений Pack он не нашёл\n"
+             u"calls.gml:3:1: предупреждение: Неизвестная функция или скрипт: pack_call — если "
+             u"она из расширения, Vestrel её не знает: функций расширений Pack он не нашёл\n"_s);
+    QCOMPARE(result.status, 0);
+    result = Run({u"--check"_s, u"--gm"_s, u"8.1"_s, u"--project"_s, u"game"_s, u"--extensions"_s,
+                  u"extensions"_s, u"calls.gml"_s});
+    QCOMPARE(result.out,
+             u"calls.gml:2:1: ошибка: Неизвестная функция или скрипт: scr_jmup\n"
+             u"calls.gml:3:1: ошибка: pack_call: нужно 2 аргумента, дано 1\n"_s);
     QCOMPARE(result.status, 1);
+    result = Run(
+        {u"--check"_s, u"--project"_s, u"game"_s, u"--extensions"_s, u"nowhere"_s, u"calls.gml"_s});
+    QCOMPARE(result.out, QString());
+    QVERIFY2(result.err.contains(u"Нет папки расширений «nowhere»"_s), qPrintable(result.err));
+    QCOMPARE(result.status, 2);
     WriteAll(dir_->filePath(u"broken.gmk"_s), "not a project");
     result = Run({u"--check"_s, u"--project"_s, u"broken.gmk"_s, u"calls.gml"_s});
     QCOMPARE(result.out, QString());

@@ -311,8 +311,9 @@ class CheckerTest : public QObject {
 
   // No input exhausts the stack or takes long.
   // With the game's names, a call resolves to one of its scripts, a built-in
-  // or an extension's function, or is an error as Game Maker gives it; a
-  // package whose functions are unknown makes it a warning that says why.
+  // or an extension's function (given as many arguments as its package
+  // declares), or is an error as Game Maker gives it; a package whose
+  // functions are unknown makes it a warning that says why.
   void gameNamesResolveCalls_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("unlisted_package");
@@ -321,6 +322,12 @@ class CheckerTest : public QObject {
     QTest::newRow("a script of the file")
         << u"#define a\nb()\n#define b\na()"_s << false << QStringList();
     QTest::newRow("an extension's function") << u"ext_call()"_s << false << QStringList();
+    QTest::newRow("an extension's functions, as many arguments as declared")
+        << u"ext_two(1, 2); ext_any(); ext_any(1, 2, 3); scr_ext(1)"_s << false << QStringList();
+    QTest::newRow("an extension's function, another number of arguments")
+        << u"ext_two(1);\nx = ext_call(1)"_s << true
+        << QStringList{u"1:1 error: ext_two: нужно 2 аргумента, дано 1"_s,
+                       u"2:5 error: ext_call: нужно 0 аргументов, дано 1"_s};
     QTest::newRow("unknown") << u"scr_mvoe(1)"_s << false
                              << QStringList{
                                     u"1:1 error: Неизвестная функция или скрипт: scr_mvoe"_s};
@@ -347,10 +354,13 @@ class CheckerTest : public QObject {
     QFETCH(QStringList, found);
     GameNames game;
     game.resources = {{u"scr_move"_s, ResourceKind::Script},
+                      {u"scr_ext"_s, ResourceKind::Script},
                       {u"obj_player"_s, ResourceKind::Object},
                       {u"spr_hero"_s, ResourceKind::Sprite}};
     game.constants = {{u"MAX_HP"_s, u"100"_s}};
-    game.extension_functions = {{u"ext_call"_s, 0}};
+    // A script of the game's takes the place of a package's function.
+    game.extension_functions = {
+        {u"ext_call"_s, 0}, {u"ext_two"_s, 2}, {u"ext_any"_s, -1}, {u"scr_ext"_s, 3}};
     if (unlisted_package) game.unlisted_extensions = {u"Pack"_s};
     QCOMPARE(Described(CheckGml(code, GameMakerVersion::Gm81, &game)), found);
     // Without the game's names none of it is known, and nothing is said.

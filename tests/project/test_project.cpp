@@ -1,6 +1,7 @@
 // Reading a game's project for its names: the zlib unpacker, Game Maker 6, 7,
-// 8.0 and 8.1 project files, Game Maker 8.2 project folders, finding the
-// project above a script, and the signatures of its scripts.
+// 8.0 and 8.1 project files, Game Maker 8.2 project folders, split project
+// folders, extension package descriptions, finding the project above a
+// script, and the signatures of its scripts.
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +13,11 @@
 
 #include "gml/ScriptSignature.h"
 #include "project/BinaryProject.h"
+#include "project/Extensions.h"
 #include "project/FolderProject.h"
 #include "project/Inflate.h"
+#include "project/SplitProject.h"
+#include "tests/support/ExtensionWriter.h"
 #include "tests/support/FileHelpers.h"
 #include "tests/support/ProjectWriter.h"
 
@@ -25,6 +29,17 @@ namespace {
 const QString kCorpus = QStringLiteral(VESTREL_CORPUS);
 
 QByteArray Zlib(const QByteArray& data, int level) { return qCompress(data, level).mid(4); }
+
+// A list of resources as a split project keeps it: names, and groups marked.
+QByteArray ResourceList(const QStringList& entries) {
+  QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<resources>\n";
+  for (const QString& entry : entries) {
+    const bool group = entry.startsWith(u'+');
+    xml += "  <resource name=\"" + entry.mid(group ? 1 : 0).toUtf8() + "\" type=\"" +
+           (group ? "GROUP" : "RESOURCE") + "\"/>\n";
+  }
+  return xml + "</resources>\n";
+}
 
 QStringList Names(const GameProject& project, ResourceKind kind) {
   QStringList names;
@@ -302,6 +317,151 @@ class ProjectTest : public QObject {
              ScriptSignature{});
     QCOMPARE(ReadScriptSignature(QString::fromUtf8(ReadAll(corpus.filePath(settings)))),
              (ScriptSignature{{u"argument0"_s}, true}));
+  }
+
+  // A project split into XML files: the kinds' lists, groups as folders (one
+  // four deep, deeper than a Game Maker 8.2 script ever is), scripts beside
+  // their lists, constants and packages. A list that breaks off gives what
+  // came before the break; a group whose name would lead out of its folder,
+  // and an entity from outside the file, are not followed.
+  void splitProjectsGiveTheirNames() {
+    QTemporaryDir dir;
+    const QString root = dir.path() + u"/Source/gg2"_s;
+    QVERIFY(QDir().mkpath(root + u"/Scripts/Maps/Builder/Actions"_s));
+    QVERIFY(QDir().mkpath(root + u"/Objects/Characters"_s));
+    QVERIFY(QDir().mkpath(root + u"/Rooms"_s));
+    WriteAll(dir.filePath(u"secret.txt"_s), "hidden words");
+    WriteAll(root + u"/Global Game Settings.xml"_s, "<settings><gameInfo/></settings>\n");
+    WriteAll(root + u"/Constants.xml"_s,
+             "<!DOCTYPE constants [<!ENTITY outside SYSTEM \"../../secret.txt\">]>\n"
+             "<constants>\n  <constant name=\"VERSION\" value=\"24300\"/>\n"
+             "  <constant name=\"NAME\" value=\"&quot;Игра&quot;\"/>\n"
+             "  <constant name=\"LEAK\" value=\"&outside;\"/>\n</constants>\n");
+    WriteAll(root + u"/Extension Packages.xml"_s,
+             "<extensionPackages>\n  <package>Faucet Networking</package>\n"
+             "  <package>GG2DLL</package>\n</extensionPackages>\n");
+    WriteAll(root + u"/Scripts/_resources.list.xml"_s,
+             ResourceList({u"game_init"_s, u"+Maps"_s, u"+.."_s, u"scr_unwritten"_s}));
+    WriteAll(root + u"/Scripts/game_init.gml"_s, "global.полёт = 1;\r\n");
+    WriteAll(root + u"/Scripts/Maps/_resources.list.xml"_s,
+             ResourceList({u"nextMapInRotation"_s, u"+Builder"_s}));
+    WriteAll(root + u"/Scripts/Maps/nextMapInRotation.gml"_s, "return 0;");
+    WriteAll(root + u"/Scripts/Maps/Builder/_resources.list.xml"_s, ResourceList({u"+Actions"_s}));
+    WriteAll(root + u"/Scripts/Maps/Builder/Actions/_resources.list.xml"_s,
+             ResourceList({u"addButton"_s}));
+    WriteAll(root + u"/Scripts/Maps/Builder/Actions/addButton.gml"_s, "a = argument0;");
+    WriteAll(root + u"/Objects/_resources.list.xml"_s, ResourceList({u"+Characters"_s}));
+    WriteAll(root + u"/Objects/Characters/_resources.list.xml"_s, ResourceList({u"Character"_s}));
+    WriteAll(root + u"/Rooms/_resources.list.xml"_s,
+             "<resources><resource name=\"Menu\" type=\"RESOURCE\"/><resource name=");
+
+    const QString settings = root + u"/Global Game Settings.xml"_s;
+    const QString deep_script = root + u"/Scripts/Maps/Builder/Actions/addButton.gml"_s;
+    QCOMPARE(FindProjectAbove(deep_script), settings);
+    for (const QString& path : {root, settings}) {
+      const ProjectRead read = ReadProject(path);
+      QVERIFY2(read.ok, qPrintable(read.error));
+      const GameProject& project = read.project;
+      QCOMPARE(project.form, GameProject::Form::kSplitFolder);
+      QCOMPARE(project.name, u"gg2"_s);
+      QCOMPARE(project.path, settings);
+      QCOMPARE(Names(project, ResourceKind::Script),
+               (QStringList{u"game_init"_s, u"nextMapInRotation"_s, u"addButton"_s,
+                            u"scr_unwritten"_s}));
+      QCOMPARE(Names(project, ResourceKind::Object), QStringList{u"Character"_s});
+      QCOMPARE(Names(project, ResourceKind::Room), QStringList{u"Menu"_s});
+      QCOMPARE(project.scripts[0].code, u"global.полёт = 1;\r\n"_s);
+      QCOMPARE(project.scripts[2].code, u"a = argument0;"_s);
+      QCOMPARE(project.scripts[2].file, deep_script);
+      QCOMPARE(project.scripts[3].code, QString());
+      // The outside entity is not loaded: the constants end where it stands.
+      QCOMPARE(project.constants.size(), std::size_t(2));
+      QCOMPARE(project.constants[1].value, u"\"Игра\""_s);
+      QCOMPARE(project.extensions, (QStringList{u"Faucet Networking"_s, u"GG2DLL"_s}));
+      QCOMPARE(project.tree.size(), std::size_t(9));
+      const ProjectTreeNode& scripts = project.tree[4];
+      QCOMPARE(scripts.name, u"Scripts"_s);
+      QCOMPARE(scripts.children.size(), std::size_t(4));
+      const ProjectTreeNode& maps = scripts.children[1];
+      QVERIFY(maps.group);
+      QCOMPARE(maps.children[1].children[0].children[0].name, u"addButton"_s);
+      QVERIFY(scripts.children[2].group);
+      QCOMPARE(scripts.children[2].children.size(), std::size_t(0));
+    }
+    const QStringList watched = ProjectNameFiles(settings);
+    QVERIFY(watched.contains(settings));
+    QVERIFY(watched.contains(root + u"/Constants.xml"_s));
+    QVERIFY(watched.contains(root + u"/Scripts/Maps/Builder/Actions/_resources.list.xml"_s));
+    QVERIFY(watched.contains(root + u"/Objects/Characters/_resources.list.xml"_s));
+
+    QFile::remove(settings);
+    QCOMPARE(FindProjectAbove(deep_script), QString());
+    QVERIFY(ReadProject(root).error.contains(u"Global Game Settings.xml"_s));
+  }
+
+  void extensionDescriptionsGiveFunctionsAndConstants() {
+    testing::ExtensionWriter writer;
+    writer.name = u"Faucet Networking"_s;
+    writer.files = {{u"faucet.dll"_s,
+                     {{u"tcp_connect"_s, 2}, {u"buffer_create"_s, 0}},
+                     {{u"FAUCET_OK"_s, u"0"_s}}},
+                    {u"helpers.gml"_s, {{u"socket_any"_s, -1}}, {}}};
+    const QByteArray bytes = writer.Write();
+    const std::optional<ExtensionPackage> package = ReadExtensionDescription(bytes);
+    QVERIFY(package);
+    QCOMPARE(package->name, u"Faucet Networking"_s);
+    QCOMPARE(package->functions.size(), std::size_t(3));
+    QCOMPARE(package->functions[0].name, u"tcp_connect"_s);
+    QCOMPARE(package->functions[0].arguments, 2);
+    QCOMPARE(package->functions[2].name, u"socket_any"_s);
+    QCOMPARE(package->functions[2].arguments, -1);
+    QCOMPARE(package->constants.size(), std::size_t(1));
+    QCOMPARE(package->constants[0].value, u"0"_s);
+    // Cut anywhere, it is no description; a byte changed anywhere gives a
+    // description or none, and never reads past the end.
+    for (qsizetype cut = 0; cut < bytes.size(); ++cut)
+      QVERIFY(!ReadExtensionDescription(bytes.left(cut)));
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+      QByteArray changed = bytes;
+      changed[i] = char(changed[i] ^ 0x80);
+      (void)ReadExtensionDescription(changed);
+    }
+    QVERIFY(!ReadExtensionDescription(QByteArray(400, '\xff')));
+  }
+
+  // A package is found by its file's name or, failing that, by the name in
+  // a description; a damaged description counts as none. The game's names
+  // then take the packages' functions and constants, and only the packages
+  // not found stay unlisted.
+  void extensionFolderGivesTheGamesPackages() {
+    QTemporaryDir dir;
+    testing::ExtensionWriter faucet;
+    faucet.name = u"Faucet Networking"_s;
+    faucet.files = {{u"faucet.dll"_s, {{u"tcp_connect"_s, 2}}, {{u"FAUCET_OK"_s, u"0"_s}}}};
+    WriteAll(dir.filePath(u"faucet networking.ged"_s), faucet.Write());
+    testing::ExtensionWriter dll;
+    dll.name = u"GG2DLL"_s;
+    dll.files = {{u"gg2.dll"_s, {{u"dllStartup"_s, -1}}, {}}};
+    WriteAll(dir.filePath(u"renamed.ged"_s), dll.Write());
+    WriteAll(dir.filePath(u"Broken.ged"_s), dll.Write().left(60));
+
+    GameProject project;
+    project.resources = {{u"scr_move"_s, ResourceKind::Script}};
+    project.constants = {{u"FAUCET_OK"_s, u"1"_s}};
+    project.extensions = {u"Faucet Networking"_s, u"Broken"_s, u"GG2DLL"_s, u"Absent"_s};
+    const FoundExtensions found = FindExtensions(project.extensions, dir.path());
+    QCOMPARE(found.packages.size(), std::size_t(2));
+    QCOMPARE(found.missing, (QStringList{u"Broken"_s, u"Absent"_s}));
+
+    const GameNames names = NamesOf(project, dir.path());
+    QCOMPARE(names.extension_functions.value(u"tcp_connect"_s), 2);
+    QCOMPARE(names.extension_functions.value(u"dllStartup"_s), -1);
+    QCOMPARE(names.constants.value(u"FAUCET_OK"_s), u"1"_s);  // the game's own wins
+    QCOMPARE(names.unlisted_extensions, (QStringList{u"Broken"_s, u"Absent"_s}));
+    QVERIFY(names.IsScript(u"scr_move"_s));
+    const GameNames without = NamesOf(project);
+    QVERIFY(without.extension_functions.isEmpty());
+    QCOMPARE(without.unlisted_extensions, project.extensions);
   }
 };
 

@@ -49,7 +49,7 @@
     </message>
     <message id="Показать название и версию программы.">
         <source></source>
-        <translation>Show the program&apos;s name and version.</translation>
+        <translation>Show the program's name and version.</translation>
     </message>
     <message id="Запуститься без заставки, сразу с главным окном.">
         <source></source>
@@ -61,7 +61,7 @@
     </message>
     <message id="Для --check: язык какого Game Maker проверять, 7 или 8.1. Без --gm — версия, выбранная в программе (Установки ввода → Версия Game Maker).">
         <source></source>
-        <translation>For --check: which Game Maker&apos;s language to check against, 7 or 8.1. Without --gm, the version chosen in the program (Options → Game Maker Version).</translation>
+        <translation>For --check: which Game Maker's language to check against, 7 or 8.1. Without --gm, the version chosen in the program (Options → Game Maker Version).</translation>
     </message>
     <message id="Открыть скрипт как любой другой файл: при закрытии окна он не записывается обратно.">
         <source></source>
@@ -114,6 +114,18 @@
     <message id="Для --check: проект игры (файл .gm6, .gmk, .gm81 или проект Game Maker 8.2), чьи скрипты, ресурсы и константы знать; вызов того, чего нет ни в игре, ни в Game Maker, — ошибка.">
         <source></source>
         <translation>With --check: the game&apos;s project (a .gm6, .gmk or .gm81 file, or a Game Maker 8.2 project) whose scripts, resources and constants to know; a call of what neither the game nor Game Maker has is an error.</translation>
+    </message>
+    <message id="Нет папки расширений «%1».">
+        <source></source>
+        <translation>There is no extensions folder “%1”.</translation>
+    </message>
+    <message id="Для --check с --project: папка расширений Game Maker (extensions), где искать описания (.ged) пакетов расширений, которые использует игра; их функции и константы тогда известны, и число аргументов их функций проверяется.">
+        <source></source>
+        <translation>With --check and --project: Game Maker's extensions folder, where to look for the descriptions (.ged) of the extension packages the game uses; their functions and constants are then known, and the number of arguments of their functions is checked.</translation>
+    </message>
+    <message id="--extensions задаёт папку расширений только для --check с --project.">
+        <source></source>
+        <translation>--extensions names an extensions folder only for --check with --project.</translation>
     </message>
 </context>
 </TS>

@@ -443,9 +443,9 @@
         <source></source>
         <translation>Game project: %1</translation>
     </message>
-    <message id="Проекты Game Maker (*.gm6 *.gmk *.gm81 *.gm82)">
+    <message id="Проекты Game Maker (*.gm6 *.gmk *.gm81 *.gm82 Global?Game?Settings.xml)">
         <source></source>
-        <translation>Game Maker projects (*.gm6 *.gmk *.gm81 *.gm82)</translation>
+        <translation>Game Maker projects (*.gm6 *.gmk *.gm81 *.gm82 Global?Game?Settings.xml)</translation>
     </message>
 </context>
 </TS>
