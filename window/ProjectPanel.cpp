@@ -215,6 +215,16 @@ void Collect(const QTreeWidgetItem* item, QSet<QString>& keys) {
   for (int i = 0; i < item->childCount(); ++i) Collect(item->child(i), keys);
 }
 
+// The panel's pages, as wide at first as a usual script name needs; the
+// user's own width is kept by the window's state.
+class Pages : public QStackedWidget {
+ public:
+  using QStackedWidget::QStackedWidget;
+  QSize sizeHint() const override {
+    return {fontMetrics().averageCharWidth() * 28, QStackedWidget::sizeHint().height()};
+  }
+};
+
 }  // namespace
 
 ProjectPanel::ProjectPanel(QWidget* parent) : QDockWidget(parent) {
@@ -225,7 +235,7 @@ ProjectPanel::ProjectPanel(QWidget* parent) : QDockWidget(parent) {
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
 
-  pages_ = new QStackedWidget(this);
+  pages_ = new Pages(this);
   auto* empty = new QWidget(pages_);
   auto* empty_layout = new QVBoxLayout(empty);
   note_ = new QLabel(empty);
@@ -235,7 +245,7 @@ ProjectPanel::ProjectPanel(QWidget* parent) : QDockWidget(parent) {
   note_->setWordWrap(true);
   note_->setAlignment(Qt::AlignCenter);
   QPalette grey = note_->palette();
-  grey.setColor(QPalette::WindowText, grey.color(QPalette::Disabled, QPalette::WindowText));
+  grey.setColor(QPalette::WindowText, grey.color(QPalette::PlaceholderText));
   note_->setPalette(grey);
   open_button_ = new QPushButton(empty);
   open_button_->setObjectName(u"ProjectOpenButton"_s);
@@ -248,7 +258,7 @@ ProjectPanel::ProjectPanel(QWidget* parent) : QDockWidget(parent) {
 
   auto* shown = new QWidget(pages_);
   auto* layout = new QVBoxLayout(shown);
-  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setContentsMargins(2, 0, 0, 0);
   layout->setSpacing(2);
   filter_ = new QLineEdit(shown);
   filter_->setObjectName(u"ProjectFilter"_s);
@@ -258,6 +268,9 @@ ProjectPanel::ProjectPanel(QWidget* parent) : QDockWidget(parent) {
   tree_->setObjectName(u"ProjectTree"_s);
   tree_->setHeaderHidden(true);
   tree_->setColumnCount(1);
+  // Long names scroll rather than lose their ends.
+  tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tree_->header()->setStretchLastSection(false);
   tree_->setUniformRowHeights(true);
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -39,6 +39,7 @@ CodeEditor* EditorOf(QObject* watched) {
 }
 
 constexpr char kPointerKept[] = "vestrelPointerKept";  // the shape before the hand
+constexpr int kMostCharactersReadForPointer = 200'000;
 
 }  // namespace
 
@@ -89,18 +90,20 @@ bool ScriptNavigator::GoTo(CodeEditor* editor, const QString& name) {
 }
 
 void ScriptNavigator::ShowView(const GameScript& script) {
-  views_.removeAll(nullptr);
-  for (ScriptView* view : std::as_const(views_)) {
-    if (view->ScriptName() == script.name) {
-      view->raise();
-      view->activateWindow();
-      return;
-    }
+  views_.removeIf([](const OpenView& open) { return !open.view; });
+  for (const OpenView& open : std::as_const(views_)) {
+    if (open.project != project_->path || open.view->ScriptName() != script.name) continue;
+    // The project may have been read again since.
+    if (open.view->Editor()->toPlainText() != script.code)
+      open.view->Editor()->setPlainText(script.code);
+    open.view->raise();
+    open.view->activateWindow();
+    return;
   }
   auto* view =
       new ScriptView(script, project_->name, names_, parts_.editor->font(), parts_.window);
   Attach(view->Editor());
-  views_ << view;
+  views_.append({view, project_->path});
   // A step beside the last one, so that none hides another.
   if (parts_.window) {
     const QPoint step(24 * int(views_.size() % 8), 24 * int(views_.size() % 8));
@@ -112,8 +115,8 @@ void ScriptNavigator::ShowView(const GameScript& script) {
 
 QList<ScriptView*> ScriptNavigator::Views() const {
   QList<ScriptView*> views;
-  for (const QPointer<ScriptView>& view : views_) {
-    if (view) views << view;
+  for (const OpenView& open : views_) {
+    if (open.view) views << open.view;
   }
   return views;
 }
@@ -136,8 +139,11 @@ const QHash<QString, int>& ScriptNavigator::SectionsOf(CodeEditor* editor) {
   return sections_.lines;
 }
 
-bool ScriptNavigator::LeadsSomewhere(CodeEditor* editor, const QString& name) {
-  return !name.isEmpty() && (scripts_.contains(name) || SectionsOf(editor).contains(name));
+bool ScriptNavigator::LeadsSomewhere(CodeEditor* editor, const QString& name, bool may_read) {
+  if (name.isEmpty()) return false;
+  if (scripts_.contains(name)) return true;
+  const bool read = sections_.document == editor->document() && !sections_.stale;
+  return (read || may_read) && SectionsOf(editor).contains(name);
 }
 
 void ScriptNavigator::Attach(CodeEditor* editor) {
@@ -169,8 +175,12 @@ QString ScriptNavigator::NameUnder(CodeEditor* editor, const QPoint& at) const {
 
 void ScriptNavigator::UpdatePointer(CodeEditor* editor, const QPoint& at, bool ctrl) {
   QWidget* viewport = editor->viewport();
-  const bool hand = ctrl && viewport->rect().contains(at) &&
-                    LeadsSomewhere(editor, NameUnder(editor, at));
+  // The pointer follows every move with Ctrl held: a long text is read for
+  // its sections only by a click or F12.
+  const bool hand =
+      ctrl && viewport->rect().contains(at) &&
+      LeadsSomewhere(editor, NameUnder(editor, at),
+                     editor->document()->characterCount() < kMostCharactersReadForPointer);
   const QVariant kept = viewport->property(kPointerKept);
   if (hand && !kept.isValid()) {
     viewport->setProperty(kPointerKept, int(viewport->cursor().shape()));
@@ -191,7 +201,7 @@ bool ScriptNavigator::eventFilter(QObject* watched, QEvent* event) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() != Qt::LeftButton || mouse->modifiers() != Qt::ControlModifier) break;
       const QString name = NameUnder(editor, mouse->position().toPoint());
-      if (!LeadsSomewhere(editor, name)) break;
+      if (!LeadsSomewhere(editor, name, true)) break;
       swallow_release_ = true;
       UpdatePointer(editor, {-1, -1}, false);
       // After the click is over: opening may replace the text under it.

@@ -63,7 +63,9 @@ class ScriptNavigator : public QObject {
 
  private:
   // Where a name leads, if anywhere: a section of the text, or a script.
-  bool LeadsSomewhere(CodeEditor* editor, const QString& name);
+  // Without `may_read`, a text changed since its sections were last read is
+  // not read again for them.
+  bool LeadsSomewhere(CodeEditor* editor, const QString& name, bool may_read);
   bool GoTo(CodeEditor* editor, const QString& name);
   void ShowView(const GameScript& script);
   void UpdatePointer(CodeEditor* editor, const QPoint& at, bool ctrl);
@@ -76,7 +78,11 @@ class ScriptNavigator : public QObject {
   std::shared_ptr<const GameProject> project_;
   std::shared_ptr<const GameNames> names_;
   QHash<QString, const GameScript*> scripts_;  // into project_
-  QList<QPointer<ScriptView>> views_;
+  struct OpenView {
+    QPointer<ScriptView> view;
+    QString project;  // the path of the project it shows a script of
+  };
+  QList<OpenView> views_;
   bool swallow_release_ = false;  // the press was a Ctrl+click taken here
   struct SectionCache {
     QPointer<QObject> document;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -72,7 +73,9 @@ bool SectionPicker::ShowFor(CodeEditor* editor) {
   const int rows = std::min<int>(int(sections_.size()), kMostRowsShown);
   const int row_height = std::max(list_->sizeHintForRow(0), fontMetrics().height());
   const int width = std::clamp(viewport->width() / 2, std::min(320, viewport->width()), 520);
-  resize(width, filter_->sizeHint().height() + rows * row_height + 2 * list_->frameWidth() + 16);
+  const QMargins margins = layout()->contentsMargins();
+  resize(width, margins.top() + filter_->sizeHint().height() + layout()->spacing() +
+                    rows * row_height + 2 * list_->frameWidth() + margins.bottom() + 2);
   const QPoint top = viewport->mapToGlobal(QPoint((viewport->width() - width) / 2, 8));
   move(top);
   show();
