@@ -41,9 +41,8 @@ struct MenuItems {
   // What would change, save or replace a text that is not whole yet ("Новый"
   // aside, which may stop the load instead).
   std::array<QAction*, 14> ChangingText() const {
-    return {open,       save,          save_as,       undo,      redo,
-            cut,        paste,         find,          replace,   go_to_line,
-            find_next,  find_previous, go_to_section, recover};
+    return {open, save,    save_as,    undo,      redo,          cut,           paste,
+            find, replace, go_to_line, find_next, find_previous, go_to_section, recover};
   }
 };
 

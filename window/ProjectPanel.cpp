@@ -240,8 +240,9 @@ ProjectPanel::ProjectPanel(QWidget* parent) : QDockWidget(parent) {
   auto* empty_layout = new QVBoxLayout(empty);
   note_ = new QLabel(empty);
   note_->setObjectName(u"ProjectEmptyNote"_s);
-  SetShown(note_, "text", Ui("Проект игры не открыт. Его открывает скрипт из папки проекта "
-                             "Game Maker 8.2 или выбор проекта."));
+  SetShown(note_, "text",
+           Ui("Проект игры не открыт. Его открывает скрипт из папки проекта "
+              "Game Maker 8.2 или выбор проекта."));
   note_->setWordWrap(true);
   note_->setAlignment(Qt::AlignCenter);
   QPalette grey = note_->palette();
@@ -306,9 +307,8 @@ void ProjectPanel::ShowProject(const std::shared_ptr<const GameProject>& project
   const bool same = project && project_ && project->path == project_->path;
   const QSet<QString> expanded =
       same ? (filtering_ ? expanded_before_filter_ : ExpandedKeys()) : QSet<QString>();
-  const QString current = same && tree_->currentItem()
-                              ? tree_->currentItem()->data(0, kKeyRole).toString()
-                              : QString();
+  const QString current =
+      same && tree_->currentItem() ? tree_->currentItem()->data(0, kKeyRole).toString() : QString();
   const int scrolled = tree_->verticalScrollBar()->value();
   if (!same) {
     // Another project starts unfiltered.

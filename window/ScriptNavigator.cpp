@@ -78,8 +78,9 @@ bool ScriptNavigator::GoTo(CodeEditor* editor, const QString& name) {
   }
   const GameScript* script = scripts_.value(name);
   if (!script) {
-    parts_.status->ShowNote(project_ ? Tr("«%1» — не скрипт игры").arg(name)
-                                     : Tr("«%1» — не скрипт игры: проект игры не открыт").arg(name));
+    parts_.status->ShowNote(project_
+                                ? Tr("«%1» — не скрипт игры").arg(name)
+                                : Tr("«%1» — не скрипт игры: проект игры не открыт").arg(name));
     return false;
   }
   if (script->file.isEmpty()) {
@@ -100,8 +101,7 @@ void ScriptNavigator::ShowView(const GameScript& script) {
     open.view->activateWindow();
     return;
   }
-  auto* view =
-      new ScriptView(script, project_->name, names_, parts_.editor->font(), parts_.window);
+  auto* view = new ScriptView(script, project_->name, names_, parts_.editor->font(), parts_.window);
   Attach(view->Editor());
   views_.append({view, project_->path});
   // A step beside the last one, so that none hides another.

@@ -104,7 +104,8 @@ void SectionPicker::Take(QTreeWidgetItem* item) {
 }
 
 bool SectionPicker::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != filter_ || event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
+  if (watched != filter_ || event->type() != QEvent::KeyPress)
+    return QFrame::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   switch (key->key()) {
     case Qt::Key_Up:

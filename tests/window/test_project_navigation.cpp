@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTreeWidget>
+#include <functional>
 
 #include "editor/CodeEditor.h"
 #include "gml/GmlLexer.h"
@@ -40,7 +41,7 @@ namespace {
 QStringList Dump(const QTreeWidget& tree) {
   QStringList lines;
   const std::function<void(const QTreeWidgetItem*, int)> add = [&](const QTreeWidgetItem* item,
-                                                                    int depth) {
+                                                                   int depth) {
     lines << QString(depth * 2, u' ') + item->text(0) + (item->isExpanded() ? u" +"_s : QString());
     for (int i = 0; i < item->childCount(); ++i) add(item->child(i), depth + 1);
   };
@@ -110,20 +111,21 @@ class ProjectNavigationTest : public QObject {
     QTreeWidget& tree = *form.ProjectView()->Tree();
     QVERIFY(tree.isVisible());
     // The kinds' groups in Game Maker's order, the scripts' open.
-    QCOMPARE(Dump(tree), (QStringList{u"Спрайты"_s, u"Звуки"_s, u"Фоны"_s, u"Пути"_s,
-                                      u"Скрипты +"_s, u"  movement"_s, u"    scr_jump"_s,
-                                      u"  scr_fall"_s, u"Шрифты"_s, u"Временные линии"_s,
-                                      u"Объекты"_s, u"  o_player"_s, u"Комнаты"_s}));
+    QCOMPARE(Dump(tree),
+             (QStringList{u"Спрайты"_s, u"Звуки"_s, u"Фоны"_s, u"Пути"_s, u"Скрипты +"_s,
+                          u"  movement"_s, u"    scr_jump"_s, u"  scr_fall"_s, u"Шрифты"_s,
+                          u"Временные линии"_s, u"Объекты"_s, u"  o_player"_s, u"Комнаты"_s}));
     // Read again, the project keeps its open groups and current item.
     form.ProjectView()->ItemAt({u"Скрипты"_s, u"movement"_s})->setExpanded(true);
     form.ProjectView()->ItemAt({u"Объекты"_s})->setExpanded(false);
     tree.setCurrentItem(form.ProjectView()->ItemAt({u"Скрипты"_s, u"scr_fall"_s}));
     WriteAll(dir_.filePath(u"game/scripts/index.yyd"_s), "scr_jump\nscr_fall\nscr_new\n");
-    WriteAll(dir_.filePath(u"game/scripts/tree.yyd"_s), "+movement\n\tscr_jump\nscr_fall\nscr_new\n");
+    WriteAll(dir_.filePath(u"game/scripts/tree.yyd"_s),
+             "+movement\n\tscr_jump\nscr_fall\nscr_new\n");
     OpenProject(form, dir_.filePath(u"game"_s));
-    QCOMPARE(Dump(tree).mid(4, 5), (QStringList{u"Скрипты +"_s, u"  movement +"_s,
-                                                u"    scr_jump"_s, u"  scr_fall"_s,
-                                                u"  scr_new"_s}));
+    QCOMPARE(Dump(tree).mid(4, 5),
+             (QStringList{u"Скрипты +"_s, u"  movement +"_s, u"    scr_jump"_s, u"  scr_fall"_s,
+                          u"  scr_new"_s}));
     QCOMPARE(tree.currentItem()->text(0), u"scr_fall"_s);
 
     // The filter shows the matching resources with their groups.
@@ -137,7 +139,8 @@ class ProjectNavigationTest : public QObject {
 
     // A double click on a script opens its file here: the text was not
     // changed and the window is no Game Maker script's.
-    QTreeWidgetItem* jump = form.ProjectView()->ItemAt({u"Скрипты"_s, u"movement"_s, u"scr_jump"_s});
+    QTreeWidgetItem* jump =
+        form.ProjectView()->ItemAt({u"Скрипты"_s, u"movement"_s, u"scr_jump"_s});
     tree.scrollToItem(jump);
     const QPoint at = tree.visualItemRect(jump).center();
     // A click, then the double click, as a hand gives them.
@@ -153,10 +156,12 @@ class ProjectNavigationTest : public QObject {
     QTest::keyClick(&tree, Qt::Key_Return);
     tree.setCurrentItem(form.ProjectView()->ItemAt({u"Скрипты"_s, u"scr_fall"_s}));
     QTest::keyClick(&tree, Qt::Key_Return);
-    QCOMPARE(started_, (QList<QStringList>{
-                           {u"--no-splash"_s, u"--beside"_s,
-                            u"--open="_s + QFileInfo(dir_.filePath(u"game/scripts/scr_fall.gml"_s))
-                                               .absoluteFilePath()}}));
+    QCOMPARE(
+        started_,
+        (QList<QStringList>{
+            {u"--no-splash"_s, u"--beside"_s,
+             u"--open="_s +
+                 QFileInfo(dir_.filePath(u"game/scripts/scr_fall.gml"_s)).absoluteFilePath()}}));
     QCOMPARE(QFileInfo(form.Session()->CurrentFile()).fileName(), u"scr_jump.gml"_s);
 
     // Without a project the panel says so again; its button chooses one.
@@ -229,8 +234,8 @@ class ProjectNavigationTest : public QObject {
     QTest::newRow("no name") << u"x = 12345;\n"_s << u"2345"_s << false << false << true
                              << u"У курсора нет имени скрипта"_s;
     // A section of the text itself comes first.
-    QTest::newRow("a section") << u"#define a\nb();\n#define b\nreturn 1;\n"_s << u"b()"_s
-                               << false << false << false << u"line 3"_s;
+    QTest::newRow("a section") << u"#define a\nb();\n#define b\nreturn 1;\n"_s << u"b()"_s << false
+                               << false << false << u"line 3"_s;
   }
   void f12() {
     QFETCH(QString, text);
@@ -249,13 +254,14 @@ class ProjectNavigationTest : public QObject {
     if (project) OpenProject(form, dir_.filePath(u"game"_s));
     CaretOn(*form.Editor(), name);
     form.findChild<QAction*>(u"GoToScript1"_s)->trigger();
-    const QString script = QFileInfo(dir_.filePath(u"game/scripts/scr_jump.gml"_s)).absoluteFilePath();
+    const QString script =
+        QFileInfo(dir_.filePath(u"game/scripts/scr_jump.gml"_s)).absoluteFilePath();
     if (outcome == u"here"_s) {
       QCOMPARE(QFileInfo(form.Session()->CurrentFile()).absoluteFilePath(), script);
       QVERIFY(started_.isEmpty());
     } else if (outcome == u"another"_s) {
-      QCOMPARE(started_, (QList<QStringList>{{u"--no-splash"_s, u"--beside"_s,
-                                               u"--open="_s + script}}));
+      QCOMPARE(started_,
+               (QList<QStringList>{{u"--no-splash"_s, u"--beside"_s, u"--open="_s + script}}));
       QCOMPARE(form.Editor()->toPlainText(), text);  // the window keeps its text
       QCOMPARE(form.Session()->Bound(), bound);
     } else if (outcome.startsWith(u"line "_s)) {
@@ -286,8 +292,7 @@ class ProjectNavigationTest : public QObject {
     };
     const int name = int(editor.toPlainText().indexOf(u"scr_fall"_s));
     QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, point_in(name + 3));
-    QTest::mouseClick(editor.viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      point_in(name + 15));
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, Qt::ControlModifier, point_in(name + 15));
     QTest::qWait(20);
     QVERIFY(form.Session()->CurrentFile().isEmpty());
     QCOMPARE(editor.textCursor().position(), name + 15);
@@ -327,8 +332,9 @@ class ProjectNavigationTest : public QObject {
     QCOMPARE(Note(form), u"В тексте нет строк #define"_s);
     QVERIFY(!form.Sections()->isVisible());
 
-    const QString spike = QStringLiteral(VESTREL_CORPUS) +
-                          u"/InnovationLeap__Super-Mario-Worker-Project-GM82__objects__o_spike.gml"_s;
+    const QString spike =
+        QStringLiteral(VESTREL_CORPUS) +
+        u"/InnovationLeap__Super-Mario-Worker-Project-GM82__objects__o_spike.gml"_s;
     QVERIFY(form.Session()->OpenScript(spike));
     item->trigger();
     SectionPicker& picker = *form.Sections();
