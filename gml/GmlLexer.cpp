@@ -61,11 +61,6 @@ bool IsReserved(std::string_view name) {
   return false;
 }
 
-bool IsDefineLine(QStringView line) {
-  if (!line.startsWith(QLatin1StringView(kDefine.data(), qsizetype(kDefine.size())))) return false;
-  return line.size() == qsizetype(kDefine.size()) || !IsWordChar(line[kDefine.size()].unicode());
-}
-
 class LineReader {
  public:
   LineReader(QStringView line, std::vector<Token>* tokens, bool names,
@@ -193,6 +188,33 @@ class LineReader {
 };
 
 }  // namespace
+
+bool IsDefineLine(QStringView line) {
+  if (!line.startsWith(QLatin1StringView(kDefine.data(), qsizetype(kDefine.size())))) return false;
+  return line.size() == qsizetype(kDefine.size()) || !IsWordChar(line[kDefine.size()].unicode());
+}
+
+QString DefinedScriptName(QStringView line) {
+  if (!IsDefineLine(line)) return QString();
+  return line.sliced(kDefine.size()).trimmed().toString();
+}
+
+std::vector<DefineSection> DefineSections(QStringView text) {
+  std::vector<DefineSection> sections;
+  const QLatin1StringView define(kDefine.data(), qsizetype(kDefine.size()));
+  int line = 0;
+  qsizetype counted = 0;  // the lines before here are in `line`
+  for (qsizetype at = text.indexOf(define); at >= 0; at = text.indexOf(define, at + 1)) {
+    if (at > 0 && text[at - 1] != u'\n') continue;
+    line += int(text.sliced(counted, at - counted).count(u'\n'));
+    counted = at;
+    qsizetype end = text.indexOf(u'\n', at);
+    if (end < 0) end = text.size();
+    const QStringView whole = text.sliced(at, end - at);
+    if (IsDefineLine(whole)) sections.push_back({DefinedScriptName(whole), line});
+  }
+  return sections;
+}
 
 LineState LexLine(QStringView line, LineState in, std::vector<Token>* tokens,
                   GameMakerVersion version, const GameNames* game) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 #include <optional>
 #include <vector>
@@ -65,6 +66,24 @@ TokenKind TokenKindOf(EntryKind kind);
 // The kind of a whole name: a keyword, a built-in name from the dictionary of
 // `version`, or nothing for the script's own names. Case counts, as in GML.
 std::optional<TokenKind> NameKind(QStringView name, GameMakerVersion version);
+
+// Whether `line` is a "#define" line, which starts a script of a .gml file
+// (or an event, in a Game Maker 8.2 object's file).
+bool IsDefineLine(QStringView line);
+// The script a "#define" line starts: the rest of its line, trimmed; a null
+// string for any other line.
+QString DefinedScriptName(QStringView line);
+
+// A "#define" line of a text: the script it names, and its line (from 0).
+struct DefineSection {
+  QString name;
+  int line = 0;
+  friend bool operator==(const DefineSection&, const DefineSection&) = default;
+};
+// Every "#define" line of `text`, whose lines end in "\n" (a "\r" before it
+// goes with the name's trailing space), in order. Only the places where
+// "#define" stands are read line by line.
+std::vector<DefineSection> DefineSections(QStringView text);
 
 // Whether a caret after `column` characters of `line`, which starts in
 // state `in`, stands in code: not inside a string, a comment or a "#define"

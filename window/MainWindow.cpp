@@ -43,8 +43,11 @@
 #include "window/MainMenus.h"
 #include "window/PalettePanel.h"
 #include "window/ProjectKeeper.h"
+#include "window/ProjectPanel.h"
 #include "window/RecentFiles.h"
+#include "window/ScriptNavigator.h"
 #include "window/ScriptSession.h"
+#include "window/SectionPicker.h"
 #include "window/ShortcutsDialog.h"
 #include "window/StatusLine.h"
 
@@ -95,6 +98,11 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   session_ = new ScriptSession(
       {editor, this, statusBar(), dialogs_, recent_, encodings_, recovery_, syntax_check_});
   projects_ = new ProjectKeeper(this);
+  // "Проект" on the editor's left, hidden until "Вид" shows it.
+  project_panel_ = new ProjectPanel(this);
+  addDockWidget(Qt::LeftDockWidgetArea, project_panel_);
+  project_panel_->hide();
+  navigator_ = new ScriptNavigator({editor, session_, status_, this});
   menus_ = new MainMenus(*this);
   status_->SetFormMenu(menus_->EncodingMenu());  // the same items as Файл → Кодировка
 
@@ -115,7 +123,12 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
     status_->ShowProject(projects_->Name());
     syntax_check_->SetGameNames(projects_->Names());
     work_area_->SetGameNames(projects_->Names());
+    project_panel_->ShowProject(projects_->Project());
+    navigator_->SetProject(projects_->Project(), projects_->Names());
   });
+  connect(project_panel_, &ProjectPanel::ScriptChosen, navigator_, &ScriptNavigator::GoToScript);
+  connect(project_panel_, &ProjectPanel::OpenProjectRequested, this, &MainWindow::ChooseProject);
+  connect(project_panel_, &ProjectPanel::Closed, this, [this] { ShowProjectPanel(false); });
   auto* project_menu = new QMenu(this);
   SetShown(project_menu->addAction(QString(), this, &MainWindow::ChooseProject), "text",
            Ui("Открыть другой проект..."));
@@ -232,19 +245,39 @@ void MainWindow::ShowProblemAtCaret() {
   });
 }
 
+void MainWindow::GoToScriptAtCaret() { navigator_->GoToNameAtCaret(Editor()); }
+
+SectionPicker* MainWindow::Sections() {
+  if (!section_picker_) section_picker_ = new SectionPicker(this);
+  return section_picker_;
+}
+
+void MainWindow::PickSection() {
+  if (session_->Loading()) return;
+  if (!Sections()->ShowFor(Editor())) status_->ShowNote(Tr("В тексте нет строк #define"));
+}
+
+void MainWindow::ShowProjectPanel(bool shown) {
+  project_panel_->setVisible(shown);
+  if (!shown && project_panel_->isAncestorOf(QApplication::focusWidget())) Editor()->setFocus();
+  Items().view_project->setChecked(shown);
+}
+
 void MainWindow::CycleFocus(bool forward) {
-  enum Pane { kEditor, kFind, kPalette, kHints };
+  enum Pane { kEditor, kFind, kPalette, kHints, kProject };
   FindBar* search = work_area_->SearchIfMade();
   QListView* hints = work_area_->HintList();
   QList<Pane> panes{kEditor};
   if (search && search->isVisible()) panes << kFind;
   if (palette_->isVisible()) panes << kPalette;
   if (hints->isVisible()) panes << kHints;
+  if (project_panel_->isVisible()) panes << kProject;
   const QWidget* focus = QApplication::focusWidget();
   Pane now = kEditor;
   if (focus && search && search->isAncestorOf(focus)) now = kFind;
   if (focus && palette_->isAncestorOf(focus)) now = kPalette;
   if (focus == hints) now = kHints;
+  if (focus && project_panel_->isAncestorOf(focus)) now = kProject;
   const qsizetype at = std::max<qsizetype>(0, panes.indexOf(now));
   switch (panes[(at + (forward ? 1 : panes.size() - 1)) % panes.size()]) {
     case kEditor:
@@ -262,6 +295,9 @@ void MainWindow::CycleFocus(bool forward) {
         hints->setCurrentIndex(hints->model()->index(0, 0));
       hints->setFocus(Qt::OtherFocusReason);
       break;
+    case kProject:
+      project_panel_->TakeFocus();
+      break;
   }
 }
 
@@ -278,6 +314,8 @@ void MainWindow::ShowShortcuts() {
       {u"Esc"_s, Tr("В палитре: вернуться в редактор")},
       {u"Enter"_s, Tr("В списке подсказок: вставить подсказку")},
       {u"Esc"_s, Tr("Закрыть подсказку к вызову, поиск или список имён")},
+      {Tr("Ctrl+щелчок"), Tr("По имени скрипта игры: открыть скрипт")},
+      {u"Enter"_s, Tr("В панели «Проект»: открыть выбранный скрипт")},
   };
   ShortcutsDialog dialog(this, extra, this);
   dialog.exec();

@@ -17,6 +17,9 @@ class FileDialogs;
 class MainMenus;
 class PalettePanel;
 class ProjectKeeper;
+class ProjectPanel;
+class ScriptNavigator;
+class SectionPicker;
 class ParameterDialog;
 class RecentFiles;
 class Recovery;
@@ -59,6 +62,12 @@ class MainWindow : public QMainWindow {
   ChosenEncodings* Encodings() const { return encodings_; }
   // The game's project whose names the editor knows.
   ProjectKeeper* Projects() const { return projects_; }
+  // "Проект": the project's resources, beside the editor while shown.
+  ProjectPanel* ProjectView() const { return project_panel_; }
+  // From a name in the text to its script (F12, Ctrl+click, "Проект").
+  ScriptNavigator* Navigator() const { return navigator_; }
+  // The list "Перейти к разделу..." shows, made the first time it is asked for.
+  SectionPicker* Sections();
   // Recovery of unsaved text: this window's copy, and those others left.
   Recovery* Recoverer() const { return recovery_; }
   // Creates the parameter dialog if it does not exist yet (at start-up it is
@@ -84,6 +93,10 @@ class MainWindow : public QMainWindow {
   void PromptGoToLine();       // "Перейти к строке..." (GoToLine1Click)
   void GoToNextProblem();      // F8: the next error or warning the check found
   void GoToPreviousProblem();  // Shift+F8
+  void GoToScriptAtCaret();    // F12: "Перейти к скрипту"
+  void PickSection();          // "Перейти к разделу...": the text's "#define" lines
+  // "Вид → Проект": shows or hides the panel and sets the item's check mark.
+  void ShowProjectPanel(bool shown);
   // F6 and Shift+F6: the focus goes round the editor, the find bar while it
   // shows, the palette and the hint list, those that are shown.
   void CycleFocus(bool forward);
@@ -128,6 +141,9 @@ class MainWindow : public QMainWindow {
   ScriptSession* session_ = nullptr;
   MainMenus* menus_ = nullptr;
   ProjectKeeper* projects_ = nullptr;
+  ProjectPanel* project_panel_ = nullptr;
+  ScriptNavigator* navigator_ = nullptr;
+  SectionPicker* section_picker_ = nullptr;
   vestrel::ParameterDialog* parameter_dialog_ = nullptr;
   QDialog* about_ = nullptr;
   QColor back_colour_ = Qt::white;  // what "Цвет зада" offers next

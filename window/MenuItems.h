@@ -21,8 +21,11 @@ struct MenuItems {
   QAction* find = nullptr;             // Find1
   QAction* replace = nullptr;          // Replace1
   QAction* go_to_line = nullptr;       // GoToLine1
+  QAction* go_to_script = nullptr;     // GoToScript1
+  QAction* go_to_section = nullptr;    // GoToSection1
   QAction* find_next = nullptr;        // FindNext1
   QAction* find_previous = nullptr;    // FindPrevious1
+  QAction* view_project = nullptr;     // ViewProject1
   QAction* view_palette = nullptr;     // ViewPalette1
   QAction* view_hints = nullptr;       // ViewHints1
   QAction* view_logo = nullptr;        // ViewLogo1
@@ -37,9 +40,9 @@ struct MenuItems {
 
   // What would change, save or replace a text that is not whole yet ("Новый"
   // aside, which may stop the load instead).
-  std::array<QAction*, 13> ChangingText() const {
-    return {open, save,    save_as,    undo,      redo,          cut,    paste,
-            find, replace, go_to_line, find_next, find_previous, recover};
+  std::array<QAction*, 14> ChangingText() const {
+    return {open, save,    save_as,    undo,      redo,          cut,           paste,
+            find, replace, go_to_line, find_next, find_previous, go_to_section, recover};
   }
 };
 

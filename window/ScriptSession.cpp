@@ -133,6 +133,14 @@ bool ScriptSession::OpenScript(const QString& path) {
   return Load(path, false);
 }
 
+bool ScriptSession::OpenKeepingText(const QString& path) {
+  const QString current = CurrentFile();
+  if (!current.isEmpty() && QFileInfo(current) == QFileInfo(path)) return true;
+  if (Bound() || Loading() || parts_.editor->document()->isModified())
+    return StartAnother({u"--open="_s + QFileInfo(path).absoluteFilePath()});
+  return Load(path, false);
+}
+
 bool ScriptSession::SaveScript(const QString& path) {
   if (Loading()) {
     ShowError(parts_.window, Tr("Файл «%1» ещё загружается; сохранить можно, когда он загрузится.")

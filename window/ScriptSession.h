@@ -79,6 +79,11 @@ class ScriptSession : public QObject {
   // script's, with its mark of changes not yet written back.
   bool OpenScript(const QString& path);
   bool SaveScript(const QString& path);
+  // Opens `path` in this window when nothing is lost by it: the window is not
+  // bound to Game Maker's script, no load runs and the text has no unsaved
+  // changes. Otherwise it opens in another Vestrel, and this window keeps its
+  // text. A file that is open here already stays as it is.
+  bool OpenKeepingText(const QString& path);
   // Writes the bound script's own text back to its path; without one, does
   // nothing. When code page 1251 cannot hold the text it offers UTF-8 first,
   // unless `may_ask` is false.

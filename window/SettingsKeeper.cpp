@@ -45,7 +45,8 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
   for (const auto& [item, key] : {std::pair{items.view_palette, UserSettings::kShowPalette},
                                   std::pair{items.view_hints, UserSettings::kShowHints},
                                   std::pair{items.view_logo, UserSettings::kShowLogo},
-                                  std::pair{items.view_status_bar, UserSettings::kShowStatusBar}})
+                                  std::pair{items.view_status_bar, UserSettings::kShowStatusBar},
+                                  std::pair{items.view_project, UserSettings::kShowProject}})
     KeepCheckItem(item, key, {});
   // A damaged state is refused by the splitter, which keeps its own.
   for (const auto& [splitter, key] :
@@ -53,6 +54,11 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
         std::pair{form.WorkArea()->Splitter(), UserSettings::kWorkAreaSplitter}}) {
     if (const std::optional<QByteArray> state = settings_.SplitterState(key))
       splitter->restoreState(*state);
+  }
+  // The panels' places and widths; whether "Проект" shows is its item's.
+  if (const std::optional<QByteArray> state = settings_.SplitterState(UserSettings::kSidePanels)) {
+    form.restoreState(*state);
+    form.ShowProjectPanel(items.view_project->isChecked());
   }
   KeepCheckItem(form.Items().show_splash, UserSettings::kShowSplash, {});
   KeepGameMaker();
@@ -120,6 +126,7 @@ void SettingsKeeper::StorePlacement() {
   settings_.SetSplitterState(UserSettings::kMainSplitter, form_.MainSplitter()->saveState());
   settings_.SetSplitterState(UserSettings::kWorkAreaSplitter,
                              form_.WorkArea()->Splitter()->saveState());
+  settings_.SetSplitterState(UserSettings::kSidePanels, form_.saveState());
   settings_.SetPlacement(
       {form_.normalGeometry(), form_.windowState().testFlag(Qt::WindowMaximized)});
 }

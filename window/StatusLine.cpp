@@ -69,6 +69,8 @@ void StatusLine::ShowVersion(GameMakerVersion version, const QString& item_capti
   version_->setAccessibleName(spelt_out);
 }
 
+void StatusLine::ShowNote(const QString& text) { bar_->showMessage(text, 5000); }
+
 void StatusLine::SetFormMenu(QMenu* forms) { form_button_->setMenu(forms); }
 
 void StatusLine::SetProjectMenu(QMenu* choices) { project_button_->setMenu(choices); }

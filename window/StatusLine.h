@@ -44,6 +44,9 @@ class StatusLine : public QObject {
   // The encoding and line ends; the button offers `forms`, Файл → Кодировка.
   void ShowForm(const TextForm& form);
   void SetFormMenu(QMenu* forms);
+  // A passing note, such as why a command did nothing; it goes after a few
+  // seconds or at the next one.
+  void ShowNote(const QString& text);
   // The recovery copy could not be written, for `reason`; hidden once one is.
   void ShowRecoveryFailure(const QString& reason);
   void HideRecoveryWarning();

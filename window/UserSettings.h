@@ -48,6 +48,7 @@ class UserSettings {
   static constexpr char kShowHints[] = "view/hint_list";
   static constexpr char kShowLogo[] = "view/logo";
   static constexpr char kShowStatusBar[] = "view/status_bar";
+  static constexpr char kShowProject[] = "view/project";
   std::optional<bool> Flag(const char* key) const;
   void SetFlag(const char* key, bool on);
 
@@ -59,9 +60,11 @@ class UserSettings {
   std::optional<Language> UiLanguage() const;
   void SetUiLanguage(Language language);
 
-  // Where a splitter's lines stand (QSplitter::saveState), by key.
+  // Where a splitter's lines stand (QSplitter::saveState), by key; and, the
+  // same way, where the window's side panels stand (QMainWindow::saveState).
   static constexpr char kMainSplitter[] = "window/main_splitter";
   static constexpr char kWorkAreaSplitter[] = "window/work_area_splitter";
+  static constexpr char kSidePanels[] = "window/side_panels";
   std::optional<QByteArray> SplitterState(const char* key) const;
   void SetSplitterState(const char* key, const QByteArray& state);
 

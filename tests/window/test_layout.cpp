@@ -29,6 +29,7 @@
 #include "window/MainMenus.h"
 #include "window/MainWindow.h"
 #include "window/PalettePanel.h"
+#include "window/ProjectPanel.h"
 #include "window/RecentFiles.h"
 #include "window/SettingsKeeper.h"
 #include "window/StatusLine.h"
@@ -145,6 +146,12 @@ class LayoutTest : public QObject {
     QTest::keyClick(form.WorkArea()->HintList(), Qt::Key_Return);
     QVERIFY(form.Editor()->toPlainText().startsWith(u"draw_"_s));
     QCOMPARE(FocusedPane(form), u"editor"_s);
+
+    // "Проект", once shown, comes after the hint list: without a project, at
+    // its button.
+    form.findChild<QAction*>(u"ViewProject1"_s)->trigger();
+    QCOMPARE(round(Qt::NoModifier, 4),
+             (QStringList{u"find"_s, u"hints"_s, u"ProjectOpenButton"_s, u"editor"_s}));
   }
 
   // "Вид" shows and hides the parts, and they stay as left, as do the
@@ -161,6 +168,9 @@ class LayoutTest : public QObject {
       form.show();
       QVERIFY(QTest::qWaitForWindowExposed(&form));
       for (const QString& item : items) QVERIFY(form.findChild<QAction*>(item)->isChecked());
+      form.findChild<QAction*>(u"ViewProject1"_s)->trigger();
+      form.resizeDocks({form.ProjectView()}, {230}, Qt::Horizontal);
+      QTRY_COMPARE(form.ProjectView()->width(), 230);
       form.MainSplitter()->setSizes({300, 200});
       main_sizes = form.MainSplitter()->sizes();
       form.findChild<QAction*>(u"ViewHints1"_s)->trigger();
@@ -178,6 +188,9 @@ class LayoutTest : public QObject {
     QVERIFY(!form.findChild<QAction*>(u"ViewStatusBar1"_s)->isChecked());
     QVERIFY(!form.WorkArea()->HintList()->isVisible());
     QVERIFY(!form.statusBar()->isVisible());
+    QVERIFY(form.findChild<QAction*>(u"ViewProject1"_s)->isChecked());
+    QVERIFY(form.ProjectView()->isVisible());
+    QCOMPARE(form.ProjectView()->width(), 230);
     QCOMPARE(form.MainSplitter()->sizes(), main_sizes);
   }
 

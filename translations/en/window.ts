@@ -447,5 +447,113 @@
         <source></source>
         <translation>Game Maker projects (*.gm6 *.gmk *.gm81 *.gm82 Global?Game?Settings.xml)</translation>
     </message>
+    <message id="Перейти к скр&amp;ипту">
+        <source></source>
+        <translation>Go to &amp;Script</translation>
+    </message>
+    <message id="Перейти к разде&amp;лу...">
+        <source></source>
+        <translation>Go to Sect&amp;ion...</translation>
+    </message>
+    <message id="Про&amp;ект">
+        <source></source>
+        <translation>P&amp;roject</translation>
+    </message>
+    <message id="В тексте нет строк #define">
+        <source></source>
+        <translation>The text has no #define lines</translation>
+    </message>
+    <message id="Ctrl+щелчок">
+        <source></source>
+        <translation>Ctrl+click</translation>
+    </message>
+    <message id="По имени скрипта игры: открыть скрипт">
+        <source></source>
+        <translation>On the name of a game's script: open the script</translation>
+    </message>
+    <message id="В панели «Проект»: открыть выбранный скрипт">
+        <source></source>
+        <translation>In the Project panel: open the chosen script</translation>
+    </message>
+    <message id="Спрайты">
+        <source></source>
+        <translation>Sprites</translation>
+    </message>
+    <message id="Звуки">
+        <source></source>
+        <translation>Sounds</translation>
+    </message>
+    <message id="Фоны">
+        <source></source>
+        <translation>Backgrounds</translation>
+    </message>
+    <message id="Пути">
+        <source></source>
+        <translation>Paths</translation>
+    </message>
+    <message id="Скрипты">
+        <source></source>
+        <translation>Scripts</translation>
+    </message>
+    <message id="Шрифты">
+        <source></source>
+        <translation>Fonts</translation>
+    </message>
+    <message id="Временные линии">
+        <source></source>
+        <translation>Time Lines</translation>
+    </message>
+    <message id="Объекты">
+        <source></source>
+        <translation>Objects</translation>
+    </message>
+    <message id="Комнаты">
+        <source></source>
+        <translation>Rooms</translation>
+    </message>
+    <message id="Проект">
+        <source></source>
+        <translation>Project</translation>
+    </message>
+    <message id="Проект игры не открыт. Его открывает скрипт из папки проекта Game Maker 8.2 или выбор проекта.">
+        <source></source>
+        <translation>No game project is open. A script from a Game Maker 8.2 project folder opens its project, or choose one.</translation>
+    </message>
+    <message id="Открыть проект...">
+        <source></source>
+        <translation>Open Project...</translation>
+    </message>
+    <message id="Найти в проекте">
+        <source></source>
+        <translation>Find in project</translation>
+    </message>
+    <message id="Ресурсы проекта">
+        <source></source>
+        <translation>Project resources</translation>
+    </message>
+    <message id="У курсора нет имени скрипта">
+        <source></source>
+        <translation>There is no script name at the caret</translation>
+    </message>
+    <message id="«%1» — не скрипт игры">
+        <source></source>
+        <translation>“%1” is not a script of the game</translation>
+    </message>
+    <message id="«%1» — не скрипт игры: проект игры не открыт">
+        <source></source>
+        <translation>“%1” is not a script of the game: no game project is open</translation>
+    </message>
+    <message id="%1 — проект %2 (только чтение)">
+        <source></source>
+        <translation>%1 — project %2 (read-only)</translation>
+    </message>
+    <message id="Раздел (#define)">
+        <source></source>
+        <translation>Section (#define)</translation>
+    </message>
+    <message id="Строка %1">
+        <source></source>
+        <translation>Line %1</translation>
+    </message>
 </context>
 </TS>
