@@ -106,6 +106,25 @@ QFileDialog* FileDialogs::ProjectDialog() {
   return project_;
 }
 
+QFileDialog* FileDialogs::ExtensionFolderDialog() {
+  if (!extension_folder_) {
+    extension_folder_ = new QFileDialog(window_, Tr("Папка расширений Game Maker"));
+    SetShown(extension_folder_, "windowTitle", Ui("Папка расширений Game Maker"));
+    extension_folder_->setObjectName(u"ExtensionFolderDialog1"_s);
+    extension_folder_->setAcceptMode(QFileDialog::AcceptOpen);
+    extension_folder_->setFileMode(QFileDialog::Directory);
+    extension_folder_->setOption(QFileDialog::ShowDirsOnly);
+  }
+  return extension_folder_;
+}
+
+QString FileDialogs::ChooseExtensionFolder(const QString& current) {
+  QFileDialog* dialog = ExtensionFolderDialog();
+  if (!current.isEmpty()) dialog->setDirectory(current);
+  if (!Run(*dialog) || dialog->selectedFiles().isEmpty()) return QString();
+  return dialog->selectedFiles().constFirst();
+}
+
 QString FileDialogs::ChooseProject() {
   QFileDialog* dialog = ProjectDialog();
   if (!Run(*dialog) || dialog->selectedFiles().isEmpty()) return QString();

@@ -32,8 +32,14 @@ class FileDialogs : public QObject {
   // Maker 8.2 project's .gm82 file.
   QFileDialog* ProjectDialog();
 
+  // "Папка расширений Game Maker" (ExtensionFolderDialog1): a folder.
+  QFileDialog* ExtensionFolderDialog();
+
   // Asks for a game's project; empty when cancelled.
   QString ChooseProject();
+  // Asks for Game Maker's extensions folder, starting in `current`; empty
+  // when cancelled.
+  QString ChooseExtensionFolder(const QString& current);
 
   // Asks for a file to open; empty when cancelled.
   QString ChooseToOpen();
@@ -63,6 +69,7 @@ class FileDialogs : public QObject {
   QPointer<QFileDialog> open_;
   QPointer<QFileDialog> save_;
   QPointer<QFileDialog> project_;
+  QPointer<QFileDialog> extension_folder_;
   bool keep_name_ = false;  // the last save failed: its name stays
 };
 

@@ -287,6 +287,10 @@ std::vector<MenuRow> MainMenus::Table() {
        .name = u"GameMakerVersion1"_s,
        .caption = Ui("&Версия Game Maker"),
        .fill = [this](QMenu* menu) { FillVersions(menu); }},
+      // Where the descriptions of the game's extension packages are.
+      {.name = u"ExtensionFolder1"_s,
+       .caption = Ui("Папка &расширений Game Maker..."),
+       .run = [&w] { w.ChooseExtensionFolder(); }},
       // "Язык / Language" names itself in both languages, so that it can be
       // found whichever one is shown.
       {.kind = Kind::kSubmenu,

@@ -335,6 +335,11 @@ void MainWindow::ChooseProject() {
   if (!path.isEmpty()) projects_->Open(path);
 }
 
+void MainWindow::ChooseExtensionFolder() {
+  const QString folder = dialogs_->ChooseExtensionFolder(projects_->ExtensionFolder());
+  if (!folder.isEmpty()) projects_->SetExtensionFolder(folder);
+}
+
 void MainWindow::ChooseFont() {
   bool ok = false;
   const QFont font = QFontDialog::getFont(&ok, Editor()->font(), this);

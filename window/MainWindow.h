@@ -81,6 +81,7 @@ class MainWindow : public QMainWindow {
 
   // The window's own commands.
   void ChooseProject();        // "Открыть проект игры..."
+  void ChooseExtensionFolder();  // "Папка расширений Game Maker..."
   void ChooseFont();           // "Шрифт" (N11Click)
   void ChooseBackColour();     // "Цвет зада" (N12Click)
   void ToggleWordWrap();       // "Перенос по словам" (WordWrap1Click)

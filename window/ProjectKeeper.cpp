@@ -31,11 +31,16 @@ void ProjectKeeper::Open(const QString& path, bool quiet) {
   const quint64 generation = ++generation_;
   ++reading_;
   const QPointer<ProjectKeeper> self(this);
-  QThreadPool::globalInstance()->start([self, generation, path, quiet] {
+  QThreadPool::globalInstance()->start([self, generation, path, quiet,
+                                        extensions = extension_folder_] {
     auto read = std::make_shared<ProjectRead>(ReadProject(path));
+    // The packages' descriptions are files too: read them here, off the
+    // window's thread.
+    std::shared_ptr<const GameNames> names;
+    if (read->ok) names = std::make_shared<const GameNames>(NamesOf(read->project, extensions));
     QMetaObject::invokeMethod(
         self.data(),
-        [self, generation, path, quiet, read] {
+        [self, generation, path, quiet, read, names] {
           if (!self) return;
           --self->reading_;
           if (generation != self->generation_) return;  // a newer read or a close came since
@@ -44,7 +49,7 @@ void ProjectKeeper::Open(const QString& path, bool quiet) {
             Q_EMIT self->ReadEnded(path, read->error);
             return;
           }
-          self->names_ = std::make_shared<const GameNames>(NamesOf(read->project));
+          self->names_ = names;
           self->project_ = std::shared_ptr<const GameProject>(read, &read->project);
           self->Watch(self->project_->path);
           Q_EMIT self->Changed();
@@ -52,6 +57,13 @@ void ProjectKeeper::Open(const QString& path, bool quiet) {
         },
         Qt::QueuedConnection);
   });
+}
+
+void ProjectKeeper::SetExtensionFolder(const QString& folder) {
+  if (folder == extension_folder_) return;
+  extension_folder_ = folder;
+  Q_EMIT ExtensionFolderChanged();
+  if (Chosen()) Open(Path(), true);
 }
 
 void ProjectKeeper::Close() {

@@ -33,6 +33,10 @@ class ProjectKeeper : public QObject {
   // A script opened from inside a Game Maker 8.2 project: that project
   // becomes the active one.
   void FollowScript(const QString& script_path);
+  // Game Maker's extensions folder, where the descriptions of the packages
+  // a game uses are looked for; empty for none. The project is read again.
+  void SetExtensionFolder(const QString& folder);
+  const QString& ExtensionFolder() const { return extension_folder_; }
   bool Reading() const { return reading_ > 0; }
 
   bool Chosen() const { return project_ != nullptr; }
@@ -45,6 +49,7 @@ class ProjectKeeper : public QObject {
  Q_SIGNALS:
   // Another project, the same one read again, or none.
   void Changed();
+  void ExtensionFolderChanged();
   // A read ended: the project is the active one, or `error` says why not.
   void ReadEnded(const QString& path, const QString& error);
 
@@ -56,6 +61,7 @@ class ProjectKeeper : public QObject {
   QTimer reread_;           // a burst of changes reads the project once
   quint64 generation_ = 0;  // the newest read; older ones are dropped
   int reading_ = 0;
+  QString extension_folder_;
   std::shared_ptr<const GameProject> project_;
   std::shared_ptr<const GameNames> names_;
 };

@@ -242,7 +242,7 @@ ProjectPanel::ProjectPanel(QWidget* parent) : QDockWidget(parent) {
   note_->setObjectName(u"ProjectEmptyNote"_s);
   SetShown(note_, "text",
            Ui("Проект игры не открыт. Его открывает скрипт из папки проекта "
-              "Game Maker 8.2 или выбор проекта."));
+              "или выбор проекта."));
   note_->setWordWrap(true);
   note_->setAlignment(Qt::AlignCenter);
   QPalette grey = note_->palette();

@@ -64,6 +64,10 @@ SettingsKeeper::SettingsKeeper(MainWindow& form, const QString& settings_file)
   KeepGameMaker();
   // Game Maker's temporary scripts say nothing of their game: the project
   // last chosen stays chosen.
+  if (const std::optional<QString> folder = settings_.ExtensionFolder())
+    form.Projects()->SetExtensionFolder(*folder);
+  connect(form.Projects(), &ProjectKeeper::ExtensionFolderChanged, this,
+          [this, &form] { settings_.SetExtensionFolder(form.Projects()->ExtensionFolder()); });
   if (const std::optional<QString> project = settings_.GameProject())
     form.Projects()->Open(*project, true);
   connect(form.Projects(), &ProjectKeeper::Changed, this,

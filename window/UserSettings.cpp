@@ -21,6 +21,7 @@ constexpr char kGeometry[] = "window/geometry";
 constexpr char kMaximized[] = "window/maximized";
 constexpr char kFileFolder[] = "files/last_folder";
 constexpr char kGameProject[] = "files/game_project";
+constexpr char kExtensionFolder[] = "files/extension_folder";
 constexpr char kRecentFiles[] = "files/recent";
 constexpr char kChosenEncodings[] = "files/encodings";
 constexpr char kGameMaker[] = "language/game_maker";
@@ -202,6 +203,18 @@ std::optional<QString> UserSettings::GameProject() const {
 
 void UserSettings::SetGameProject(const QString& path) {
   settings_.setValue(Key(kGameProject), path);
+}
+
+std::optional<QString> UserSettings::ExtensionFolder() const {
+  const QVariant value = settings_.value(Key(kExtensionFolder));
+  if (value.typeId() != QMetaType::QString) return std::nullopt;
+  const QString folder = value.toString();
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return std::nullopt;
+  return folder;
+}
+
+void UserSettings::SetExtensionFolder(const QString& folder) {
+  settings_.setValue(Key(kExtensionFolder), folder);
 }
 
 std::optional<QString> UserSettings::FileFolder() const {

@@ -83,6 +83,9 @@ class UserSettings {
   // The game's project last chosen, while it still exists.
   std::optional<QString> GameProject() const;
   void SetGameProject(const QString& path);  // empty: none
+  // Game Maker's extensions folder; none when unset or gone.
+  std::optional<QString> ExtensionFolder() const;
+  void SetExtensionFolder(const QString& folder);
   std::optional<QString> FileFolder() const;
   void SetFileFolder(const QString& folder);
 

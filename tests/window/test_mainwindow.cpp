@@ -126,6 +126,7 @@ class MainWindowTest : public QObject {
                                     u"GameMakerVersion1=&Версия Game Maker"_s,
                                     u"  GameMaker7=Game Maker &7 (v)"_s,
                                     u"  GameMaker81=Game Maker &8.1"_s,
+                                    u"ExtensionFolder1=Папка &расширений Game Maker..."_s,
                                     u"Language1=&Язык / Language"_s,
                                     u"  LanguageSystem1=&Как в системе / System (v)"_s,
                                     u"  LanguageRussian1=&Русский"_s,

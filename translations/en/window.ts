@@ -469,7 +469,7 @@
     </message>
     <message id="По имени скрипта игры: открыть скрипт">
         <source></source>
-        <translation>On the name of a game's script: open the script</translation>
+        <translation>On the name of a game&apos;s script: open the script</translation>
     </message>
     <message id="В панели «Проект»: открыть выбранный скрипт">
         <source></source>
@@ -515,10 +515,6 @@
         <source></source>
         <translation>Project</translation>
     </message>
-    <message id="Проект игры не открыт. Его открывает скрипт из папки проекта Game Maker 8.2 или выбор проекта.">
-        <source></source>
-        <translation>No game project is open. A script from a Game Maker 8.2 project folder opens its project, or choose one.</translation>
-    </message>
     <message id="Открыть проект...">
         <source></source>
         <translation>Open Project...</translation>
@@ -554,6 +550,18 @@
     <message id="Строка %1">
         <source></source>
         <translation>Line %1</translation>
+    </message>
+    <message id="Папка расширений Game Maker">
+        <source></source>
+        <translation>Game Maker Extensions Folder</translation>
+    </message>
+    <message id="Папка &amp;расширений Game Maker...">
+        <source></source>
+        <translation>Game Maker E&amp;xtensions Folder...</translation>
+    </message>
+    <message id="Проект игры не открыт. Его открывает скрипт из папки проекта или выбор проекта.">
+        <source></source>
+        <translation>No game project is open. A script from a project folder opens its project, or choose one.</translation>
     </message>
 </context>
 </TS>
