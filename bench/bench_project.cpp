@@ -1,8 +1,9 @@
 // Reading a game's project for its names: a Game Maker 8.1 project file, a
-// Game Maker 7 one (obfuscated, every resource walked field by field) and a
-// Game Maker 8.2 project folder, each with 5,000 resources (sprites with
-// their pictures, sounds, objects, rooms and 1,000 scripts of real code from
-// the shared corpus), read as Vestrel reads them on its worker. Prints the
+// Game Maker 7 one (obfuscated, every resource walked field by field), a
+// Game Maker 8.2 project folder and a split project folder, each with 5,000
+// resources (sprites with their pictures, sounds, objects, rooms and 1,000
+// scripts of real code from the shared corpus), read and their names worked
+// out (the scripts' signatures too) as Vestrel does on its worker. Prints the
 // median of several reads in milliseconds. Target: under 500 ms each.
 // Usage: bench_project [corpus folder] (default: ../shared/corpus from the
 // project's root).
@@ -30,10 +31,13 @@ double MedianMs(const QString& path, int runs, std::size_t* names) {
   for (int i = 0; i < runs; ++i) {
     QElapsedTimer timer;
     timer.start();
+    // Ready means read and its names worked out, scripts' signatures too,
+    // as the window's worker does.
     const vestrel::ProjectRead read = vestrel::ReadProject(path);
+    const vestrel::GameNames game = vestrel::NamesOf(read.project, QString());
     times.push_back(double(timer.nsecsElapsed()) / 1e6);
     if (!read.ok) std::printf("not read: %s\n", qPrintable(read.error));
-    *names = read.project.resources.size();
+    *names = std::size_t(game.resources.size());
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
@@ -104,6 +108,28 @@ int main(int argc, char** argv) {
     }
   }
 
+  // And as a split folder: each kind's resource list, scripts beside it.
+  const QString split = dir.filePath(u"split"_s);
+  static const char* const kSplitFolders[] = {"Sounds", "Sprites",    "Backgrounds",
+                                              "Paths",  "Scripts",    "Fonts",
+                                              "Time Lines", "Objects", "Rooms"};
+  QDir().mkpath(split);
+  QFile(split + u"/Global Game Settings.xml"_s).open(QIODevice::WriteOnly);
+  for (int section = 0; section < 9; ++section) {
+    const QString kind = split + u"/"_s + QString::fromLatin1(kSplitFolders[section]);
+    QDir().mkpath(kind);
+    QByteArray list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resources>\n";
+    for (const testing::WrittenResource& r : writer.resources) {
+      if (r.section != section) continue;
+      list += "  <resource name=\"" + r.name.toUtf8() + "\" type=\"RESOURCE\"/>\n";
+      if (section != 4) continue;
+      QFile script(kind + u"/"_s + r.name + u".gml"_s);
+      if (script.open(QIODevice::WriteOnly)) script.write(r.code.toUtf8());
+    }
+    QFile out(kind + u"/_resources.list.xml"_s);
+    if (!out.open(QIODevice::WriteOnly) || out.write(list + "</resources>\n") < 0) return 1;
+  }
+
   std::size_t names = 0;
   const double binary = MedianMs(file, 7, &names);
   std::printf("Game Maker 8.1 file, %zu names, %.1f MB: %.1f ms (target < 500 ms)\n", names,
@@ -113,5 +139,7 @@ int main(int argc, char** argv) {
               double(QFileInfo(gm7_file).size()) / 1e6, gm7_ms);
   const double folder_ms = MedianMs(root, 7, &names);
   std::printf("Game Maker 8.2 folder, %zu names: %.1f ms (target < 500 ms)\n", names, folder_ms);
+  const double split_ms = MedianMs(split, 7, &names);
+  std::printf("Split project folder, %zu names: %.1f ms (target < 500 ms)\n", names, split_ms);
   return 0;
 }
