@@ -3,7 +3,9 @@
 // column of its position and a message; and the same text always gives the
 // same problems. The first byte chooses: its bit 0 the version (set: 8.1),
 // its bit 1 whether the rest is raw UTF-16 (which lets lone surrogates in)
-// rather than UTF-8; the seeds begin with "0", "1" or "3".
+// rather than UTF-8, its bit 2 whether a game's names are known (scripts,
+// resources, constants, extension functions and a package without its
+// list); the seeds begin with "0", "1", "3" or "5".
 
 #include <QString>
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/GameNames.h"
 #include "fuzz/FuzzCheck.h"
 #include "gml/Checker.h"
 #include "gml/Messages.h"
@@ -33,6 +36,21 @@ std::vector<int> LineStarts(const QString& text) {
   return starts;
 }
 
+const GameNames& Game() {
+  static const GameNames game = [] {
+    GameNames names;
+    names.resources.insert(QStringLiteral("scr_move"), ResourceKind::Script);
+    names.resources.insert(QStringLiteral("obj_hero"), ResourceKind::Object);
+    names.resources.insert(QStringLiteral("spr_hero"), ResourceKind::Sprite);
+    names.constants.insert(QStringLiteral("MAX_HP"), QStringLiteral("100"));
+    names.extension_functions.insert(QStringLiteral("net_send"), 2);
+    names.extension_functions.insert(QStringLiteral("net_any"), -1);
+    names.unlisted_extensions << QStringLiteral("Pack");
+    return names;
+  }();
+  return game;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -44,8 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       flags & 2 ? QString(reinterpret_cast<const QChar*>(rest.data()), qsizetype(rest.size() / 2))
                 : QString::fromUtf8(rest.data(), qsizetype(rest.size()));
 
-  const std::vector<Diagnostic> found = gml::CheckGml(text, version);
-  FUZZ_CHECK(gml::CheckGml(text, version) == found);
+  const GameNames* game = flags & 4 ? &Game() : nullptr;
+  const std::vector<Diagnostic> found = gml::CheckGml(text, version, game);
+  FUZZ_CHECK(gml::CheckGml(text, version, game) == found);
 
   const std::vector<int> starts = LineStarts(text);
   const int length = int(text.size());
