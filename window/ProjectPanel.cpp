@@ -263,7 +263,9 @@ ProjectPanel::ProjectPanel(QWidget* parent) : QDockWidget(parent) {
   layout->setSpacing(2);
   filter_ = new QLineEdit(shown);
   filter_->setObjectName(u"ProjectFilter"_s);
-  filter_->setClearButtonEnabled(true);
+  // Its clear button comes with the panel's first showing: its icon loads
+  // the icon theme, which would hold up every start for a panel mostly
+  // hidden.
   SetShown(filter_, "placeholderText", Ui("Найти в проекте"));
   tree_ = new QTreeWidget(shown);
   tree_->setObjectName(u"ProjectTree"_s);
@@ -301,6 +303,11 @@ ProjectPanel::ProjectPanel(QWidget* parent) : QDockWidget(parent) {
   connect(tree_, &QTreeWidget::itemActivated, this,
           [this](QTreeWidgetItem* item) { Activate(item); });
   ShowProject(nullptr);
+}
+
+void ProjectPanel::showEvent(QShowEvent* event) {
+  if (!filter_->isClearButtonEnabled()) filter_->setClearButtonEnabled(true);
+  QDockWidget::showEvent(event);
 }
 
 void ProjectPanel::ShowProject(const std::shared_ptr<const GameProject>& project) {

@@ -102,8 +102,12 @@ class ProjectNavigationTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QAction* item = form.findChild<QAction*>(u"ViewProject1"_s);
     QVERIFY(!item->isChecked() && !form.ProjectView()->isVisible());
+    // The filter's clear button, which loads the icon theme, waits for the
+    // panel to show.
+    QVERIFY(!form.ProjectView()->Filter()->isClearButtonEnabled());
     item->trigger();
     QVERIFY(form.ProjectView()->isVisible());
+    QVERIFY(form.ProjectView()->Filter()->isClearButtonEnabled());
     QVERIFY(form.ProjectView()->EmptyNote()->isVisible());
     QVERIFY(form.ProjectView()->OpenButton()->isVisible());
 
