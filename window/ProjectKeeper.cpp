@@ -16,6 +16,7 @@ using namespace Qt::StringLiterals;
 namespace vestrel {
 
 ProjectKeeper::ProjectKeeper(QWidget* window) : QObject(window), window_(window) {
+  pool_.setMaxThreadCount(1);  // reads and searches one after another
   reread_.setSingleShot(true);
   reread_.setInterval(300);
   connect(&reread_, &QTimer::timeout, this, [this] {
@@ -25,13 +26,16 @@ ProjectKeeper::ProjectKeeper(QWidget* window) : QObject(window), window_(window)
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { reread_.start(); });
 }
 
-ProjectKeeper::~ProjectKeeper() { ++generation_; }
+ProjectKeeper::~ProjectKeeper() {
+  ++generation_;
+  pool_.waitForDone();
+}
 
 void ProjectKeeper::Open(const QString& path, bool quiet) {
   const quint64 generation = ++generation_;
   ++reading_;
   const QPointer<ProjectKeeper> self(this);
-  QThreadPool::globalInstance()->start([self, generation, path, quiet,
+  pool_.start([self, generation, path, quiet,
                                         extensions = extension_folder_] {
     auto read = std::make_shared<ProjectRead>(ReadProject(path));
     // The packages' descriptions are files too: read them here, off the
@@ -83,7 +87,7 @@ void ProjectKeeper::FollowScript(const QString& script_path) {
   const quint64 follow = ++follow_generation_;
   ++reading_;
   const QPointer<ProjectKeeper> self(this);
-  QThreadPool::globalInstance()->start([self, follow, script_path] {
+  pool_.start([self, follow, script_path] {
     QString found = FindProjectAbove(script_path);
     QMetaObject::invokeMethod(
         self.data(),
