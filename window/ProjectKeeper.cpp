@@ -82,25 +82,11 @@ void ProjectKeeper::Close() {
 
 void ProjectKeeper::FollowScript(const QString& script_path) {
   if (script_path.isEmpty()) return;
-  // Looking upward lists folders, which may be slow: not on the window's
-  // thread, least of all while it starts. The newest script's search wins.
-  const quint64 follow = ++follow_generation_;
-  ++reading_;
-  const QPointer<ProjectKeeper> self(this);
-  pool_.start([self, follow, script_path] {
-    QString found = FindProjectAbove(script_path);
-    QMetaObject::invokeMethod(
-        self.data(),
-        [self, follow, found = std::move(found)] {
-          if (!self) return;
-          --self->reading_;
-          if (follow != self->follow_generation_ || found.isEmpty() ||
-              QFileInfo(found) == QFileInfo(self->Path()))
-            return;
-          self->Open(found, true);
-        },
-        Qt::QueuedConnection);
-  });
+  // On the window's thread: a few folders listed, and no worker whose end
+  // the program would have to wait for when there is no project at all.
+  const QString found = FindProjectAbove(script_path);
+  if (found.isEmpty() || QFileInfo(found) == QFileInfo(Path())) return;
+  Open(found, true);
 }
 
 // The files whose change means other names: the project file, and in a

@@ -65,7 +65,6 @@ class ProjectKeeper : public QObject {
   QThreadPool pool_;
   QTimer reread_;           // a burst of changes reads the project once
   quint64 generation_ = 0;  // the newest read; older ones are dropped
-  quint64 follow_generation_ = 0;  // the newest script's search for its project
   int reading_ = 0;
   QString extension_folder_;
   std::shared_ptr<const GameProject> project_;
