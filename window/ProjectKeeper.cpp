@@ -16,7 +16,6 @@ using namespace Qt::StringLiterals;
 namespace vestrel {
 
 ProjectKeeper::ProjectKeeper(QWidget* window) : QObject(window), window_(window) {
-  pool_.setMaxThreadCount(1);  // reads and searches one after another
   reread_.setSingleShot(true);
   reread_.setInterval(300);
   connect(&reread_, &QTimer::timeout, this, [this] {
@@ -26,16 +25,13 @@ ProjectKeeper::ProjectKeeper(QWidget* window) : QObject(window), window_(window)
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { reread_.start(); });
 }
 
-ProjectKeeper::~ProjectKeeper() {
-  ++generation_;
-  pool_.waitForDone();
-}
+ProjectKeeper::~ProjectKeeper() { ++generation_; }
 
 void ProjectKeeper::Open(const QString& path, bool quiet) {
   const quint64 generation = ++generation_;
   ++reading_;
   const QPointer<ProjectKeeper> self(this);
-  pool_.start([self, generation, path, quiet,
+  QThreadPool::globalInstance()->start([self, generation, path, quiet,
                                         extensions = extension_folder_] {
     auto read = std::make_shared<ProjectRead>(ReadProject(path));
     // The packages' descriptions are files too: read them here, off the

@@ -3,7 +3,6 @@
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 #include <QTimer>
 #include <memory>
 
@@ -59,10 +58,6 @@ class ProjectKeeper : public QObject {
 
   QWidget* window_;
   QFileSystemWatcher watcher_;
-  // Its own workers, which end with it: threads of the global pool would
-  // outlive the window, and ending them as the program unloads can hang on
-  // Windows.
-  QThreadPool pool_;
   QTimer reread_;           // a burst of changes reads the project once
   quint64 generation_ = 0;  // the newest read; older ones are dropped
   int reading_ = 0;
