@@ -16,6 +16,7 @@
 #include "app/UserMessage.h"
 #include "i18n/Language.h"
 #include "ui/FirstPaint.h"
+#include "ui/FontWarmUp.h"
 #include "ui/SvgArt.h"
 #include "window/MainWindow.h"
 #include "window/ScriptSession.h"
@@ -144,6 +145,7 @@ int RunApplication(int argc, char** argv) {
   // whether that is the splash screen, the command line and the user's
   // settings tell.
   const bool splash = ShowsSplash(early.splash, settings_file);
+  FontWarmUp fonts;
   SvgPreload preload(FirstPictures(splash), LaterPictures(splash));
 
   QApplication app(argc, argv);
@@ -194,6 +196,8 @@ int RunApplication(int argc, char** argv) {
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                    [end_from_outside](QSessionManager&) { end_from_outside(0); });
 
+  // The windows use fonts from here on.
+  fonts.Wait();
   const std::unique_ptr<MainWindow> form =
       OpenWindows(StartupPlan{.script_path = command_line.script_path,
                               .splash = command_line.splash,

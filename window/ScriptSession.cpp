@@ -117,7 +117,7 @@ void ScriptSession::Bind(const QString& path) {
   file_.clear();
   parts_.recovery->SetOthersElsewhere(true);
   Q_EMIT BoundToScript();
-  Q_EMIT FileChanged();
+  // FileChanged follows from the caller, once the file's form is taken too.
 }
 
 // Plain scripts are shown in GML colours; a document read from RTF keeps its
