@@ -14,9 +14,10 @@
 #include "app/StartupSequence.h"
 #include "app/TerminationSignals.h"
 #include "app/UserMessage.h"
+#include "dictionary/DictionaryEntry.h"
 #include "i18n/Language.h"
 #include "ui/FirstPaint.h"
-#include "ui/FontWarmUp.h"
+#include "ui/WarmUp.h"
 #include "ui/SvgArt.h"
 #include "window/MainWindow.h"
 #include "window/ScriptSession.h"
@@ -145,7 +146,10 @@ int RunApplication(int argc, char** argv) {
   // whether that is the splash screen, the command line and the user's
   // settings tell.
   const bool splash = ShowsSplash(early.splash, settings_file);
-  FontWarmUp fonts;
+  // Beside Qt's start: fontconfig's set-up, and the index of the dictionary
+  // of the user's Game Maker, which the hint list reads once a script is in.
+  WarmUp warm_up([version = UserSettings(settings_file).GameMaker().value_or(
+                      GameMakerVersion::Gm7)] { IndexFor(version); });
   SvgPreload preload(FirstPictures(splash), LaterPictures(splash));
 
   QApplication app(argc, argv);
@@ -197,7 +201,7 @@ int RunApplication(int argc, char** argv) {
                    [end_from_outside](QSessionManager&) { end_from_outside(0); });
 
   // The windows use fonts from here on.
-  fonts.Wait();
+  warm_up.WaitForFonts();
   const std::unique_ptr<MainWindow> form =
       OpenWindows(StartupPlan{.script_path = command_line.script_path,
                               .splash = command_line.splash,

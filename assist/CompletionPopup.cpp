@@ -292,9 +292,26 @@ class CompletionModel : public QAbstractListModel {
 };
 
 CompletionPopup::CompletionPopup(CodeEditor* editor) : QObject(editor), editor_(editor) {
+  model_ = new CompletionModel(this);
+  connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &CompletionPopup::Refresh);
+  connect(editor, &QPlainTextEdit::textChanged, this, &CompletionPopup::Refresh);
+  connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this, &CompletionPopup::Place);
+  connect(editor->horizontalScrollBar(), &QScrollBar::valueChanged, this, &CompletionPopup::Place);
+  connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this, &CompletionPopup::Refresh);
+  connect(editor, &CodeEditor::CompletionAsked, this, &CompletionPopup::Open);
+  connect(editor, &CodeEditor::TextTyped, this, &CompletionPopup::Typed);
+  connect(editor, &CodeEditor::FocusedForEditing, this, &CompletionPopup::Prepare);
+  connect(editor, &CodeEditor::DocumentChanging, this, &CompletionPopup::Close);
+}
+
+// The list is made when first needed, which is never before the window's
+// first frame: it has no part in it.
+QListView* CompletionPopup::List() {
+  if (list_made_) return list_;
+  list_made_ = true;
   // A window of its own that never takes the focus: the editor keeps it and
   // hands the list the keys it wants.
-  list_ = new QListView(editor);
+  list_ = new QListView(editor_);
   list_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
   list_->setObjectName(u"CompletionPopup"_s);
   list_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -310,22 +327,10 @@ CompletionPopup::CompletionPopup(CodeEditor* editor) : QObject(editor), editor_(
   list_->setMouseTracking(true);
   delegate_ = new CompletionDelegate(list_);
   list_->setItemDelegate(delegate_);
-  model_ = new CompletionModel(this);
   list_->setModel(model_);
   connect(list_, &QListView::clicked, this, &CompletionPopup::AcceptRow);
-
-  connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &CompletionPopup::Refresh);
-  connect(editor, &QPlainTextEdit::textChanged, this, &CompletionPopup::Refresh);
-  connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this, &CompletionPopup::Place);
-  connect(editor->horizontalScrollBar(), &QScrollBar::valueChanged, this, &CompletionPopup::Place);
-  connect(&ActiveGameMaker::Instance(), &ActiveGameMaker::Changed, this, &CompletionPopup::Refresh);
-  connect(editor, &CodeEditor::CompletionAsked, this, &CompletionPopup::Open);
-  connect(editor, &CodeEditor::TextTyped, this, &CompletionPopup::Typed);
-  connect(editor, &CodeEditor::FocusedForEditing, this, &CompletionPopup::Prepare);
-  connect(editor, &CodeEditor::DocumentChanging, this, &CompletionPopup::Close);
+  return list_;
 }
-
-QListView* CompletionPopup::List() const { return list_; }
 
 bool CompletionPopup::IsOpen() const { return anchor_ >= 0; }
 
@@ -352,7 +357,7 @@ void CompletionPopup::Prepare() {
   // Making a window of its own takes the window system tens of milliseconds
   // at times; better while the user has not started typing.
   QTimer::singleShot(kPrepareDelayMs, this, [this] {
-    if (!list_ || IsOpen()) return;
+    if (!List() || IsOpen()) return;
     list_->setFont(editor_->font());
     list_->winId();
     // One drawing of a few rows, out of sight, readies the fonts and styles
@@ -378,6 +383,7 @@ const DictionaryEntry* CompletionPopup::CurrentEntry() const {
 }
 
 bool CompletionPopup::Fill(bool opening) {
+  if (opening) List();
   if (!list_ || editor_->isReadOnly()) {
     Close();
     return false;

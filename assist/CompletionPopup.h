@@ -47,8 +47,8 @@ class CompletionPopup : public QObject {
  public:
   explicit CompletionPopup(CodeEditor* editor);
 
-  // The list window, named "CompletionPopup".
-  QListView* List() const;
+  // The list window, named "CompletionPopup", made when first asked for.
+  QListView* List();
   bool IsOpen() const;
 
   // Opens the list for the word at the caret (Ctrl+Space); returns whether it
@@ -89,8 +89,9 @@ class CompletionPopup : public QObject {
 
   CodeEditor* editor_;
   QPointer<QListView> list_;
+  bool list_made_ = false;
   CompletionModel* model_;
-  CompletionDelegate* delegate_;
+  CompletionDelegate* delegate_ = nullptr;
   std::vector<int> game_matches_;  // the game's rows for the next fill
   QPointer<QWidget> window_;
   // Document position of the start of the word the list was opened for; -1

@@ -98,10 +98,6 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
   session_ = new ScriptSession(
       {editor, this, statusBar(), dialogs_, recent_, encodings_, recovery_, syntax_check_});
   projects_ = new ProjectKeeper(this);
-  // "Проект" on the editor's left, hidden until "Вид" shows it.
-  project_panel_ = new ProjectPanel(this);
-  addDockWidget(Qt::LeftDockWidgetArea, project_panel_);
-  project_panel_->hide();
   navigator_ = new ScriptNavigator({editor, session_, status_, this});
   menus_ = new MainMenus(*this);
   status_->SetFormMenu(menus_->EncodingMenu());  // the same items as Файл → Кодировка
@@ -123,12 +119,9 @@ MainWindow::MainWindow(const QString& script_path, QWidget* parent) : QMainWindo
     status_->ShowProject(projects_->Name());
     syntax_check_->SetGameNames(projects_->Names());
     work_area_->SetGameNames(projects_->Names());
-    project_panel_->ShowProject(projects_->Project());
+    if (project_panel_) project_panel_->ShowProject(projects_->Project());
     navigator_->SetProject(projects_->Project(), projects_->Names());
   });
-  connect(project_panel_, &ProjectPanel::ScriptChosen, navigator_, &ScriptNavigator::GoToScript);
-  connect(project_panel_, &ProjectPanel::OpenProjectRequested, this, &MainWindow::ChooseProject);
-  connect(project_panel_, &ProjectPanel::Closed, this, [this] { ShowProjectPanel(false); });
   auto* project_menu = new QMenu(this);
   SetShown(project_menu->addAction(QString(), this, &MainWindow::ChooseProject), "text",
            Ui("Открыть другой проект..."));
@@ -257,10 +250,26 @@ void MainWindow::PickSection() {
   if (!Sections()->ShowFor(Editor())) status_->ShowNote(Tr("В тексте нет строк #define"));
 }
 
+ProjectPanel* MainWindow::ProjectView() {
+  if (project_panel_) return project_panel_;
+  // On the editor's left, or where the user last left it.
+  project_panel_ = new ProjectPanel(this);
+  project_panel_->hide();
+  addDockWidget(Qt::LeftDockWidgetArea, project_panel_);
+  restoreDockWidget(project_panel_);
+  project_panel_->hide();
+  project_panel_->ShowProject(projects_->Project());
+  connect(project_panel_, &ProjectPanel::ScriptChosen, navigator_, &ScriptNavigator::GoToScript);
+  connect(project_panel_, &ProjectPanel::OpenProjectRequested, this, &MainWindow::ChooseProject);
+  connect(project_panel_, &ProjectPanel::Closed, this, [this] { ShowProjectPanel(false); });
+  return project_panel_;
+}
+
 void MainWindow::ShowProjectPanel(bool shown) {
-  project_panel_->setVisible(shown);
-  if (!shown && project_panel_->isAncestorOf(QApplication::focusWidget())) Editor()->setFocus();
   Items().view_project->setChecked(shown);
+  if (!shown && !project_panel_) return;
+  ProjectView()->setVisible(shown);
+  if (!shown && project_panel_->isAncestorOf(QApplication::focusWidget())) Editor()->setFocus();
 }
 
 void MainWindow::CycleFocus(bool forward) {
@@ -271,13 +280,13 @@ void MainWindow::CycleFocus(bool forward) {
   if (search && search->isVisible()) panes << kFind;
   if (palette_->isVisible()) panes << kPalette;
   if (hints->isVisible()) panes << kHints;
-  if (project_panel_->isVisible()) panes << kProject;
+  if (project_panel_ && project_panel_->isVisible()) panes << kProject;
   const QWidget* focus = QApplication::focusWidget();
   Pane now = kEditor;
   if (focus && search && search->isAncestorOf(focus)) now = kFind;
   if (focus && palette_->isAncestorOf(focus)) now = kPalette;
   if (focus == hints) now = kHints;
-  if (focus && project_panel_->isAncestorOf(focus)) now = kProject;
+  if (focus && project_panel_ && project_panel_->isAncestorOf(focus)) now = kProject;
   const qsizetype at = std::max<qsizetype>(0, panes.indexOf(now));
   switch (panes[(at + (forward ? 1 : panes.size() - 1)) % panes.size()]) {
     case kEditor:

@@ -62,8 +62,11 @@ class MainWindow : public QMainWindow {
   ChosenEncodings* Encodings() const { return encodings_; }
   // The game's project whose names the editor knows.
   ProjectKeeper* Projects() const { return projects_; }
-  // "Проект": the project's resources, beside the editor while shown.
-  ProjectPanel* ProjectView() const { return project_panel_; }
+  // "Проект": the project's resources, beside the editor while shown; made
+  // the first time it is asked for (a window whose panel never shows makes
+  // none), in the place the user last left it.
+  ProjectPanel* ProjectView();
+  ProjectPanel* ProjectViewIfMade() const { return project_panel_; }
   // From a name in the text to its script (F12, Ctrl+click, "Проект").
   ScriptNavigator* Navigator() const { return navigator_; }
   // The list "Перейти к разделу..." shows, made the first time it is asked for.

@@ -194,6 +194,41 @@ class LayoutTest : public QObject {
     QCOMPARE(form.MainSplitter()->sizes(), main_sizes);
   }
 
+  // "Проект" is made only when it first shows; a session that never shows it
+  // leaves its width as the last one that did.
+  void hiddenProjectPanelKeepsItsWidth() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"vestrel.ini"_s);
+    {
+      MainWindow form;
+      auto* keeper = new SettingsKeeper(form, file);
+      form.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&form));
+      QVERIFY(!form.ProjectViewIfMade());
+      form.findChild<QAction*>(u"ViewProject1"_s)->trigger();
+      form.resizeDocks({form.ProjectView()}, {230}, Qt::Horizontal);
+      QTRY_COMPARE(form.ProjectView()->width(), 230);
+      form.findChild<QAction*>(u"ViewProject1"_s)->trigger();
+      QVERIFY(!form.ProjectView()->isVisible());
+      keeper->StorePlacement();
+    }
+    {
+      MainWindow form;
+      auto* keeper = new SettingsKeeper(form, file);
+      form.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&form));
+      QVERIFY(!form.ProjectViewIfMade());
+      keeper->StorePlacement();
+    }
+    MainWindow form;
+    new SettingsKeeper(form, file);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.findChild<QAction*>(u"ViewProject1"_s)->trigger();
+    QVERIFY(form.ProjectView()->isVisible());
+    QTRY_COMPARE(form.ProjectView()->width(), 230);
+  }
+
   // On a screen smaller than the window's classic size, the window takes
   // the available area, not more, and the palette scrolls.
   void windowFitsTheScreen() {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <thread>
+
+namespace vestrel {
+
+// Work the first window will need, done on a thread of its own while Qt
+// starts. First, where fonts come from fontconfig (Linux and the BSDs), its
+// set-up: reading its configuration and the font cache takes several
+// milliseconds, and Qt's font database then finds it done. Then `then`, the
+// caller's own preparations, which must be safe to run beside the window's
+// thread (each made once, whoever comes first).
+class WarmUp {
+ public:
+  explicit WarmUp(std::function<void()> then = {});
+  ~WarmUp();
+  WarmUp(const WarmUp&) = delete;
+  WarmUp& operator=(const WarmUp&) = delete;
+
+  // Call before the first font is used, so that Qt does not set fontconfig
+  // up a second time beside it.
+  void WaitForFonts();
+
+ private:
+  std::promise<void> fonts_ready_;
+  std::shared_future<void> fonts_;
+  std::thread worker_;
+};
+
+}  // namespace vestrel
