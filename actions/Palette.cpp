@@ -1,5 +1,6 @@
 #include "actions/Palette.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "actions/Action.h"
@@ -89,10 +90,22 @@ std::span<const Action> AllActions(GameMakerVersion version) {
 }
 
 const Action* FindAction(const QString& id, GameMakerVersion version) {
-  const auto actions = AllActions(version);
-  const auto it = std::find_if(actions.begin(), actions.end(),
-                               [&](const Action& action) { return action.id == id; });
-  return it == actions.end() ? nullptr : &*it;
+  // Every icon of a page is looked up while the window is built: by name,
+  // not by a walk through all of them. The first of an id wins, as in order.
+  using Index = QHash<QString, const Action*>;
+  const auto make_index = [](std::span<const Action> actions) {
+    Index index;
+    index.reserve(qsizetype(actions.size()));
+    for (const Action& action : actions)
+      if (!index.contains(action.id)) index.insert(action.id, &action);
+    return index;
+  };
+  if (version == GameMakerVersion::Gm81) {
+    static const Index gm81 = make_index(AllActions(GameMakerVersion::Gm81));
+    return gm81.value(id);
+  }
+  static const Index gm7 = make_index(AllActions(GameMakerVersion::Gm7));
+  return gm7.value(id);
 }
 
 }  // namespace vestrel

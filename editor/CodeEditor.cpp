@@ -76,7 +76,9 @@ CodeEditor::CodeEditor(QWidget* parent)
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::MarkCaretLine);
   connect(this, &QPlainTextEdit::selectionChanged, this, &CodeEditor::MarkCaretLine);
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::MarkBrackets);
-  UpdateGutterWidth();
+  // The gutter's width waits for the editor's first resize (at the latest
+  // when it shows) or its font: measured now, it would load a font the
+  // editor does not keep.
   FollowBackground();
 }
 
