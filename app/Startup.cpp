@@ -15,7 +15,9 @@
 #include "app/TerminationSignals.h"
 #include "app/UserMessage.h"
 #include "dictionary/DictionaryEntry.h"
+#include "files/ScriptFile.h"
 #include "i18n/Language.h"
+#include "project/FolderProject.h"
 #include "ui/FirstPaint.h"
 #include "ui/WarmUp.h"
 #include "ui/SvgArt.h"
@@ -146,10 +148,19 @@ int RunApplication(int argc, char** argv) {
   // whether that is the splash screen, the command line and the user's
   // settings tell.
   const bool splash = ShowsSplash(early.splash, settings_file);
-  // Beside Qt's start: fontconfig's set-up, and the index of the dictionary
-  // of the user's Game Maker, which the hint list reads once a script is in.
-  WarmUp warm_up([version = UserSettings(settings_file).GameMaker().value_or(
-                      GameMakerVersion::Gm7)] { IndexFor(version); });
+  // Beside Qt's start: the folders around the script looked through for its
+  // project (Game Maker's temporary folder may hold thousands of files),
+  // fontconfig's set-up, and the index of the dictionary of the user's Game
+  // Maker, which the hint list reads once a script is in.
+  WarmUp warm_up(
+      [script = early.script_path] {
+        if (script.isEmpty()) return;
+        LookForGameMaker82ProjectAhead(script);
+        FindProjectAboveAhead(script);
+      },
+      [version = UserSettings(settings_file).GameMaker().value_or(GameMakerVersion::Gm7)] {
+        IndexFor(version);
+      });
   SvgPreload preload(FirstPictures(splash), LaterPictures(splash));
 
   QApplication app(argc, argv);

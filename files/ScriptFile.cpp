@@ -1,5 +1,6 @@
 #include "files/ScriptFile.h"
 
+#include "files/AnsweredAhead.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "files/AnsweredAhead.h"
 #include "files/ContentDigest.h"
 #include "files/FileKind.h"
 #include "files/TextCodec.h"
@@ -149,13 +151,31 @@ void InsertRtfParagraphs(QTextCursor& cursor, const RtfDocument& rtf, size_t fro
   }
 }
 
-bool InGameMaker82Project(const QString& path) {
+namespace {
+
+bool ListsGameMaker82Project(const QString& path) {
   QDir folder = QFileInfo(path).absoluteDir();
   for (int up = 0; up < 2; ++up) {
     if (!folder.entryList({u"*.gm82"_s}, QDir::Files).isEmpty()) return true;
     if (!folder.cdUp()) break;
   }
   return false;
+}
+
+AnsweredAhead<bool>& GameMaker82Ahead() {
+  static AnsweredAhead<bool> ahead;
+  return ahead;
+}
+
+}  // namespace
+
+bool InGameMaker82Project(const QString& path) {
+  if (const std::optional<bool> ahead = GameMaker82Ahead().Take(path)) return *ahead;
+  return ListsGameMaker82Project(path);
+}
+
+void LookForGameMaker82ProjectAhead(const QString& path) {
+  GameMaker82Ahead().Put(path, ListsGameMaker82Project(path));
 }
 
 std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,

@@ -49,6 +49,10 @@ std::optional<ScriptContent> ReadScriptFile(const QString& path, QString* error,
 // Whether `path` is in a Game Maker 8.2 project: its folder, or the one above,
 // holds a *.gm82 file. Such projects keep every script in UTF-8 with LF.
 bool InGameMaker82Project(const QString& path);
+// Works that out for `path` now, for the first InGameMaker82Project(path) to
+// take: the folders are listed off the window's thread while the program
+// starts.
+void LookForGameMaker82ProjectAhead(const QString& path);
 
 // Inserts the paragraphs [from, to) of `rtf` with their formatting at
 // `cursor`; paragraph `from` continues the cursor's line unless `from` > 0.

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <array>
 
+#include "files/AnsweredAhead.h"
 #include "i18n/Tr.h"
 #include "project/BinaryProject.h"
 #include "project/SplitProject.h"
@@ -132,7 +133,9 @@ QStringList ProjectNameFiles(const QString& project_path) {
   return paths;
 }
 
-QString FindProjectAbove(const QString& script_path) {
+namespace {
+
+QString LookForProjectAbove(const QString& script_path) {
   // A Game Maker 8.2 script is one folder below its project file; four
   // levels are plenty for it. A split project's script sits in its kind's
   // folder under as many groups as its author nested, each group a folder
@@ -151,6 +154,22 @@ QString FindProjectAbove(const QString& script_path) {
     if (!dir.cdUp()) break;
   }
   return {};
+}
+
+AnsweredAhead<QString>& ProjectAhead() {
+  static AnsweredAhead<QString> ahead;
+  return ahead;
+}
+
+}  // namespace
+
+QString FindProjectAbove(const QString& script_path) {
+  if (std::optional<QString> ahead = ProjectAhead().Take(script_path)) return *ahead;
+  return LookForProjectAbove(script_path);
+}
+
+void FindProjectAboveAhead(const QString& script_path) {
+  ProjectAhead().Put(script_path, LookForProjectAbove(script_path));
 }
 
 ProjectRead ReadProject(const QString& path) {

@@ -19,6 +19,9 @@ ProjectRead ReadFolderProject(const QString& project_file);
 // or the settings file of a split project (see SplitProject.h), whose groups
 // may nest the script any number of folders deep. Empty when there is none.
 QString FindProjectAbove(const QString& script_path);
+// Looks for it now, for the first FindProjectAbove(script_path) to take: the
+// folders are listed off the window's thread while the program starts.
+void FindProjectAboveAhead(const QString& script_path);
 
 // The files whose change gives `project_path` other names: the project file,
 // in a Game Maker 8.2 project each kind's index.yyd and the constants, in a

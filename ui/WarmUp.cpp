@@ -17,8 +17,10 @@ void SetUpFontconfig() {
 
 }  // namespace
 
-WarmUp::WarmUp(std::function<void()> then) : fonts_(fonts_ready_.get_future().share()) {
-  worker_ = std::thread([this, then = std::move(then)] {
+WarmUp::WarmUp(std::function<void()> first, std::function<void()> then)
+    : fonts_(fonts_ready_.get_future().share()) {
+  worker_ = std::thread([this, first = std::move(first), then = std::move(then)] {
+    if (first) first();
     SetUpFontconfig();
     fonts_ready_.set_value();
     if (then) then();

@@ -7,20 +7,21 @@
 namespace vestrel {
 
 // Work the first window will need, done on a thread of its own while Qt
-// starts. First, where fonts come from fontconfig (Linux and the BSDs), its
-// set-up: reading its configuration and the font cache takes several
-// milliseconds, and Qt's font database then finds it done. Then `then`, the
-// caller's own preparations, which must be safe to run beside the window's
-// thread (each made once, whoever comes first).
+// starts: `first`, then, where fonts come from fontconfig (Linux and the
+// BSDs), its set-up (reading its configuration and the font cache takes
+// several milliseconds, and Qt's font database then finds it done), then
+// `then`. Both are the caller's own preparations and must be safe to run
+// beside the window's thread; `first` is over once WaitForFonts() returns,
+// `then` is work that whoever needs it first does (each made once).
 class WarmUp {
  public:
-  explicit WarmUp(std::function<void()> then = {});
+  WarmUp(std::function<void()> first, std::function<void()> then);
   ~WarmUp();
   WarmUp(const WarmUp&) = delete;
   WarmUp& operator=(const WarmUp&) = delete;
 
   // Call before the first font is used, so that Qt does not set fontconfig
-  // up a second time beside it.
+  // up a second time beside it; `first` is done too when it returns.
   void WaitForFonts();
 
  private:

@@ -11,6 +11,7 @@
 #include <QtEndian>
 #include <map>
 
+#include "files/ScriptFile.h"
 #include "gml/ScriptSignature.h"
 #include "project/BinaryProject.h"
 #include "project/Extensions.h"
@@ -240,6 +241,30 @@ class ProjectTest : public QObject {
       QCOMPARE(names.script_signatures.value(u"scr_jump"_s).parameters, QStringList{u"height"_s});
     }
     QCOMPARE(FindProjectAbove(QDir::tempPath() + u"/no/such/script.gml"_s), QString());
+  }
+
+  // The look around a script done ahead while the program starts answers the
+  // next question if it is about that script; later ones look again.
+  void lookingAheadAnswersOnce() {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QDir(root).mkpath(u"scripts"_s);
+    const QString script = root + u"/scripts/scr_jump.gml"_s;
+    WriteAll(script, "x = 1;\n");
+    WriteAll(root + u"/Game.gm82"_s, "gm82_version=1\n");
+    FindProjectAboveAhead(script);
+    LookForGameMaker82ProjectAhead(script);
+    QVERIFY(QFile::remove(root + u"/Game.gm82"_s));
+    QCOMPARE(FindProjectAbove(script), root + u"/Game.gm82"_s);
+    QVERIFY(InGameMaker82Project(script));
+    QCOMPARE(FindProjectAbove(script), QString());
+    QVERIFY(!InGameMaker82Project(script));
+    // A question about another path ends the answer kept.
+    WriteAll(root + u"/Game.gm82"_s, "gm82_version=1\n");
+    FindProjectAboveAhead(script);
+    QVERIFY(QFile::remove(root + u"/Game.gm82"_s));
+    QCOMPARE(FindProjectAbove(root + u"/other.gml"_s), QString());
+    QCOMPARE(FindProjectAbove(script), QString());
   }
 
   void scriptSignatures_data() {
