@@ -442,11 +442,19 @@ class ProcessTest : public QObject {
         vestrel.kill();
         vestrel.waitForFinished(5000);
       });
-      const QString window =
-          run(xdotool_path_, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--pid"_s,
-                              QString::number(vestrel.processId()), u"--name"_s, kMainWindowTitle})
-              .split(u'\n', Qt::SkipEmptyParts)
-              .value(0);
+      // xdotool's search ends at once, with nothing, when a window it is
+      // looking at goes away meanwhile (the window manager's, as it frames
+      // and unframes): it is asked again until the window is there.
+      QString window;
+      QElapsedTimer waited;
+      waited.start();
+      while (window.isEmpty() && waited.elapsed() < 10000) {
+        window = run(xdotool_path_,
+                     {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--pid"_s,
+                      QString::number(vestrel.processId()), u"--name"_s, kMainWindowTitle})
+                     .split(u'\n', Qt::SkipEmptyParts)
+                     .value(0);
+      }
       QVERIFY(!window.isEmpty());
       QTest::qWait(1000);  // framed, placed and fitted
       // The client's place on the screen and its size, then the frame round it:
