@@ -1,6 +1,5 @@
 #include "files/ScriptFile.h"
 
-#include "files/AnsweredAhead.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
