@@ -73,6 +73,10 @@ QStringList TabPictures(const Tab& tab);
 // Geometry shared by every page.
 inline constexpr int kPageWidth = 292;
 inline constexpr int kLogoHeight = 164;
+// The palette's notebook has a fixed width; a page fills it within the
+// notebook's frame, a raised panel a pixel wide. The logo is as wide.
+inline constexpr int kNotebookWidth = 300;
+inline constexpr int kShownPageWidth = kNotebookWidth - 2;
 // The page's background is drawn at this size and stretched to the page's
 // height; so it can be drawn before the window is up.
 inline constexpr int kBackgroundHeight = 434;

@@ -326,7 +326,7 @@ void PalettePage::resizeEvent(QResizeEvent*) {
 
 void DrawPageAhead(const QString& background, const QString& logo, qreal pixel_ratio) {
   DrawSvgAhead(background, (QSizeF(kPageWidth, kBackgroundHeight) * pixel_ratio).toSize());
-  DrawSvgAhead(logo, (QSizeF(kPageWidth, kLogoHeight) * pixel_ratio).toSize());
+  DrawSvgAhead(logo, (QSizeF(kShownPageWidth, kLogoHeight) * pixel_ratio).toSize());
 }
 
 }  // namespace vestrel

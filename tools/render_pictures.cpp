@@ -42,7 +42,7 @@ std::vector<QSize> SizesFor(const QString& path, const QSizeF& view) {
   const std::initializer_list<double> kLarge = {1.0, 1.25, 1.5, 2.0};
   if (path == u"pictures/splash.svg") return scaled({316, 271}, kLarge);
   if (path.startsWith(u"pictures/background_")) return scaled({292, 434}, kLarge);
-  if (path.startsWith(u"pictures/logo_")) return scaled({292, 164}, kLarge);
+  if (path.startsWith(u"pictures/logo_")) return scaled({298, 164}, kLarge);  // the page's width
   if (path.startsWith(u"icons/")) {
     std::vector<QSize> sizes = scaled({24, 24}, kScreens);
     for (const QSize small : scaled({16, 16}, {1.0, 2.0})) sizes.push_back(small);  // 24 is there

@@ -1,11 +1,9 @@
 // The program's pictures where Qt SVG is not there (the Windows build): each
-// SVG resource comes as PNG files rendered at build time, at the sizes it is
-// shown at for the usual screen scales (tools/render_pictures.cpp), listed in
-// ":/art-index.txt". A picture is drawn from the nearest file at least as large
-// as the place it goes to, so that at 100, 125, 150 and 200 % it is shown
-// pixel for pixel.
+// SVG resource comes only as the PNG files rendered from it at build time
+// (ui/RenderedArt.h). A picture is drawn from the nearest file at least as
+// large as the place it goes to, so that at 100, 125, 150 and 200 % it is
+// shown pixel for pixel.
 
-#include <QFile>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
@@ -15,6 +13,7 @@
 #include <QTransform>
 #include <vector>
 
+#include "ui/RenderedArt.h"
 #include "ui/SvgArt.h"
 
 using namespace Qt::StringLiterals;
@@ -22,40 +21,11 @@ using namespace Qt::StringLiterals;
 namespace vestrel {
 namespace {
 
-struct Picture {
-  QSizeF view;               // the SVG's own size
-  std::vector<QSize> sizes;  // the sizes it was rendered at, in pixels
-};
-
-const QHash<QString, Picture>& Index() {
-  static const QHash<QString, Picture> index = [] {
-    QHash<QString, Picture> pictures;
-    QFile file(u":/art-index.txt"_s);
-    if (!file.open(QIODevice::ReadOnly)) return pictures;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-      const QList<QByteArray> fields = line.split(' ');
-      if (fields.size() < 3) continue;
-      Picture& picture = pictures[u":/"_s + QString::fromUtf8(fields[0])];
-      picture.view = QSizeF(fields[1].toDouble(), fields[2].toDouble());
-      for (qsizetype i = 3; i < fields.size(); ++i) {
-        const QList<QByteArray> wh = fields[i].split('x');
-        if (wh.size() == 2) picture.sizes.push_back({wh[0].toInt(), wh[1].toInt()});
-      }
-    }
-    return pictures;
-  }();
-  return index;
-}
-
-QString FileOf(const QString& path, const QSize& size) {
-  return u"%1@%2x%3.png"_s.arg(path).arg(size.width()).arg(size.height());
-}
-
 // The file to draw `path` from at `pixels`: the smallest at least as large,
 // or else the largest.
 QString BestFile(const QString& path, const QSize& pixels) {
-  const auto found = Index().constFind(path);
-  if (found == Index().constEnd() || found->sizes.empty()) return QString();
+  const RenderedPicture* found = RenderedArt(path);
+  if (!found || found->sizes.empty()) return QString();
   const QSize* best = nullptr;
   for (const QSize& size : found->sizes) {
     const bool fits = size.width() >= pixels.width() && size.height() >= pixels.height();
@@ -65,7 +35,7 @@ QString BestFile(const QString& path, const QSize& pixels) {
         (!fits && !best_fits && size.width() > best->width()))
       best = &size;
   }
-  return FileOf(path, *best);
+  return RenderedFile(path, *best);
 }
 
 // Decoded files, kept for the program's life: there are few of each size.
@@ -95,9 +65,9 @@ void DrawAt(QPainter& painter, const QString& path, const QSizeF& drawn_at, cons
 
 QIcon SvgIcon(const QString& path) {
   QIcon icon;
-  const auto found = Index().constFind(path);
-  if (found == Index().constEnd()) return icon;
-  for (const QSize& size : found->sizes) icon.addFile(FileOf(path, size), size);
+  const RenderedPicture* found = RenderedArt(path);
+  if (!found) return icon;
+  for (const QSize& size : found->sizes) icon.addFile(RenderedFile(path, size), size);
   return icon;
 }
 
@@ -111,8 +81,8 @@ void PaintSvgStretched(QPainter& painter, const QString& path, const QSizeF& dra
 }
 
 QSizeF SvgSize(const QString& path) {
-  const auto found = Index().constFind(path);
-  return found == Index().constEnd() ? QSizeF() : found->view;
+  const RenderedPicture* found = RenderedArt(path);
+  return found ? found->view : QSizeF();
 }
 
 // PNG files decode in a moment: nothing is worth doing ahead.

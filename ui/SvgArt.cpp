@@ -1,5 +1,7 @@
 #include "ui/SvgArt.h"
 
+#include "ui/RenderedArt.h"
+
 #include <QBuffer>
 #include <QIconEngine>
 #include <QImage>
@@ -17,6 +19,8 @@
 #include <mutex>
 #include <thread>
 #include <tuple>
+
+#include "ui/RenderedArt.h"
 
 namespace vestrel {
 namespace {
@@ -153,8 +157,19 @@ class PictureStore {
     Finish(path, *drawing, std::move(image));
   }
 
-  // Exactly as a renderer draws straight onto a cleared surface.
+  // Exactly as a renderer draws straight onto a cleared surface: from the file
+  // rendered so at build time where there is one for the size, a matter of
+  // decoding it; else from the picture itself.
   QImage Draw(const QString& path, const QSize& pixels) {
+    if (const QString file = RenderedFileAt(path, pixels); !file.isEmpty()) {
+      QImage rendered(file);
+      if (rendered.size() == pixels) {
+        // Painted as often as it is shown: in the form the painter blends fastest.
+        if (rendered.format() == QImage::Format_ARGB32)
+          rendered.convertTo(QImage::Format_ARGB32_Premultiplied);
+        return rendered;
+      }
+    }
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -207,6 +222,9 @@ class PictureStore {
         MakeDrawing(lock, found->second, path, pixels);
       } else if (!now.isEmpty() || (resumed_ && !later.isEmpty())) {
         const QString path = now.isEmpty() ? later.takeFirst() : now.takeFirst();
+        // A picture rendered at build time is read only if it is drawn at
+        // another size: it waits until then.
+        if (RenderedArt(path)) continue;
         Picture& picture = pictures_[path];
         if (!picture.claimed) Parse(lock, picture, path, owner);
       } else {
@@ -296,8 +314,9 @@ class SvgIconEngine : public QIconEngine {
   QIconEngine* clone() const override { return new SvgIconEngine(path_); }
   QString key() const override { return QStringLiteral("vestrel-svg"); }
   // Whether the file parsed is settled with the renderer, and stays so while
-  // another thread draws: no need to wait for that drawing.
-  bool isNull() override { return !Store().Get(path_).renderer->isValid(); }
+  // another thread draws: no need to wait for that drawing. A picture
+  // rendered at build time was read whole then.
+  bool isNull() override { return !RenderedArt(path_) && !Store().Get(path_).renderer->isValid(); }
 
  private:
   QString path_;
@@ -330,6 +349,7 @@ void PaintSvgStretched(QPainter& painter, const QString& path, const QSizeF& dra
 void DrawSvgAhead(const QString& path, const QSize& pixels) { Store().DrawAhead(path, pixels); }
 
 QSizeF SvgSize(const QString& path) {
+  if (const RenderedPicture* rendered = RenderedArt(path)) return rendered->view;
   // A renderer works its view box out when first asked, drawing included.
   PictureStore::Picture& picture = Store().Get(path);
   std::lock_guard lock(picture.in_use);

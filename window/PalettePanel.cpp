@@ -10,12 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
-namespace {
-
-constexpr int kNotebookWidth = 300;
-
-}  // namespace
-
 PalettePanel::PalettePanel(QWidget* parent) : QScrollArea(parent) {
   setObjectName(u"PaletteArea"_s);
   setFrameShape(QFrame::NoFrame);

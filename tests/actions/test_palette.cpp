@@ -33,6 +33,7 @@
 #include "actions/TabbedNotebook.h"
 #include "editor/ActiveGameMaker.h"
 #include "i18n/Language.h"
+#include "ui/RenderedArt.h"
 #include "ui/SvgArt.h"
 
 using namespace Qt::StringLiterals;
@@ -188,6 +189,42 @@ class PaletteTest : public QObject {
     const QImage fresh = draw(
         QSize(48, 40), [&](QPainter& p, const QRectF&) { QSvgRenderer(icon).render(&p, between); });
     QCOMPARE(shared, fresh);
+  }
+
+  // The first window's pictures are decoded from the files rendered at build
+  // time, at the sizes it shows them: the logo as wide as the page is shown
+  // in the palette, and the pixels those a renderer of their own gives.
+  void firstPicturesComeRenderedAhead() {
+    const Tab& first = PaletteTabs().front();
+    QMainWindow window;
+    auto* notebook = new TabbedNotebook(3);
+    notebook->setFixedWidth(kNotebookWidth);
+    notebook->AddPage(new PalettePage(first, u"https://example.org"_s), first.caption);
+    window.setCentralWidget(notebook);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(notebook->widget(0)->width(), kShownPageWidth);
+
+    const QString icon = FindAction(first.groups.front().icons.front().action, ActiveVersion())->icon;
+    const std::pair<QString, QSize> shown[] = {
+        {first.logo, QSize(kShownPageWidth, kLogoHeight)},
+        {first.background, QSize(kPageWidth, kBackgroundHeight)},
+        {icon, QSize(24, 24)},
+        {icon, QSize(48, 48)},
+    };
+    for (const auto& [path, size] : shown) {
+      QVERIFY2(!RenderedFileAt(path, size).isEmpty(), qPrintable(path));
+      QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+      drawn.fill(Qt::transparent);
+      QImage fresh = drawn;
+      {
+        QPainter painter(&drawn);
+        PaintSvg(painter, path, QRectF(QPointF(0, 0), size));
+        QPainter own(&fresh);
+        QSvgRenderer(path).render(&own, QRectF(QPointF(0, 0), size));
+      }
+      QVERIFY2(drawn == fresh, qPrintable(path));
+    }
   }
 
   void pagesBuildTheirIcons() {
