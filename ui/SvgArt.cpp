@@ -1,7 +1,5 @@
 #include "ui/SvgArt.h"
 
-#include "ui/RenderedArt.h"
-
 #include <QBuffer>
 #include <QIconEngine>
 #include <QImage>
