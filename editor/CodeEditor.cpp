@@ -186,15 +186,22 @@ void CodeEditor::FollowBackground() {
 }
 
 void CodeEditor::paintEvent(QPaintEvent* event) {
-  // Colour the lines about to be drawn, and only those.
+  // Colour the lines about to be drawn, and only those. A line not laid out
+  // yet counts at the least height it can have, one line of the editor's
+  // font: it is coloured before its first layout, which then shapes it once,
+  // where laying it out to measure it would shape it again once coloured.
   if (highlighter_->IsEnabled()) {
     const QRect area = event->rect();
+    const qreal least_height = QFontMetricsF(document()->defaultFont()).height() - 1;
     QTextBlock block = firstVisibleBlock();
-    qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+    qreal top = contentOffset().y();
     QTextBlock first;
     QTextBlock last;
     while (block.isValid() && top <= area.bottom()) {
-      const qreal bottom = top + blockBoundingRect(block).height();
+      const qreal height = block.layout() && block.layout()->lineCount() > 0
+                               ? blockBoundingRect(block).height()
+                               : (block.isVisible() ? least_height : 0);
+      const qreal bottom = top + height;
       if (bottom >= area.top()) {
         if (!first.isValid()) first = block;
         last = block;
