@@ -311,6 +311,30 @@ class HighlightTest : public QObject {
     QCOMPARE(first_colour(), std::nullopt);
   }
 
+  // The first paint colours every line it shows, down to the last, whether
+  // lines wrap or not: lines not laid out yet are coloured before it.
+  void firstPaintColoursEveryLineShown_data() {
+    QTest::addColumn<bool>("wrap");
+    QTest::newRow("a line each") << false;
+    QTest::newRow("wrapped") << true;
+  }
+  void firstPaintColoursEveryLineShown() {
+    QFETCH(bool, wrap);
+    CodeEditor editor;
+    editor.setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    editor.resize(300, 300);
+    editor.setPlainText(Lines(2000, u"if (x) draw_text(x, y, \"%1\"); // long enough to wrap here"_s));
+    // One paint, the first: nothing else lays the lines out before it.
+    QImage drawn(editor.size(), QImage::Format_ARGB32_Premultiplied);
+    editor.render(&drawn);
+    const QTextBlock last =
+        editor.cursorForPosition(QPoint(4, editor.viewport()->height() - 2)).block();
+    QVERIFY(last.blockNumber() > 3);
+    for (QTextBlock block = editor.document()->firstBlock(); block != last.next();
+         block = block.next())
+      QVERIFY2(!block.layout()->formats().isEmpty(), qPrintable(QString::number(block.blockNumber())));
+  }
+
   void openingColoursOnlyTheLinesShown() {
     CodeEditor editor;
     editor.resize(500, 300);
