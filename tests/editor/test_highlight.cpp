@@ -322,7 +322,8 @@ class HighlightTest : public QObject {
     QFETCH(bool, wrap);
     CodeEditor editor;
     editor.setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    editor.resize(300, 300);
+    // Tall enough for several lines however wide the system's font wraps them.
+    editor.resize(300, 700);
     editor.setPlainText(Lines(2000, u"if (x) draw_text(x, y, \"%1\"); // long enough to wrap here"_s));
     // One paint, the first: nothing else lays the lines out before it.
     QImage drawn(editor.size(), QImage::Format_ARGB32_Premultiplied);
