@@ -192,7 +192,8 @@ void CodeEditor::paintEvent(QPaintEvent* event) {
   // where laying it out to measure it would shape it again once coloured.
   if (highlighter_->IsEnabled()) {
     const QRect area = event->rect();
-    const qreal least_height = QFontMetricsF(document()->defaultFont()).height() - 1;
+    const qreal least_height =
+        std::max(qreal(1), QFontMetricsF(document()->defaultFont()).height() - 1);
     QTextBlock block = firstVisibleBlock();
     qreal top = contentOffset().y();
     QTextBlock first;
