@@ -10,6 +10,7 @@
 using namespace Qt::StringLiterals;
 
 namespace vestrel {
+
 PalettePanel::PalettePanel(QWidget* parent) : QScrollArea(parent) {
   setObjectName(u"PaletteArea"_s);
   setFrameShape(QFrame::NoFrame);
